@@ -1,0 +1,69 @@
+#pragma once
+// The main queue and its run loop. One main thread runs everything user-facing; other threads
+// (the HTTP facility's) post work here. Time for delayed work is the run loop's own clock, which
+// tests advance by hand and the example app lets follow the wall clock.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class MainQueue {
+public:
+    using Task = std::function<void()>;
+
+    /// The one main queue; the thread that first asks for it becomes the main thread.
+    static MainQueue& shared();
+
+    /// Queue `task` to run on a later turn of the run loop. Safe from any thread.
+    void async(Task task);
+    /// Queue `task` to run once the run loop's clock has moved `seconds` past now. Safe from any thread.
+    void asyncAfter(double seconds, Task task);
+    /// Whether the calling thread is the main thread.
+    static bool isMainThread();
+
+    /// The run loop's clock, in seconds since the queue was created.
+    double now() const;
+    /// Moves the clock forward by `seconds`, running due timers in time order (and what they queue).
+    void advance(double seconds);
+    /// When true the clock follows the wall clock while the loop waits (the example app); when
+    /// false (the default, for tests) it moves only through `advance`.
+    void setFollowsWallClock(bool follows);
+
+    /// Runs every task that is ready now, including tasks those tasks queue. Returns how many ran.
+    std::size_t drain();
+    /// Pumps the loop until `condition` holds or `timeoutSeconds` of wall time pass waiting for
+    /// other threads. Returns whether the condition held.
+    bool runUntil(const std::function<bool()>& condition, double timeoutSeconds = 10.0);
+    /// Pumps the loop for `seconds` of the run loop's clock (advancing it when it does not follow
+    /// the wall clock) and drains what is ready.
+    void runFor(double seconds);
+
+    /// Drops every queued task and timer (between tests).
+    void reset();
+    /// Number of queued tasks and timers.
+    std::size_t pendingCount() const;
+
+private:
+    MainQueue();
+    bool runOneReady();
+    void moveDueTimers();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<Task> ready_;
+    std::multimap<std::pair<double, std::uint64_t>, Task> timers_;
+    std::uint64_t timerSeq_ = 0;
+    double clock_ = 0;
+    bool followsWallClock_ = false;
+    std::chrono::steady_clock::time_point wallMark_;
+    std::thread::id mainThread_;
+};
+
+} // namespace platform

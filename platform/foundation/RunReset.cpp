@@ -1,0 +1,41 @@
+#include "platform/foundation/RunReset.hpp"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+struct Registry {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::function<void()>>> hooks;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+} // namespace
+
+void RunReset::registerHook(const std::string& name, std::function<void()> hook) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (auto& entry : r.hooks) {
+        if (entry.first == name) {
+            entry.second = std::move(hook);
+            return;
+        }
+    }
+    r.hooks.emplace_back(name, std::move(hook));
+}
+
+void RunReset::resetAll() {
+    std::vector<std::function<void()>> hooks;
+    {
+        auto& r = registry();
+        std::lock_guard lock(r.mutex);
+        for (auto& entry : r.hooks) hooks.push_back(entry.second);
+    }
+    for (auto& hook : hooks) hook();
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// The run-reset hook: the library's `shared` singletons register how to return to their first
+// state, and a test harness (or a host that wants a clean slate) calls `resetAll` between runs.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class RunReset {
+public:
+    /// Registers `hook` under `name`; a second registration under the same name replaces the first.
+    static void registerHook(const std::string& name, std::function<void()> hook);
+    /// Runs every registered hook, in registration order.
+    static void resetAll();
+};
+
+} // namespace platform
