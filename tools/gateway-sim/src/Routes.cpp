@@ -6,11 +6,15 @@ namespace gatewaysim {
 void registerEcho(RouteRegistry& registry);
 void registerMerchantInfo(RouteRegistry& registry);
 void registerCharge(RouteRegistry& registry);
+void registerCardToken(RouteRegistry& registry);
+void registerCardAuthentication(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
     registerMerchantInfo(registry);
     registerCharge(registry);
+    registerCardToken(registry);
+    registerCardAuthentication(registry);
 }
 
 } // namespace gatewaysim

@@ -3,6 +3,7 @@
 // secure key, in that order) and answers an unpaid charge with a reference number.
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
+#include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 
 #include <atomic>
 #include <cstdio>
@@ -21,6 +22,7 @@ void registerCharge(RouteRegistry& registry) {
     registry.add("POST", "dodeduvo-api/api/payments/charge", [](const RecordedRequest& request, const SeedData& seed) {
         auto body = nlohmann::json::parse(request.body, nullptr, false);
         if (!body.is_object()) return gatewayError(400, "Body is not a JSON object");
+        if (auto card = cardCharge(request, body, seed)) return *card;
         const SeedMerchant* merchant = seed.merchant(text(body, "merchantCode"));
         if (!merchant) return gatewayError(404, "Merchant not found");
         auto amountIt = body.find("amount");
