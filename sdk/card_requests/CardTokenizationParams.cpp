@@ -31,8 +31,9 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 // The server address followed directly by the card-token path, with the items added in order.
 std::string cardTokenURL(const std::vector<std::pair<CardTokenizationAPIKeys, std::string>>& items) {
     const std::string base = ChargeRequestSupport::serverAddress() + kCardTokenPath;
-    auto components = platform::URLComponents::fromString(base);
-    if (!components) return "";
+    const auto url = platform::URL::fromString(base);
+    if (!url) return "";
+    auto components = std::optional(platform::URLComponents::fromURL(*url));
     auto query = components->queryItems().value_or(std::vector<platform::URLQueryItem>{});
     for (const auto& [key, value] : items) query.push_back(platform::URLQueryItem{rawValue(key), value});
     components->setQueryItems(query);

@@ -19,12 +19,12 @@ struct ChargeRunState;
 class ChargePaymentParamsModel {
 public:
     struct Args {
-        std::optional<SavedCard> card;
+        std::optional<SavedCard> card{};
         /// 0 or less means no installment plan.
         std::int64_t installmentPlanId = 0;
-        std::optional<bool> enable3DS;
-        std::optional<double> amount;
-        std::shared_ptr<AddressList> address;
+        std::optional<bool> enable3DS{};
+        std::optional<double> amount{};
+        std::shared_ptr<AddressList> address{};
     };
 
     /// Builds the body from the arguments and the run's shared state as it is now.

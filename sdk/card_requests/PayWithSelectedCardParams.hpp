@@ -19,13 +19,13 @@ class PayWithSelectedCardParams {
 public:
     struct Args {
         /// The saved card's token ("" when the card has none).
-        std::string cardToken;
-        std::string cvv;
+        std::string cardToken{};
+        std::string cvv{};
         /// Below 1 means no installment plan.
         std::int64_t installmentPlanId = 0;
-        std::optional<double> amount;
+        std::optional<double> amount{};
         bool enable3DS = false;
-        std::shared_ptr<AddressList> address;
+        std::shared_ptr<AddressList> address{};
     };
 
     /// Builds the body from the arguments and the run's shared state as it is now.
