@@ -21,6 +21,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HttpTypes.hpp"
 #include "sdk/api/VorekError.hpp"
+#include "sdk/installments/valUInstallmentsPlans.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
 
 #include <any>
@@ -30,6 +31,8 @@
 #include <string>
 
 namespace vorek {
+
+class AddressList;
 
 class PaymentInfo {
 public:
@@ -49,6 +52,17 @@ public:
     //      promo-code validation (PaymentInfoCharges.cpp) ----
 
     // ---- ValU verification and charge (PaymentInfoValU.cpp) ----
+    /// Asks the gateway to verify a ValU customer code for the amount; completes with the
+    /// tenures on offer.
+    virtual void getValUInstallments(const std::string& valuCustomerCode, std::optional<double> amount,
+                                     ReplyCompletion<valUInstallmentsPlans> completion);
+    /// Charges the order with ValU: the verification answer, the chosen tenure and the customer's
+    /// one-time password.
+    virtual void payUsingValUInstallments(const std::string& valuCustomerCode,
+                                          std::shared_ptr<valUInstallmentsPlans> valUInstallments,
+                                          std::optional<TenureList> selectedPlan, std::optional<std::string> otp,
+                                          std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                          ChargeCompletion completion);
 
     // ---- Loyalty points (PaymentInfoLoyalty.cpp) ----
 

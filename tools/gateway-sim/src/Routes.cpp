@@ -9,6 +9,7 @@ void registerCharge(RouteRegistry& registry);
 void registerInstallmentPlans(RouteRegistry& registry);
 void registerCardToken(RouteRegistry& registry);
 void registerCardAuthentication(RouteRegistry& registry);
+void registerValu(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
@@ -17,6 +18,7 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerInstallmentPlans(registry);
     registerCardToken(registry);
     registerCardAuthentication(registry);
+    registerValu(registry);
 }
 
 } // namespace gatewaysim
