@@ -27,17 +27,17 @@ struct InstallmentPlans {
     /// Everything but the status, which only the gateway's list carries.
     struct Fields {
         std::optional<std::int64_t> id = 0;
-        std::optional<std::string> nameAr;
-        std::optional<std::string> nameEn;
-        std::optional<double> rate;
-        std::optional<std::int64_t> noOfMonths;
-        std::optional<double> minAmount;
-        std::optional<double> maxAmount;
-        std::optional<std::int64_t> startDate;
-        std::optional<std::int64_t> endDate;
-        std::optional<std::string> type;
+        std::optional<std::string> nameAr{};
+        std::optional<std::string> nameEn{};
+        std::optional<double> rate{};
+        std::optional<std::int64_t> noOfMonths{};
+        std::optional<double> minAmount{};
+        std::optional<double> maxAmount{};
+        std::optional<std::int64_t> startDate{};
+        std::optional<std::int64_t> endDate{};
+        std::optional<std::string> type{};
     };
-    /// `InstallmentPlans({})` is the pay-the-full-amount plan: `id` 0, every other field absent.
+    /// `InstallmentPlans(Fields{})` is the pay-the-full-amount plan: `id` 0, every other field absent.
     explicit InstallmentPlans(const Fields& fields)
         : id(fields.id), nameAr(fields.nameAr), nameEn(fields.nameEn), rate(fields.rate), noOfMonths(fields.noOfMonths),
           minAmount(fields.minAmount), maxAmount(fields.maxAmount), startDate(fields.startDate), endDate(fields.endDate),
