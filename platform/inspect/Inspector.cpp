@@ -10,6 +10,7 @@
 #include "platform/uikit/PickerView.hpp"
 #include "platform/uikit/Switch.hpp"
 #include "platform/uikit/TextField.hpp"
+#include "platform/widgets/ProgressHUDView.hpp"
 #include "platform/widgets/Toast.hpp"
 
 #include <sstream>
@@ -50,6 +51,10 @@ public:
         if (!top->isVisible()) return;
         if (auto toast = std::dynamic_pointer_cast<ToastView>(top)) {
             line(0, "toast " + quoted(toast->message()));
+            return;
+        }
+        if (auto hud = std::dynamic_pointer_cast<ProgressHUDView>(top)) {
+            line(0, "hud" + (hud->status() ? " " + quoted(*hud->status()) : std::string()) + (hud->isMasked() ? " (masked)" : ""));
             return;
         }
         auto owner = top->owningViewController();

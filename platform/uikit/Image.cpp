@@ -1,5 +1,7 @@
 #include "platform/uikit/Image.hpp"
 
+#include "platform/foundation/Bundle.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,6 +44,10 @@ std::shared_ptr<Image> Image::fromData(const std::string& bytes) {
     image->size_ = *size;
     image->data_ = bytes;
     return image;
+}
+
+std::shared_ptr<Image> Image::named(const std::string& name, const std::shared_ptr<Bundle>& bundle) {
+    return bundle ? named(name, bundle->bundlePath()) : nullptr;
 }
 
 std::shared_ptr<Image> Image::named(const std::string& name, const std::string& bundlePath) {

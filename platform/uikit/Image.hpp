@@ -10,11 +10,15 @@
 
 namespace platform {
 
+class Bundle;
+
 class Image : public Object {
 public:
     /// The image file `name` (with ".png", "@2x.png", "@3x.png", ".jpg" or ".pdf" tried in turn)
     /// in the folder `bundlePath`; null when there is none or it cannot be read.
     static std::shared_ptr<Image> named(const std::string& name, const std::string& bundlePath);
+    /// The image `name` in `bundle`; null without a bundle or image.
+    static std::shared_ptr<Image> named(const std::string& name, const std::shared_ptr<Bundle>& bundle);
     /// An image decoded from `bytes`; null when they are no image.
     static std::shared_ptr<Image> fromData(const std::string& bytes);
     /// An image with no content.

@@ -1,5 +1,6 @@
 #include "platform/uikit/Nib.hpp"
 
+#include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 
@@ -8,6 +9,13 @@
 #include <sstream>
 
 namespace platform {
+
+std::shared_ptr<Nib> Nib::load(const std::string& name, const std::shared_ptr<Bundle>& bundle) {
+    if (!bundle) return nullptr;
+    auto path = bundle->pathForResource(name, "nib");
+    if (!path) return nullptr;
+    return load(name, std::filesystem::path(*path).parent_path().string());
+}
 
 std::shared_ptr<Nib> Nib::load(const std::string& name, const std::string& bundlePath) {
     if (bundlePath.empty()) return nullptr;

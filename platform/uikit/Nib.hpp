@@ -10,10 +10,14 @@
 
 namespace platform {
 
+class Bundle;
+
 class Nib {
 public:
     /// The nib `name` in the folder `bundlePath`; null when the file is missing or unreadable.
     static std::shared_ptr<Nib> load(const std::string& name, const std::string& bundlePath);
+    /// The nib `name` in `bundle`; null without a bundle or file.
+    static std::shared_ptr<Nib> load(const std::string& name, const std::shared_ptr<Bundle>& bundle);
     Nib(std::string name, std::vector<std::string> classNames) : name_(std::move(name)), classes_(std::move(classNames)) {}
 
     const std::string& name() const { return name_; }

@@ -1,5 +1,6 @@
 #include "platform/uikit/Storyboard.hpp"
 
+#include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
@@ -22,6 +23,13 @@ Overrides& overrides() {
     return o;
 }
 } // namespace
+
+std::shared_ptr<Storyboard> Storyboard::load(const std::string& name, const std::shared_ptr<Bundle>& bundle) {
+    if (!bundle) return nullptr;
+    auto path = bundle->pathForResource(name, "storyboard");
+    if (!path) return nullptr;
+    return load(name, std::filesystem::path(*path).parent_path().string());
+}
 
 std::shared_ptr<Storyboard> Storyboard::load(const std::string& name, const std::string& bundlePath) {
     if (bundlePath.empty()) return nullptr;

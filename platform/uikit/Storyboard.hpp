@@ -13,10 +13,14 @@
 
 namespace platform {
 
+class Bundle;
+
 class Storyboard : public std::enable_shared_from_this<Storyboard> {
 public:
     /// The storyboard `name` in the folder `bundlePath`; null when the file is missing or unreadable.
     static std::shared_ptr<Storyboard> load(const std::string& name, const std::string& bundlePath);
+    /// The storyboard `name` in `bundle` (its root or chosen localisation); null without a bundle or file.
+    static std::shared_ptr<Storyboard> load(const std::string& name, const std::shared_ptr<Bundle>& bundle);
     Storyboard(std::string name, std::map<std::string, std::string> scenes, std::optional<std::string> initial = std::nullopt)
         : name_(std::move(name)), scenes_(std::move(scenes)), initial_(std::move(initial)) {}
 

@@ -71,6 +71,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     v->setFrame(window->bounds());
     controller->beginAppearance(true, animated);
     window->addSubview(v);
+    v->setNeedsLayout();
     v->layoutIfNeeded();
     finishTransition(animated, [controller, animated, completion = std::move(completion)] {
         controller->endAppearance(true, animated);
