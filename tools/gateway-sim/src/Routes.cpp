@@ -6,6 +6,7 @@ namespace gatewaysim {
 void registerEcho(RouteRegistry& registry);
 void registerMerchantInfo(RouteRegistry& registry);
 void registerCharge(RouteRegistry& registry);
+void registerInstallmentPlans(RouteRegistry& registry);
 void registerCardToken(RouteRegistry& registry);
 void registerCardAuthentication(RouteRegistry& registry);
 
@@ -13,6 +14,7 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
     registerMerchantInfo(registry);
     registerCharge(registry);
+    registerInstallmentPlans(registry);
     registerCardToken(registry);
     registerCardAuthentication(registry);
 }
