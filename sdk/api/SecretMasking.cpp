@@ -145,8 +145,8 @@ std::string SecretMasking::text(const std::string& text) {
         platform::Json json = platform::Json::parse(text, nullptr, false);
         if (!json.is_discarded()) return jsonText(json);
     }
-    std::string out = std::regex_replace(text, secretPairPattern(), "$1$2$3" + mask);
-    return maskCardNumbers(maskCredentials(out));
+    std::string out = std::regex_replace(maskCredentials(text), secretPairPattern(), "$1$2$3" + mask);
+    return maskCardNumbers(out);
 }
 
 std::string SecretMasking::responseDescription(const platform::HttpResponse& response) {

@@ -28,10 +28,10 @@ TEST(Digest, KnownSHA256Vectors) {
 }
 
 TEST(Digest, BytesBelowSixteenKeepTheirLeadingZero) {
-    // The digest of "abc" starts with 0xba 0x78 and holds the byte 0x01 at index 8.
+    // The digest of "abc" holds the byte 0x01 at index 5.
     auto digest = vorek::Digest::sha256("abc");
-    EXPECT_EQ(digest.bytes()[8], 0x8f);
+    EXPECT_EQ(digest.bytes()[5], 0x01);
     auto hex = vorek::sha256("abc");
     EXPECT_EQ(hex.size(), 64u);
-    EXPECT_EQ(hex.substr(16, 4), "8f01");
+    EXPECT_EQ(hex.substr(8, 4), "8f01");
 }
