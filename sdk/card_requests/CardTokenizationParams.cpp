@@ -2,6 +2,7 @@
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/URLComponents.hpp"
+#include "sdk/api/APIConstants.hpp"
 #include "sdk/card_manager/CardDetailsModel.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
@@ -13,9 +14,6 @@ namespace vorek {
 using namespace platform::coding;
 
 namespace {
-
-// The card-token endpoint's path, appended directly to the server address.
-const std::string kCardTokenPath = "dodeduvo-api/api/cards/cardToken";
 
 std::string cardValue(const std::shared_ptr<CardDetailsModel>& card,
                       std::optional<std::string> CardDetailsModel::*field) {
@@ -30,7 +28,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 // The server address followed directly by the card-token path, with the items added in order.
 std::string cardTokenURL(const std::vector<std::pair<CardTokenizationAPIKeys, std::string>>& items) {
-    const std::string base = ChargeRequestSupport::serverAddress() + kCardTokenPath;
+    const std::string base = ChargeRequestSupport::serverAddress() + CardTokenizationAPIs::cardToken;
     const auto url = platform::URL::fromString(base);
     if (!url) return "";
     auto components = std::optional(platform::URLComponents::fromURL(*url));

@@ -11,6 +11,7 @@
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 
 #include "tools/gateway-sim/src/CardVault.hpp"
+#include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 
@@ -42,6 +43,11 @@ std::string planText(const nlohmann::json& body) {
 Reply declined(const std::string& description) {
     nlohmann::json body = {{"type", "ChargeResponse"}, {"code", "9901"}, {"statusCode", 9901}, {"statusDescription", description}};
     return Reply{200, "application/json", body.dump()};
+}
+
+Reply cardMethod(const ChargeRequest& charge) {
+    if (auto reply = cardCharge(charge.request, charge.body, charge.seed)) return *reply;
+    return gatewayError(400, "Card data missing");
 }
 
 std::string percentEncoded(const std::string& value) {
@@ -99,7 +105,7 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
         signedText += text(body, "cardNumber") + text(body, "cardExpiryYear") + text(body, "cardExpiryMonth") + text(body, "cvv");
         if (!enteredCard) signedText += planText(body) + (secure ? text(body, "returnUrl") : "");
     }
-    if (!sameDigest(sha256Hex(signedText + merchant->secureKey), text(body, "signature"))) return declined("Invalid signature");
+    if (!sameDigest(sha256Hex(signedText + merchant->secureKey), text(body, "signature"))) return invalidSignatureReply();
 
     const std::string profileId = text(body, "customerProfileId");
     if (savedCard && !CardVault::of(seed).find(merchantCode, profileId, text(body, "cardToken")))
@@ -127,6 +133,11 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
     return Reply{200, "application/json", reply.dump()};
 }
 
-void registerCardAuthentication(RouteRegistry& registry) { registry.add("GET", "acs/authenticate", authenticate); }
+void registerCardAuthentication(RouteRegistry& registry) {
+    // Saved-card and card-number charges send "CARD"; an entered card sends the merchant's method.
+    registerChargeMethod("CARD", cardMethod);
+    registerChargeMethod("PayUsingCC", cardMethod);
+    registry.add("GET", "acs/authenticate", authenticate);
+}
 
 } // namespace gatewaysim

@@ -7,7 +7,6 @@
 
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
-#include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 #include "tools/gateway-sim/src/handlers/GatewayHeaders.hpp"
 
 #include <atomic>
@@ -88,7 +87,6 @@ void registerCharge(RouteRegistry& registry) {
         if (auto refusal = checkGatewayHeaders(request, seed)) return *refusal;
         auto body = nlohmann::json::parse(request.body, nullptr, false);
         if (!body.is_object()) return gatewayError(400, "Body is not a JSON object");
-        if (auto card = cardCharge(request, body, seed)) return *card;
         ChargeRequest charge{request, body, seed, seed.merchant(text(body, "merchantCode"))};
         if (auto handler = handlerFor(text(body, "paymentMethod"))) return handler(charge);
         return defaultCharge(charge);
