@@ -8,6 +8,8 @@ void registerMerchantInfo(RouteRegistry& registry);
 void registerCharge(RouteRegistry& registry);
 void registerInstallmentPlans(RouteRegistry& registry);
 void registerPromoAndNonCardCharges(RouteRegistry& registry);
+void registerCardToken(RouteRegistry& registry);
+void registerCardAuthentication(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
@@ -15,6 +17,8 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerCharge(registry);
     registerInstallmentPlans(registry);
     registerPromoAndNonCardCharges(registry);
+    registerCardToken(registry);
+    registerCardAuthentication(registry);
 }
 
 } // namespace gatewaysim
