@@ -10,14 +10,14 @@
 namespace vorek {
 
 struct SavedCard {
-    std::optional<std::string> brand;
-    std::optional<std::int64_t> creationDate;
-    std::optional<std::string> lastFourDigits;
-    std::optional<std::string> token;
-    std::optional<std::string> cardNumber;
-    std::optional<std::string> cardExpiryMonth;
-    std::optional<std::string> cardExpiryYear;
-    std::optional<std::string> cvv;
+    std::optional<std::string> brand{};
+    std::optional<std::int64_t> creationDate{};
+    std::optional<std::string> lastFourDigits{};
+    std::optional<std::string> token{};
+    std::optional<std::string> cardNumber{};
+    std::optional<std::string> cardExpiryMonth{};
+    std::optional<std::string> cardExpiryYear{};
+    std::optional<std::string> cvv{};
 
     bool operator==(const SavedCard&) const = default;
 };

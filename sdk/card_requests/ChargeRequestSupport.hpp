@@ -40,9 +40,9 @@ struct ChargeLoyaltyState {
     /// The money value of those points.
     std::optional<double> loyaltyPointsMonetary;
     /// The customer's "LYA" wallet account, encoded; none when the customer has no profile or account.
-    std::optional<platform::Json> loyaltyAccount;
+    std::shared_ptr<platform::Json> loyaltyAccount;
     /// The applied coupon (the promo validation body), encoded.
-    std::optional<platform::Json> voucher;
+    std::shared_ptr<platform::Json> voucher;
 };
 
 /// What the shipping service holds for the next charge.
@@ -50,7 +50,7 @@ struct ChargeShippingState {
     /// Whether a courier is chosen for the order.
     bool hasSelectedCourier = false;
     /// That courier's first delivery option, encoded; none when it has none.
-    std::optional<platform::Json> firstDeliveryOption;
+    std::shared_ptr<platform::Json> firstDeliveryOption;
 };
 
 /// One snapshot of the run's shared state, taken when a charge body is built.
@@ -114,7 +114,7 @@ public:
     struct LoyaltyFields {
         std::optional<double> loyaltyPoints;
         std::optional<double> loyaltyPointsMonetary;
-        std::optional<platform::Json> loyaltyAccount;
+        std::shared_ptr<platform::Json> loyaltyAccount;
     };
 
     /// The first cart line's description, empty when there is no line or it has none; later
@@ -131,7 +131,7 @@ public:
 
     /// The delivery option a charge sends: the chosen courier's first option, only for a merchant
     /// whose service type is "DELIVERY".
-    static std::optional<platform::Json> deliveryOption(const ChargeRunState& run);
+    static std::shared_ptr<platform::Json> deliveryOption(const ChargeRunState& run);
 
     /// The loyalty redemption fields: points rounded up and the loyalty account only when the
     /// points are above 0; the money value unchanged only when above 0.
@@ -143,6 +143,9 @@ public:
     static std::string cardChargeLanguage();
     /// The fixed 3-D Secure return page the charges name when 3-D Secure is on.
     static std::string returnURL();
+
+    /// The configured server address, to which request paths are appended directly.
+    static std::string serverAddress();
 
     /// Whether the host's ready signature replaces a computed one: present and not empty.
     static bool hasReadySignature(const ChargeRunState& run);
