@@ -43,6 +43,7 @@ void to_json(platform::Json& j, const CustomerLoyaltyInfo& v) {
     putOptional(j, "statusCode", v.statusCode);
     putOptional(j, "statusLabel", v.statusLabel);
     putOptional(j, "generatedInvitationCode", v.generatedInvitationCode);
+    putOptional(j, "customerAddresses", v.customerAddresses);
     putOptional(j, "cif", v.cif);
     putOptional(j, "userName", v.userName);
     putOptional(j, "mobileNumber", v.mobileNumber);
@@ -66,6 +67,7 @@ void from_json(const platform::Json& j, CustomerLoyaltyInfo& v) {
     optional(j, "statusCode", v.statusCode);
     optional(j, "statusLabel", v.statusLabel);
     optional(j, "generatedInvitationCode", v.generatedInvitationCode);
+    optional(j, "customerAddresses", v.customerAddresses);
     optional(j, "cif", v.cif);
     optional(j, "userName", v.userName);
     optional(j, "mobileNumber", v.mobileNumber);

@@ -2,8 +2,10 @@
 // The signed-in customer's loyalty profile, with the wallet accounts the checkout works with.
 #include "platform/foundation/Json.hpp"
 #include "sdk/loyalty/WalletAccounts.hpp"
+#include "sdk/shipping/AddressList.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ struct CustomerLoyaltyInfo {
     std::optional<std::string> statusCode;
     std::optional<std::string> statusLabel;
     std::optional<std::string> generatedInvitationCode;
+    std::optional<std::vector<std::shared_ptr<AddressList>>> customerAddresses;
     std::optional<std::string> cif;
     std::optional<std::string> userName;
     std::optional<std::string> mobileNumber;
