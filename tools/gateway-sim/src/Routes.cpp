@@ -6,12 +6,14 @@ namespace gatewaysim {
 void registerEcho(RouteRegistry& registry);
 void registerMerchantInfo(RouteRegistry& registry);
 void registerCharge(RouteRegistry& registry);
+void registerInstallmentPlans(RouteRegistry& registry);
 void registerLoyalty(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
     registerMerchantInfo(registry);
     registerCharge(registry);
+    registerInstallmentPlans(registry);
     registerLoyalty(registry);
 }
 
