@@ -10,6 +10,7 @@ void registerInstallmentPlans(RouteRegistry& registry);
 void registerPromoAndNonCardCharges(RouteRegistry& registry);
 void registerCardToken(RouteRegistry& registry);
 void registerCardAuthentication(RouteRegistry& registry);
+void registerLoyalty(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
@@ -19,6 +20,7 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerPromoAndNonCardCharges(registry);
     registerCardToken(registry);
     registerCardAuthentication(registry);
+    registerLoyalty(registry);
 }
 
 } // namespace gatewaysim
