@@ -53,13 +53,13 @@ public:
     //      promo-code validation (PaymentInfoCharges.cpp) ----
     /// The arguments of an AVL transfer, labelled as the checkout passes them.
     struct AVLArguments {
-        std::optional<SavedCard> card;
-        std::optional<bool> enable3DS;
-        std::optional<double> amount;
-        std::optional<std::string> senderName;
-        std::optional<std::string> transactionPurpose;
-        std::optional<std::string> beneficiaryName;
-        std::optional<std::string> beneficiaryWalletNumber;
+        std::optional<SavedCard> card{};
+        std::optional<bool> enable3DS{};
+        std::optional<double> amount{};
+        std::optional<std::string> senderName{};
+        std::optional<std::string> transactionPurpose{};
+        std::optional<std::string> beneficiaryName{};
+        std::optional<std::string> beneficiaryWalletNumber{};
     };
 
     /// A charge to pay later at an outlet; the reply carries the reference number.
