@@ -7,16 +7,20 @@ void registerEcho(RouteRegistry& registry);
 void registerMerchantInfo(RouteRegistry& registry);
 void registerCharge(RouteRegistry& registry);
 void registerInstallmentPlans(RouteRegistry& registry);
+void registerPromoAndNonCardCharges(RouteRegistry& registry);
 void registerCardToken(RouteRegistry& registry);
 void registerCardAuthentication(RouteRegistry& registry);
+void registerLoyalty(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
     registerMerchantInfo(registry);
     registerCharge(registry);
     registerInstallmentPlans(registry);
+    registerPromoAndNonCardCharges(registry);
     registerCardToken(registry);
     registerCardAuthentication(registry);
+    registerLoyalty(registry);
 }
 
 } // namespace gatewaysim
