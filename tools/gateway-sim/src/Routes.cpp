@@ -7,6 +7,8 @@ void registerEcho(RouteRegistry& registry);
 void registerMerchantInfo(RouteRegistry& registry);
 void registerCharge(RouteRegistry& registry);
 void registerInstallmentPlans(RouteRegistry& registry);
+void registerCardToken(RouteRegistry& registry);
+void registerCardAuthentication(RouteRegistry& registry);
 void registerLoyalty(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
@@ -14,6 +16,8 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerMerchantInfo(registry);
     registerCharge(registry);
     registerInstallmentPlans(registry);
+    registerCardToken(registry);
+    registerCardAuthentication(registry);
     registerLoyalty(registry);
 }
 
