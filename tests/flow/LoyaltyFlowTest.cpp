@@ -7,6 +7,7 @@
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/merchant/PaymentInfo.hpp"
 #include "tests/support/ConsoleCapture.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
@@ -220,4 +221,50 @@ TEST_F(LoyaltyFlowTest, FailuresCompleteOnceWithTheClientsError) {
     auto unreachable = await<std::optional<CustomerVouchersHistoryModel>>(
         [](auto done) { LoyaltyInfo::shared()->fetchCustomerVouchersHistory(0, done); });
     EXPECT_TRUE(unreachable.error);
+}
+
+TEST_F(LoyaltyFlowTest, PaysWithPointsAndSpendsTheRedemption) {
+    SDKInitializeModel::shared()->customer->setCustomerProfileId("cust-777");
+    auto before = profile();
+    ASSERT_TRUE(before && before->getLoyaltyAccount());
+    const double balance = *before->getLoyaltyAccount()->balance;
+    auto loyalty = LoyaltyInfo::shared();
+    loyalty->setCustomerInfo(before);
+    loyalty->setLoyaltyPoints(510.2);
+    loyalty->setLoyaltyPointsMonetary(25.51);
+
+    auto paid = await<std::shared_ptr<PaymentChargeResponse>>(
+        [](auto done) { PaymentInfo::shared()->payUsingLoyalty(25.5, nullptr, done); });
+    ASSERT_FALSE(paid.error) << paid.error->message().value_or("");
+    ASSERT_TRUE(paid.result);
+    EXPECT_EQ(paid.result->paymentMethod.value_or(""), "Loyalty");
+    EXPECT_TRUE(paid.result->referenceNumber);
+    EXPECT_FALSE(loyalty->loyaltyPoints());
+    EXPECT_FALSE(loyalty->loyaltyPointsMonetary());
+    EXPECT_FALSE(loyalty->customerInfo());
+
+    auto sent = requestsTo("dodeduvo-api/api/payments/charge");
+    ASSERT_EQ(sent.size(), 1u);
+    auto body = nlohmann::json::parse(sent[0].body);
+    EXPECT_EQ(body["signature"], "33E40AB2DE2FD404069C19D7060CA8116FC67989CE1B8E27416988ACDE9EFCCE");
+    EXPECT_EQ(body["loyaltyPoints"], 511.0);
+    EXPECT_EQ(body["loyaltyAccount"]["accountTypeCode"], "LYA");
+    EXPECT_EQ(*profile()->getLoyaltyAccount()->balance, balance - 511);
+}
+
+TEST_F(LoyaltyFlowTest, ATamperedOrUnaffordableLoyaltyChargeIsRefused) {
+    SDKInitializeModel::shared()->customer->setCustomerProfileId("cust-777");
+    SDKInitializeModel::shared()->signature = "00";
+    auto tampered = await<std::shared_ptr<PaymentChargeResponse>>(
+        [](auto done) { PaymentInfo::shared()->payUsingLoyalty(25.5, nullptr, done); });
+    EXPECT_FALSE(tampered.result);
+    ASSERT_TRUE(tampered.error);
+
+    SDKInitializeModel::shared()->signature.reset();
+    LoyaltyInfo::shared()->setLoyaltyPointsMonetary(5);
+    auto tooMuch = await<std::shared_ptr<PaymentChargeResponse>>(
+        [](auto done) { PaymentInfo::shared()->payUsingLoyalty(1e7, nullptr, done); });
+    EXPECT_FALSE(tooMuch.result);
+    ASSERT_TRUE(tooMuch.error);
+    EXPECT_EQ(LoyaltyInfo::shared()->loyaltyPointsMonetary(), 5.0) << "a refused payment spends nothing";
 }
