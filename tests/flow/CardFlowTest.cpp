@@ -1,20 +1,15 @@
 // Card-token calls and card charges against the loopback gateway simulator.
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
-#include "sdk/api/APIHeader.hpp"
-#include "sdk/api/ApiManager.hpp"
-#include "sdk/api/EncodableDictionary.hpp"
 #include "sdk/card_manager/CardDetailsModel.hpp"
 #include "sdk/card_manager/CardInfo.hpp"
-#include "sdk/card_requests/PayWithClearCardParams.hpp"
-#include "sdk/card_requests/PayWithSelectedCardParams.hpp"
 #include "sdk/launch/LaunchCustomerModel.hpp"
 #include "sdk/launch/LaunchMerchantModel.hpp"
 #include "sdk/launch/RunGeneration.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
-#include "sdk/merchant/MerchantAPIs.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
+#include "sdk/merchant/PaymentInfo.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
 #include <httplib.h>
@@ -25,9 +20,11 @@ namespace {
 
 struct ChargeOutcome {
     bool done = false;
-    std::optional<PaymentChargeResponse> response;
+    std::shared_ptr<PaymentChargeResponse> response;
     std::shared_ptr<VorekError> error;
 };
+
+const std::string kWrongSignature(64, '0');
 
 class CardFlow : public testsupport::SimulatorTest {
 protected:
@@ -44,21 +41,16 @@ protected:
         VorekSDKConfigurationManager::shared()->currency = "EGP";
     }
 
-    // The payment service's charge road: the body's dictionary posted with the standard headers.
-    template <class Body>
-    ChargeOutcome charge(const Body& body) {
+    // Runs one payment-service operation to its completion.
+    template <class Operation>
+    ChargeOutcome charge(Operation operation) {
         ChargeOutcome outcome;
-        ApiManager::makeApiCall(sim().baseURL() + PaymentMethodAPIs::chargePayment, platform::HttpMethod::Post,
-                                *dictionary(body), APIHeader::getAPIHeader(),
-                                [&outcome](std::shared_ptr<const platform::Json>, std::optional<std::string> data,
-                                           std::shared_ptr<VorekError> error) {
-                                    outcome.error = error;
-                                    if (!error && data) {
-                                        auto decoded = platform::coding::decode<PaymentChargeResponse>(std::string_view(*data));
-                                        if (decoded) outcome.response = std::move(decoded.value());
-                                    }
-                                    outcome.done = true;
-                                });
+        operation([&outcome](std::shared_ptr<PaymentChargeResponse> response, std::shared_ptr<VorekError> error) {
+            EXPECT_FALSE(outcome.done) << "completed twice";
+            outcome.response = response;
+            outcome.error = error;
+            outcome.done = true;
+        });
         EXPECT_TRUE(platform::MainQueue::shared().runUntil([&] { return outcome.done; }));
         return outcome;
     }
@@ -138,35 +130,42 @@ TEST_F(CardFlow, ANewLaunchDoesNotServeThePreviousCustomersCards) {
 }
 
 TEST_F(CardFlow, SavedCardChargeIsAcceptedWhenSignedAndDeclinedOtherwise) {
-    auto accepted = charge(PayWithSelectedCardParams({.cardToken = "ctok-mona-visa", .cvv = "123", .amount = 150.0}));
+    const SavedCard card{.token = "ctok-mona-visa"};
+    auto pay = [&](auto done) { PaymentInfo::shared()->payWithSelectedCardToken(card, "123", 0, 150.0, false, nullptr, done); };
+    auto accepted = charge(pay);
     ASSERT_FALSE(accepted.error);
     ASSERT_TRUE(accepted.response);
     EXPECT_EQ(accepted.response->statusCode, 200);
     EXPECT_FALSE(accepted.response->nextAction);
 
-    SDKInitializeModel::shared()->signature = "0000000000000000000000000000000000000000000000000000000000000000";
-    auto declined = charge(PayWithSelectedCardParams({.cardToken = "ctok-mona-visa", .cvv = "123", .amount = 150.0}));
+    SDKInitializeModel::shared()->signature = kWrongSignature;
+    auto declined = charge(pay);
     ASSERT_TRUE(declined.error);
     EXPECT_EQ(declined.error->errorCode(), 9901);
 }
 
-TEST_F(CardFlow, EnteredCardChargeIsAcceptedWhenSignedAndDeclinedOtherwise) {
+TEST_F(CardFlow, EnteredCardChargesAreAcceptedWhenSignedAndDeclinedOtherwise) {
     SDKInitializeModel::shared()->merchant->setPaymentMethod(PaymentMethod::card);
-    auto card = std::make_shared<CardDetailsModel>("4111111111111111", "07", "28", "123");
-    auto accepted = charge(PayWithClearCardParams(card, 99.5, nullptr));
-    ASSERT_FALSE(accepted.error);
-    EXPECT_EQ(accepted.response->statusCode, 200);
-
-    PayWithClearCardParams tampered(card, 99.5, nullptr);
-    tampered.amount = 9.5;  // signed for 99.50
-    auto declined = charge(tampered);
-    ASSERT_TRUE(declined.error);
-    EXPECT_EQ(declined.error->errorCode(), 9901);
+    auto entered = std::make_shared<CardDetailsModel>("4111111111111111", "07", "28", "123");
+    const SavedCard typed{.cardNumber = "4111111111111111", .cardExpiryMonth = "07", .cardExpiryYear = "28", .cvv = "123"};
+    auto clear = [&](auto done) { PaymentInfo::shared()->payWithClearCard(entered, 99.5, nullptr, done); };
+    auto number = [&](auto done) { PaymentInfo::shared()->payUsingCardNumber(typed, 6, false, 99.5, nullptr, done); };
+    for (auto outcome : {charge(clear), charge(number)}) {
+        ASSERT_FALSE(outcome.error) << *outcome.error->message();
+        EXPECT_EQ(outcome.response->statusCode, 200);
+    }
+    SDKInitializeModel::shared()->signature = kWrongSignature;
+    for (auto outcome : {charge(clear), charge(number)}) {
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->errorCode(), 9901);
+    }
 }
 
 TEST_F(CardFlow, ThreeDSecureChargeAnswersWithANextActionWhosePageReturnsTheResult) {
-    auto pending = charge(
-        PayWithSelectedCardParams({.cardToken = "ctok-mona-master", .cvv = "456", .amount = 75.25, .enable3DS = true}));
+    const SavedCard card{.token = "ctok-mona-master"};
+    auto pending = charge([&](auto done) {
+        PaymentInfo::shared()->payWithSelectedCardToken(card, "456", 0, 75.25, true, nullptr, done);
+    });
     ASSERT_FALSE(pending.error);
     ASSERT_TRUE(pending.response && pending.response->nextAction && pending.response->nextAction->redirectUrl);
     const std::string redirect = *pending.response->nextAction->redirectUrl;

@@ -260,3 +260,15 @@ TEST(CardRecords, CardListReplyDecodesWholeOrNotAtAll) {
     saved.cardDetails = SavedCard{.token = "t"};
     EXPECT_EQ(platform::coding::encode(saved).value().dump(), R"({"card":{"token":"t"}})");
 }
+
+TEST(CartLine, DecodedLineHasTaxZeroAndTaxIsNeverSent) {
+    auto line = platform::coding::decode<ChargeItemsParamsModel>(
+        std::string_view(R"({"itemId":"i","price":-1,"quantity":0,"tax":9,"width":null,"addons":[]})"));
+    ASSERT_TRUE(line.hasValue());
+    EXPECT_EQ(line->tax, 0.0);
+    EXPECT_FALSE(line->width);
+    line->tax = 14;
+    EXPECT_EQ(platform::coding::encode(*line).value().dump(), R"({"itemId":"i","price":-1.0,"quantity":0,"addons":[]})");
+    EXPECT_FALSE(ChargeItemsParamsModel("i", std::nullopt, 1, 1).tax);
+    EXPECT_FALSE(platform::coding::decode<ChargeItemsParamsModel>(std::string_view(R"({"itemId":"i","price":1,"quantity":2.5})")).hasValue());
+}
