@@ -107,6 +107,10 @@ public:
     // ---- ValU verification and charge (PaymentInfoValU.cpp) ----
 
     // ---- Loyalty points (PaymentInfoLoyalty.cpp) ----
+    /// Pays `amount` with the customer's loyalty points. A charge response means the points and
+    /// any voucher are spent: the redemption state and the cached loyalty profile are cleared.
+    virtual void payUsingLoyalty(std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                 ChargeCompletion completion);
 
 protected:
     /// The server address followed by the charge path.

@@ -31,23 +31,27 @@ Reply json200(const nlohmann::json& body) { return Reply{200, "application/json"
 
 void registerLoyaltyQueries(RouteRegistry& registry, const std::shared_ptr<LoyaltyLedger>& ledger) {
     registry.add("GET", "dodeduvo-api/api/customers/auth-data", [ledger](const RecordedRequest& request, const SeedData& seed) {
+        if (auto refusal = loyaltyHeaderRefusal(request)) return *refusal;
         auto customer = ledger->customerFor(request, seed);
         if (!customer) return gatewayError(401, "Unauthorized");
         return json200(ledger->profileBody(*customer));
     });
     registry.add("GET", "dodeduvo-api/api/merchant/promo/customer-points", [ledger](const RecordedRequest& request, const SeedData& seed) {
+        if (auto refusal = loyaltyHeaderRefusal(request)) return *refusal;
         auto customer = ledger->customerFor(request, seed);
         if (!customer) return gatewayError(401, "Unauthorized");
         if (auto refusal = refuseQuery(request, *customer)) return *refusal;
         return json200(ledger->pointsPage(*customer, number(request, "page", 0), number(request, "size", 10)));
     });
     registry.add("GET", "dodeduvo-api/api/merchant/promo/customer-vouchers", [ledger](const RecordedRequest& request, const SeedData& seed) {
+        if (auto refusal = loyaltyHeaderRefusal(request)) return *refusal;
         auto customer = ledger->customerFor(request, seed);
         if (!customer) return gatewayError(401, "Unauthorized");
         if (auto refusal = refuseQuery(request, *customer)) return *refusal;
         return json200(ledger->vouchersPage(*customer, number(request, "page", 0), number(request, "size", 10)));
     });
     registry.add("GET", "dodeduvo-api/api/merchant/promo/program/vouchers", [ledger](const RecordedRequest& request, const SeedData& seed) {
+        if (auto refusal = loyaltyHeaderRefusal(request)) return *refusal;
         auto customer = ledger->customerFor(request, seed);
         if (!customer) return gatewayError(401, "Unauthorized");
         if (auto refusal = refuseQuery(request, *customer)) return *refusal;

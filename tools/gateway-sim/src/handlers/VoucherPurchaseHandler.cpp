@@ -10,6 +10,7 @@ namespace gatewaysim {
 
 void registerVoucherPurchase(RouteRegistry& registry, const std::shared_ptr<LoyaltyLedger>& ledger) {
     registry.add("POST", "dodeduvo-api/api/merchant/promo/vouchers/buy", [ledger](const RecordedRequest& request, const SeedData& seed) {
+        if (auto refusal = loyaltyHeaderRefusal(request)) return *refusal;
         auto customer = ledger->customerFor(request, seed);
         if (!customer) return gatewayError(401, "Unauthorized");
         auto body = nlohmann::json::parse(request.body, nullptr, false);

@@ -255,4 +255,13 @@ bool LoyaltyLedger::debitForCharge(const std::string& token, double points, doub
     return true;
 }
 
+std::optional<Reply> loyaltyHeaderRefusal(const RecordedRequest& request) {
+    for (const char* name : {"Accept", "Content-Type"}) {
+        if (request.header(name).value_or("") != "application/json")
+            return gatewayError(400, std::string("Header ") + name + " must be application/json");
+    }
+    if (request.header("Accept-Language").value_or("") != "en-gb") return gatewayError(400, "Header Accept-Language must be en-gb");
+    return std::nullopt;
+}
+
 } // namespace gatewaysim

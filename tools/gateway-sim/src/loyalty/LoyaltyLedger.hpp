@@ -58,4 +58,7 @@ private:
     long nextCoupon_ = 70001;
 };
 
+/// The gateway's refusal of a loyalty request without the common JSON and language headers.
+std::optional<Reply> loyaltyHeaderRefusal(const RecordedRequest& request);
+
 } // namespace gatewaysim
