@@ -312,9 +312,15 @@ int main(int argc, char** argv) {
     } else if (operation == "launchAVL") {
         helper->launchAVL(parameters);
     } else if (operation == "showController") {
+        // The mode by its case name (or its raw value).
+        static const char* const names[] = {"addCard",     "choosePaymentMethod", "addressManager", "listAddresses",
+                                            "addAddress",  "savedCards",          "cartDetails",    "addressShipping",
+                                            "myPoints",    "createVoucher",       "selectAddress"};
         std::optional<vorek::SDKMode> mode;
-        for (auto m : vorek::EnumCases<vorek::SDKMode>::all)
-            if (vorek::rawValue(m) == text("mode", "")) mode = m;
+        std::size_t index = 0;
+        for (auto m : vorek::EnumCases<vorek::SDKMode>::all) {
+            if (text("mode", "") == names[index++] || text("mode", "") == vorek::rawValue(m)) mode = m;
+        }
         if (!mode) {
             std::fprintf(stderr, "host-app: unknown mode \"%s\"\n", text("mode", "").c_str());
             return 1;
