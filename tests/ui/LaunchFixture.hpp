@@ -46,7 +46,15 @@ inline vorek::LaunchParameters hostParameters(std::shared_ptr<platform::ViewCont
 template <class T>
 void provideScene(const std::string& storyboard, const std::string& identifier) {
     namespace fs = std::filesystem;
-    static const fs::path copy = fs::temp_directory_path() / ("vorek-bundle-" + std::to_string(::getpid()));
+    struct TemporaryFolder {
+        fs::path path = fs::temp_directory_path() / ("vorek-bundle-" + std::to_string(::getpid()));
+        ~TemporaryFolder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    };
+    static const TemporaryFolder folder;
+    const fs::path& copy = folder.path;
     auto bundle = vorek::frameworkBundle();
     ASSERT_TRUE(bundle);
     if (fs::path(bundle->bundlePath()) != copy) {
