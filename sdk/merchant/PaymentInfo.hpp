@@ -21,15 +21,20 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HttpTypes.hpp"
 #include "sdk/api/VorekError.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace vorek {
+
+class AddressList;
+class CardDetailsModel;
 
 class PaymentInfo {
 public:
@@ -44,6 +49,21 @@ public:
 
     // ---- Card charges: saved card, entered card, card number, cash account by card
     //      (PaymentInfoCards.cpp) ----
+    /// Pays with an entered card (number, expiry, CVV) under the merchant's payment method.
+    virtual void payWithClearCard(std::shared_ptr<CardDetailsModel> card, std::optional<double> amount,
+                                  std::shared_ptr<AddressList> address, ChargeCompletion completion);
+    /// Pays with a saved card's token and the CVV the customer typed.
+    virtual void payWithSelectedCardToken(const SavedCard& card, const std::string& cvv, std::int64_t installmentPlanId,
+                                          std::optional<double> amount, bool enable3DS,
+                                          std::shared_ptr<AddressList> address, ChargeCompletion completion);
+    /// The same request as payUsingCardNumber.
+    virtual void payUsingCashAccount(std::optional<SavedCard> card, std::int64_t installmentPlanId,
+                                     std::optional<bool> enable3DS, std::optional<double> amount,
+                                     std::shared_ptr<AddressList> address, ChargeCompletion completion);
+    /// Pays with the card number typed into the checkout's card-entry row.
+    virtual void payUsingCardNumber(std::optional<SavedCard> card, std::int64_t installmentPlanId,
+                                    std::optional<bool> enable3DS, std::optional<double> amount,
+                                    std::shared_ptr<AddressList> address, ChargeCompletion completion);
 
     // ---- Reference number, wallet, QR, cash on delivery, cash account, AVL, coupon charge and
     //      promo-code validation (PaymentInfoCharges.cpp) ----

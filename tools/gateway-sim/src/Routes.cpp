@@ -7,12 +7,16 @@ void registerEcho(RouteRegistry& registry);
 void registerMerchantInfo(RouteRegistry& registry);
 void registerCharge(RouteRegistry& registry);
 void registerInstallmentPlans(RouteRegistry& registry);
+void registerCardToken(RouteRegistry& registry);
+void registerCardAuthentication(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
     registerMerchantInfo(registry);
     registerCharge(registry);
     registerInstallmentPlans(registry);
+    registerCardToken(registry);
+    registerCardAuthentication(registry);
 }
 
 } // namespace gatewaysim
