@@ -179,6 +179,10 @@ void optional(const Json& j, const char* key, std::shared_ptr<T>& out) {
 
 template <class T>
 Json toJson(const T& value);
+template <class T>
+Json toJson(const std::vector<T>& values);
+template <class T>
+Json toJson(const std::shared_ptr<T>& value);
 
 template <class T>
 Json toJsonValue(const T& value) {
