@@ -1,0 +1,51 @@
+#pragma once
+// One prepared request of the shared session. It starts when a response handler is registered.
+#include "platform/foundation/Json.hpp"
+#include "platform/net/HttpResponse.hpp"
+#include "platform/net/HttpTypes.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class HttpSession;
+
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
+public:
+    using Handler = std::function<void(const HttpResponse&)>;
+
+    HttpMethod method() const { return method_; }
+    /// The final URL (query parameters included).
+    const std::string& url() const { return url_; }
+    const HttpHeaders& headers() const { return headers_; }
+    /// The body to send, absent for none.
+    const std::optional<std::string>& body() const { return body_; }
+    /// The time-out in seconds fixed when the request was made.
+    double timeout() const { return timeout_; }
+    /// A failure found while preparing (a malformed URL, parameters that cannot be encoded).
+    const std::optional<NetError>& preparationError() const { return preparationError_; }
+    /// One line: method and URL.
+    std::string description() const;
+
+    /// Validates the response, parses its body as JSON and delivers the outcome on the main queue.
+    /// Starts the request; call once.
+    void responseJSON(ResponseValidation validation, Handler handler);
+
+private:
+    friend class HttpSession;
+    HttpRequest() = default;
+
+    std::weak_ptr<HttpSession> session_;
+    HttpMethod method_ = HttpMethod::Get;
+    std::string url_;
+    HttpHeaders headers_;
+    std::optional<std::string> body_;
+    double timeout_ = 60;
+    std::optional<NetError> preparationError_;
+    bool started_ = false;
+};
+
+} // namespace platform

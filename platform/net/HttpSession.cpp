@@ -1,0 +1,399 @@
+#include "platform/net/HttpSession.hpp"
+
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/RunReset.hpp"
+#include "platform/net/CurlErrorMapping.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <curl/curl.h>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct Transfer {
+    std::shared_ptr<HttpRequest> request;
+    ResponseValidation validation;
+    HttpRequest::Handler handler;
+    curl_slist* headerList = nullptr;
+    std::string body;
+    HttpHeaders responseHeaders;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+};
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<Transfer*>(user)->body.append(data, size * count);
+    return size * count;
+}
+
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    if (line.rfind("HTTP/", 0) == 0) {
+        transfer->responseHeaders.clear();  // a new response (redirect, 100 Continue) starts over
+    } else if (auto colon = line.find(':'); colon != std::string::npos) {
+        std::string value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        transfer->responseHeaders.emplace_back(line.substr(0, colon), value);
+    }
+    return size * count;
+}
+
+bool isEmptyResponseAllowed(const HttpResponse& response) {
+    return response.method == HttpMethod::Head ||
+           (response.statusCode && (*response.statusCode == 204 || *response.statusCode == 205));
+}
+
+// Validation and JSON parsing, in the order the outcome is judged: transport, status, content
+// type, then the body.
+void evaluate(HttpResponse& response, const ResponseValidation& validation) {
+    if (response.error) return;
+    int status = response.statusCode.value_or(0);
+    if (validation.acceptableStatusCodes) {
+        auto [low, high] = *validation.acceptableStatusCodes;
+        if (status < low || status >= high) {
+            response.error = NetError{HttpValidationErrorDomain, HttpValidationError::unacceptableStatusCode,
+                                      "Response status code was unacceptable: " + std::to_string(status) + "."};
+            return;
+        }
+    }
+    bool hasBody = response.data && !response.data->empty();
+    if (validation.acceptableContentTypes && hasBody) {
+        std::string mime = response.mimeType();
+        if (mime.empty()) {
+            response.error = NetError{HttpValidationErrorDomain, HttpValidationError::missingContentType,
+                                      "Response Content-Type was missing."};
+            return;
+        }
+        const auto& accepted = *validation.acceptableContentTypes;
+        if (std::find(accepted.begin(), accepted.end(), mime) == accepted.end()) {
+            response.error = NetError{HttpValidationErrorDomain, HttpValidationError::unacceptableContentType,
+                                      "Response Content-Type \"" + mime + "\" was unacceptable."};
+            return;
+        }
+    }
+    if (!hasBody) {
+        if (isEmptyResponseAllowed(response)) {
+            response.value = std::make_shared<const Json>(nullptr);
+        } else {
+            response.error = NetError{HttpValidationErrorDomain, HttpValidationError::emptyResponseBody,
+                                      "Response could not be serialized, input data was empty."};
+        }
+        return;
+    }
+    Json parsed = Json::parse(*response.data, nullptr, false);
+    if (parsed.is_discarded()) {
+        response.error = NetError{HttpValidationErrorDomain, HttpValidationError::invalidJSON,
+                                  "JSON could not be serialized because of error: the data is not valid JSON."};
+        return;
+    }
+    response.value = std::make_shared<const Json>(std::move(parsed));
+}
+
+HttpResponse baseResponse(const HttpRequest& request) {
+    HttpResponse response;
+    response.method = request.method();
+    response.url = request.url();
+    response.requestBody = request.body();
+    return response;
+}
+
+void deliver(HttpResponse response, const ResponseValidation& validation, HttpRequest::Handler handler) {
+    evaluate(response, validation);
+    MainQueue::shared().async([response = std::move(response), handler = std::move(handler)] {
+        if (handler) handler(response);
+    });
+}
+
+void appendQuery(std::string& url, const std::string& query) {
+    if (query.empty()) return;
+    auto hash = url.find('#');
+    std::string fragment = hash == std::string::npos ? "" : url.substr(hash);
+    std::string base = url.substr(0, hash);
+    char separator = base.find('?') == std::string::npos ? '?' : (base.back() == '?' || base.back() == '&' ? '\0' : '&');
+    url = base + (separator ? std::string(1, separator) : std::string()) + query + fragment;
+}
+
+std::string queryScalar(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
+    if (value.is_null()) return "";
+    return value.dump();
+}
+
+// Nested values follow the common form: arrays as key[]=v, objects as key[sub]=v.
+void queryComponents(const std::string& key, const Json& value, std::vector<std::string>& out) {
+    if (value.is_object()) {
+        std::vector<std::string> keys;
+        for (auto it = value.begin(); it != value.end(); ++it) keys.push_back(it.key());
+        std::sort(keys.begin(), keys.end());
+        for (const auto& k : keys) queryComponents(key + "[" + k + "]", value.at(k), out);
+    } else if (value.is_array()) {
+        for (const auto& element : value) queryComponents(key + "[]", element, out);
+    } else {
+        out.push_back(HttpSession::percentEncode(key) + "=" + HttpSession::percentEncode(queryScalar(value)));
+    }
+}
+
+bool hasHeader(const HttpHeaders& headers, const std::string& name) {
+    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) {
+        return std::equal(h.first.begin(), h.first.end(), name.begin(), name.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+    });
+}
+
+std::optional<NetError> checkURL(const std::string& url) {
+    CURLU* handle = curl_url();
+    CURLUcode rc = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0);
+    std::optional<NetError> error;
+    if (rc != CURLUE_OK) {
+        error = NetError{URLErrorDomain, URLError::badURL, std::string("unsupported URL: ") + curl_url_strerror(rc)};
+    } else {
+        char* scheme = nullptr;
+        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0);
+        std::string s = scheme ? scheme : "";
+        curl_free(scheme);
+        if (s != "http" && s != "https") error = NetError{URLErrorDomain, URLError::unsupportedURL, "unsupported URL"};
+    }
+    curl_url_cleanup(handle);
+    return error;
+}
+
+} // namespace
+
+struct HttpSession::Worker {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Transfer>> pending;
+    bool stopping = false;
+    double timeoutInterval = 60;
+    std::optional<double> timeoutOverride;
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> active;
+    std::vector<CURL*> idleHandles;
+    std::thread thread;
+
+    Worker() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 16L);
+        thread = std::thread([this] { run(); });
+    }
+
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        curl_multi_wakeup(multi);
+        thread.join();
+        for (auto& [easy, transfer] : active) {
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);
+            curl_slist_free_all(transfer->headerList);
+        }
+        for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
+        curl_multi_cleanup(multi);
+    }
+
+    void enqueue(std::unique_ptr<Transfer> transfer) {
+        {
+            std::lock_guard lock(mutex);
+            pending.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    CURL* takeHandle() {
+        if (idleHandles.empty()) return curl_easy_init();
+        CURL* easy = idleHandles.back();
+        idleHandles.pop_back();
+        curl_easy_reset(easy);
+        return easy;
+    }
+
+    void begin(std::unique_ptr<Transfer> transfer) {
+        const HttpRequest& request = *transfer->request;
+        CURL* easy = takeHandle();
+        curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "VorekFrameworkAnonymous");
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout() * 1000));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+        switch (request.method()) {
+        case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+        case HttpMethod::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
+        case HttpMethod::Post: curl_easy_setopt(easy, CURLOPT_POST, 1L); break;
+        default: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(request.method()).c_str()); break;
+        }
+        if (request.body()) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body()->size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body()->c_str());
+        } else if (request.method() == HttpMethod::Post) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, 0L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+        }
+        for (const auto& [name, value] : request.headers())
+            transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+        transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+        curl_multi_add_handle(multi, easy);
+        active.emplace(easy, std::move(transfer));
+    }
+
+    void finish(CURL* easy, CURLcode result) {
+        auto node = active.extract(easy);
+        curl_multi_remove_handle(multi, easy);
+        if (node.empty()) {
+            curl_easy_cleanup(easy);
+            return;
+        }
+        auto& transfer = node.mapped();
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_slist_free_all(transfer->headerList);
+        transfer->headerList = nullptr;
+        idleHandles.push_back(easy);
+
+        HttpResponse response = baseResponse(*transfer->request);
+        if (result == CURLE_OK && status > 0) {
+            response.statusCode = static_cast<int>(status);
+            response.headers = std::move(transfer->responseHeaders);
+            response.data = std::move(transfer->body);
+        } else {
+            response.error = netErrorFromCurl(result == CURLE_OK ? CURLE_WEIRD_SERVER_REPLY : result, transfer->errorBuffer);
+            if (!transfer->body.empty()) response.data = std::move(transfer->body);
+        }
+        deliver(std::move(response), transfer->validation, std::move(transfer->handler));
+    }
+
+    void run() {
+        for (;;) {
+            std::vector<std::unique_ptr<Transfer>> incoming;
+            {
+                std::lock_guard lock(mutex);
+                if (stopping) return;
+                incoming.swap(pending);
+            }
+            for (auto& transfer : incoming) begin(std::move(transfer));
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+};
+
+HttpSession::HttpSession() : worker_(std::make_unique<Worker>()) {}
+
+HttpSession::~HttpSession() = default;
+
+std::shared_ptr<HttpSession> HttpSession::shared() {
+    static std::shared_ptr<HttpSession> session = [] {
+        std::shared_ptr<HttpSession> s(new HttpSession());
+        RunReset::registerHook("platform.HttpSession", [] { HttpSession::shared()->setTimeoutOverride(std::nullopt); });
+        return s;
+    }();
+    return session;
+}
+
+void HttpSession::setTimeoutInterval(double seconds) {
+    std::lock_guard lock(worker_->mutex);
+    worker_->timeoutInterval = seconds;
+}
+
+double HttpSession::timeoutInterval() const {
+    std::lock_guard lock(worker_->mutex);
+    return worker_->timeoutInterval;
+}
+
+void HttpSession::setTimeoutOverride(std::optional<double> seconds) {
+    std::lock_guard lock(worker_->mutex);
+    worker_->timeoutOverride = seconds;
+}
+
+std::string HttpSession::percentEncode(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<HttpRequest> HttpSession::request(const std::string& url, HttpMethod method, const Json& params,
+                                                  ParameterEncoding encoding, const std::optional<HttpHeaders>& headers) {
+    std::shared_ptr<HttpRequest> request(new HttpRequest());
+    request->session_ = weak_from_this();
+    request->method_ = method;
+    request->url_ = url;
+    request->headers_ = headers.value_or(HttpHeaders{});
+    {
+        std::lock_guard lock(worker_->mutex);
+        request->timeout_ = worker_->timeoutOverride.value_or(worker_->timeoutInterval);
+    }
+    if (encoding == ParameterEncoding::URLQuery) {
+        if (params.is_object() && !params.empty()) {
+            std::vector<std::string> keys;
+            for (auto it = params.begin(); it != params.end(); ++it) keys.push_back(it.key());
+            std::sort(keys.begin(), keys.end());
+            std::vector<std::string> parts;
+            for (const auto& key : keys) queryComponents(key, params.at(key), parts);
+            std::string query;
+            for (const auto& part : parts) query += (query.empty() ? "" : "&") + part;
+            appendQuery(request->url_, query);
+        }
+    } else if (!params.is_null()) {
+        try {
+            request->body_ = params.dump();
+            if (!hasHeader(request->headers_, "Content-Type")) request->headers_.emplace_back("Content-Type", "application/json");
+        } catch (const std::exception& e) {
+            request->preparationError_ = NetError{HttpValidationErrorDomain, HttpValidationError::invalidJSON,
+                                                  std::string("Parameters could not be encoded as JSON: ") + e.what()};
+        }
+    }
+    if (!request->preparationError_) request->preparationError_ = checkURL(request->url_);
+    return request;
+}
+
+void HttpSession::start(std::shared_ptr<HttpRequest> request, ResponseValidation validation, HttpRequest::Handler handler) {
+    if (request->preparationError()) {
+        HttpResponse response = baseResponse(*request);
+        response.error = request->preparationError();
+        deliver(std::move(response), validation, std::move(handler));
+        return;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    transfer->validation = std::move(validation);
+    transfer->handler = std::move(handler);
+    worker_->enqueue(std::move(transfer));
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The HTTP facility: one shared session over libcurl. Requests run on the session's own worker
+// thread, which drives every transfer at once and keeps connections alive between calls; outcomes
+// are delivered on the main queue. TLS peer and host verification are always on.
+#include "platform/foundation/Json.hpp"
+#include "platform/net/HttpRequest.hpp"
+#include "platform/net/HttpTypes.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    /// The shared default session; lives for the process.
+    static std::shared_ptr<HttpSession> shared();
+    ~HttpSession();
+
+    /// The time-out of requests made from now on, in seconds.
+    void setTimeoutInterval(double seconds);
+    double timeoutInterval() const;
+    /// A limit that replaces the time-out interval while set (tests inject short limits).
+    /// Cleared by the run-reset hook.
+    void setTimeoutOverride(std::optional<double> seconds);
+
+    /// Prepares a request: `params` (a JSON object) go into the URL query or the body as `encoding`
+    /// says; a JSON body gets "Content-Type: application/json" unless `headers` name one.
+    std::shared_ptr<HttpRequest> request(const std::string& url, HttpMethod method, const Json& params,
+                                         ParameterEncoding encoding, const std::optional<HttpHeaders>& headers);
+
+    /// Percent-encodes a query name or value (everything but the unreserved characters).
+    static std::string percentEncode(const std::string& text);
+
+private:
+    friend class HttpRequest;
+    struct Worker;
+    HttpSession();
+    void start(std::shared_ptr<HttpRequest> request, ResponseValidation validation, HttpRequest::Handler handler);
+
+    std::unique_ptr<Worker> worker_;
+};
+
+} // namespace platform

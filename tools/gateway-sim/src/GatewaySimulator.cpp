@@ -1,0 +1,156 @@
+#include "tools/gateway-sim/src/GatewaySimulator.hpp"
+
+#include "tools/gateway-sim/src/RouteRegistry.hpp"
+
+#include <chrono>
+#include <condition_variable>
+#include <httplib.h>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace gatewaysim {
+namespace {
+
+std::string normalizedPath(const std::string& path) {
+    std::string p = path.substr(0, path.find('?'));
+    std::size_t start = p.find_first_not_of('/');
+    return start == std::string::npos ? std::string() : p.substr(start);
+}
+
+bool isTransportHeader(const std::string& name) {
+    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+}
+
+RecordedRequest toRecorded(const httplib::Request& req) {
+    RecordedRequest r;
+    r.method = req.method;
+    r.path = req.path;
+    auto q = req.target.find('?');
+    if (q != std::string::npos) r.query = req.target.substr(q + 1);
+    for (const auto& [name, value] : req.params) r.queryItems.emplace_back(name, value);
+    for (const auto& [name, value] : req.headers)
+        if (!isTransportHeader(name)) r.headers.emplace_back(name, value);
+    r.body = req.body;
+    return r;
+}
+
+} // namespace
+
+struct GatewaySimulator::Impl {
+    std::string seedPath;
+    SeedData seed;
+    RouteRegistry routes;
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    bool running = false;
+
+    mutable std::mutex mutex;
+    std::condition_variable stopSignal;
+    bool stopping = false;
+    std::vector<RecordedRequest> recorded;
+    std::map<std::string, Reply> scripts;
+};
+
+GatewaySimulator::GatewaySimulator(std::string seedPath) : impl_(std::make_unique<Impl>()) {
+    impl_->seedPath = std::move(seedPath);
+    std::string error;
+    if (auto seed = SeedData::load(impl_->seedPath, &error)) impl_->seed = std::move(*seed);
+    else std::fprintf(stderr, "gateway-sim: %s\n", error.c_str());
+    registerAllRoutes(impl_->routes);
+
+    auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
+        RecordedRequest request = toRecorded(req);
+        std::optional<Reply> reply;
+        {
+            std::lock_guard lock(impl_->mutex);
+            impl_->recorded.push_back(request);
+            auto it = impl_->scripts.find(normalizedPath(request.path));
+            if (it != impl_->scripts.end()) reply = it->second;
+        }
+        if (!reply) {
+            if (const Handler* handler = impl_->routes.find(request.method, request.path)) reply = (*handler)(request, impl_->seed);
+            else reply = gatewayError(404, "No route for " + request.method + " " + normalizedPath(request.path));
+        }
+        if (reply->delaySeconds > 0) waitFor(reply->delaySeconds);
+        res.status = reply->status;
+        if (reply->dropConnection) {
+            // Headers promise a body that never comes: the client sees the connection go.
+            res.set_content_provider(reply->body.size() + 16, reply->contentType,
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (!reply->body.empty() || !reply->contentType.empty()) res.set_content(reply->body, reply->contentType);
+    };
+    auto& server = impl_->server;
+    server.set_keep_alive_max_count(100000);
+    server.Get(".*", dispatch);
+    server.Post(".*", dispatch);
+    server.Put(".*", dispatch);
+    server.Patch(".*", dispatch);
+    server.Delete(".*", dispatch);
+    server.Options(".*", dispatch);
+}
+
+GatewaySimulator::~GatewaySimulator() { stop(); }
+
+bool GatewaySimulator::start(int port) {
+    if (impl_->running) return true;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = false;
+    }
+    int bound = port == 0 ? impl_->server.bind_to_any_port("127.0.0.1")
+                          : (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) return false;
+    impl_->port = bound;
+    impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl_->running = true;
+    return true;
+}
+
+void GatewaySimulator::stop() {
+    if (!impl_->running) return;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->stopSignal.notify_all();
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->running = false;
+}
+
+bool GatewaySimulator::isRunning() const { return impl_->running; }
+int GatewaySimulator::port() const { return impl_->port; }
+std::string GatewaySimulator::baseURL() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
+const SeedData& GatewaySimulator::seed() const { return impl_->seed; }
+
+std::vector<RecordedRequest> GatewaySimulator::recordedRequests() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->recorded;
+}
+
+void GatewaySimulator::clearRecordedRequests() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->recorded.clear();
+}
+
+void GatewaySimulator::script(const std::string& path, Reply reply) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->scripts[normalizedPath(path)] = std::move(reply);
+}
+
+void GatewaySimulator::clearScripts() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->scripts.clear();
+}
+
+void GatewaySimulator::waitFor(double seconds) {
+    std::unique_lock lock(impl_->mutex);
+    impl_->stopSignal.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return impl_->stopping; });
+}
+
+} // namespace gatewaysim

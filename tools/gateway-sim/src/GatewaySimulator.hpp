@@ -1,0 +1,51 @@
+#pragma once
+// The payment gateway on loopback: a real HTTP server on 127.0.0.1, started in-process (tests,
+// benchmarks, examples) or by the gateway-sim executable. It records every request and answers
+// from scripted replies first, then from its registered endpoints; unknown routes get a 404
+// gateway error body.
+#include "tools/gateway-sim/src/SeedData.hpp"
+#include "tools/gateway-sim/src/SimTypes.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gatewaysim {
+
+class GatewaySimulator {
+public:
+    /// A simulator over the seed at `seedPath` (default: the source tree's data/seed.json).
+    explicit GatewaySimulator(std::string seedPath = SeedData::defaultPath());
+    ~GatewaySimulator();
+    GatewaySimulator(const GatewaySimulator&) = delete;
+    GatewaySimulator& operator=(const GatewaySimulator&) = delete;
+
+    /// Starts listening on 127.0.0.1:`port` (0: an ephemeral port). Returns false on failure.
+    bool start(int port = 0);
+    /// Stops and waits for the server thread; delayed replies are cut short.
+    void stop();
+    bool isRunning() const;
+    int port() const;
+    /// "http://127.0.0.1:<port>/": the server address the library is configured with.
+    std::string baseURL() const;
+
+    const SeedData& seed() const;
+
+    /// Every request received since the last clear, in arrival order.
+    std::vector<RecordedRequest> recordedRequests() const;
+    void clearRecordedRequests();
+
+    /// Answers every request to `path` (leading slash optional, query ignored) with `reply`
+    /// until cleared.
+    void script(const std::string& path, Reply reply);
+    void clearScripts();
+
+    /// Blocks the calling thread (the server's) for `seconds`, or until stop.
+    void waitFor(double seconds);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace gatewaysim

@@ -1,0 +1,37 @@
+#pragma once
+// The simulator's endpoints: one small handler file per endpoint registers itself here through
+// a registration function listed in Routes.cpp.
+#include "tools/gateway-sim/src/SeedData.hpp"
+#include "tools/gateway-sim/src/SimTypes.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gatewaysim {
+
+using Handler = std::function<Reply(const RecordedRequest&, const SeedData&)>;
+
+class RouteRegistry {
+public:
+    /// `path` without a leading slash, e.g. "dodeduvo-api/api/payments/charge".
+    void add(std::string method, std::string path, Handler handler);
+    /// The handler for a method and path (leading slash ignored), or null.
+    const Handler* find(const std::string& method, const std::string& path) const;
+
+private:
+    struct Route {
+        std::string method;
+        std::string path;
+        Handler handler;
+    };
+    std::vector<Route> routes_;
+};
+
+/// Registers every endpoint the simulator serves.
+void registerAllRoutes(RouteRegistry& registry);
+
+/// A JSON gateway error body with the given status and description.
+Reply gatewayError(int status, const std::string& description);
+
+} // namespace gatewaysim

@@ -1,0 +1,16 @@
+// The list of the simulator's endpoints: each lives in its own file under handlers/.
+#include "tools/gateway-sim/src/RouteRegistry.hpp"
+
+namespace gatewaysim {
+
+void registerEcho(RouteRegistry& registry);
+void registerMerchantInfo(RouteRegistry& registry);
+void registerCharge(RouteRegistry& registry);
+
+void registerAllRoutes(RouteRegistry& registry) {
+    registerEcho(registry);
+    registerMerchantInfo(registry);
+    registerCharge(registry);
+}
+
+} // namespace gatewaysim

@@ -1,0 +1,48 @@
+#pragma once
+// The gateway's seeded accounts, read from a JSON fixture file. Handlers look merchants and
+// customers up here; the fixture grows with the endpoints.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gatewaysim {
+
+struct SeedMerchant {
+    std::string merchantCode;
+    std::string secureKey;
+    std::string name;
+    std::string accountNumber;
+};
+
+struct SeedCustomer {
+    std::string customerProfileId;
+    std::string name;
+    std::string email;
+    std::string mobile;
+    /// The bearer token the customer's requests carry.
+    std::string token;
+    std::string merchantCode;
+};
+
+class SeedData {
+public:
+    /// Reads the fixture; returns none (with `error` set) when it cannot be read or parsed.
+    static std::optional<SeedData> load(const std::string& path, std::string* error = nullptr);
+    /// The default fixture path (tools/gateway-sim/data/seed.json of the source tree).
+    static std::string defaultPath();
+
+    const std::vector<SeedMerchant>& merchants() const { return merchants_; }
+    const std::vector<SeedCustomer>& customers() const { return customers_; }
+    const SeedMerchant* merchant(const std::string& merchantCode) const;
+    const SeedCustomer* customerByToken(const std::string& token) const;
+
+    /// The whole fixture text, for handlers that read sections of their own.
+    const std::string& rawJson() const { return raw_; }
+
+private:
+    std::vector<SeedMerchant> merchants_;
+    std::vector<SeedCustomer> customers_;
+    std::string raw_;
+};
+
+} // namespace gatewaysim
