@@ -6,11 +6,17 @@ namespace gatewaysim {
 void registerEcho(RouteRegistry& registry);
 void registerMerchantInfo(RouteRegistry& registry);
 void registerCharge(RouteRegistry& registry);
+void registerAddressBook(RouteRegistry& registry);
+void registerLookups(RouteRegistry& registry);
+void registerCouriers(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
     registerMerchantInfo(registry);
     registerCharge(registry);
+    registerAddressBook(registry);
+    registerLookups(registry);
+    registerCouriers(registry);
 }
 
 } // namespace gatewaysim
