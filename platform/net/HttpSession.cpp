@@ -182,6 +182,7 @@ struct HttpSession::Worker {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
         curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 16L);
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
         thread = std::thread([this] { run(); });
     }
 

@@ -85,6 +85,9 @@ GatewaySimulator::GatewaySimulator(std::string seedPath) : impl_(std::make_uniqu
     };
     auto& server = impl_->server;
     server.set_keep_alive_max_count(100000);
+    server.set_tcp_nodelay(true);
+    // Kept-alive connections each hold a worker; leave room for many clients at once.
+    server.new_task_queue = [] { return new httplib::ThreadPool(64); };
     server.Get(".*", dispatch);
     server.Post(".*", dispatch);
     server.Put(".*", dispatch);

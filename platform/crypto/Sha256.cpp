@@ -1,0 +1,27 @@
+#include "platform/crypto/Sha256.hpp"
+
+#include <openssl/evp.h>
+
+namespace platform {
+
+Data sha256(const Data& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    return Data(reinterpret_cast<const char*>(digest), length);
+}
+
+std::string hexString(const Data& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+std::string sha256Hex(const Data& bytes) { return hexString(sha256(bytes)); }
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#include "sdk/api/ApiManager.hpp"
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/JsonCoding.hpp"
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/net/HttpRequest.hpp"
+#include "sdk/api/ErrorCode.hpp"
+#include "sdk/api/ErrorMessages.hpp"
+#include "sdk/api/ErrorObject.hpp"
+#include "sdk/api/SecretMasking.hpp"
+
+namespace vorek {
+namespace {
+
+std::shared_ptr<VorekError> unparsedError(std::optional<NetworkError> networkError) {
+    return VorekError::make(rawValue(ErrorCode::responseCouldNotBeParsed), rawValue(ErrorMessages::responseCouldNotBeParsed),
+                            networkError);
+}
+
+bool isValidUTF8(const std::string& text) {
+    try {
+        (void)platform::Json(text).dump();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The gateway's error body, or code 102 when the body is no error object.
+std::shared_ptr<VorekError> serverError(const std::optional<std::string>& data) {
+    auto decoded = ErrorObject::decode(std::string_view(data ? *data : std::string()));
+    if (!decoded) {
+        platform::Console::print("*** ERROR *** " + decoded.error().message);
+        return unparsedError(std::nullopt);
+    }
+    return VorekError::make(ErrorObject::getErrorCode(**decoded), ErrorObject::getErrorMessage(**decoded));
+}
+
+// The body's own "statusCode", only when it is an integer.
+std::optional<std::int64_t> integerStatusCode(const platform::Json& object) {
+    auto it = object.find("statusCode");
+    if (it == object.end() || !it->is_number()) return std::nullopt;
+    try {
+        return platform::coding::Strict<std::int64_t>::get(*it);
+    } catch (const platform::coding::DecodeFailure&) {
+        return std::nullopt;
+    }
+}
+
+void evaluateData(const platform::HttpResponse& response, const ApiCompletion& completion) {
+    if (response.error) {
+        platform::Console::print("RESPONSE ERROR: " + SecretMasking::text(response.error->text()));
+        platform::Console::print(SecretMasking::responseDescription(response));
+        completion(nullptr, response.data, unparsedError(makeNetworkError(*response.error)));
+        return;
+    }
+    const platform::Json& value = *response.value;
+    platform::Console::print("RESPONSE: " + SecretMasking::jsonText(value));
+    platform::Console::print("REQUEST:");
+    platform::Console::print(SecretMasking::text(response.requestBody.value_or("")));
+    if (response.data && isValidUTF8(*response.data)) platform::Console::print("JSONNNN: " + SecretMasking::text(*response.data));
+
+    if (response.statusCode != 200) {
+        completion(nullptr, response.data, serverError(response.data));
+        return;
+    }
+    if (!value.is_object()) {
+        completion(nullptr, response.data, nullptr);
+        return;
+    }
+    auto status = integerStatusCode(value);
+    if (!status || *status == 200) {
+        completion(std::make_shared<const platform::Json>(value), response.data, nullptr);
+        return;
+    }
+    completion(nullptr, response.data, serverError(response.data));
+}
+
+void evaluateDelete(const platform::HttpResponse& response, const ApiCompletion& completion) {
+    platform::Console::print("Delete Response: " + SecretMasking::responseDescription(response));
+    if (response.statusCode == 200) {
+        completion(nullptr, response.data, nullptr);
+        return;
+    }
+    std::optional<NetworkError> networkError;
+    if (response.error) networkError = makeNetworkError(*response.error);
+    completion(nullptr, response.data, unparsedError(networkError));
+}
+
+} // namespace
+
+void ApiManager::makeApiCall(const std::string& with, platform::HttpMethod method, const platform::Json& params,
+                             const std::optional<platform::HttpHeaders>& headers, ApiCompletion completion) {
+    auto encoding = method == platform::HttpMethod::Get ? platform::ParameterEncoding::URLQuery
+                                                        : platform::ParameterEncoding::JSONBody;
+    auto request = BaseApiManager::shared()->getDataRequest(with, params, method, encoding, headers);
+    if (method == platform::HttpMethod::Delete) executeDeleteRequest(request, std::move(completion));
+    else executeDataRequest(request, std::move(completion));
+}
+
+void ApiManager::makeApiCall(const std::string& with, ApiCompletion completion) {
+    makeApiCall(with, platform::HttpMethod::Post, platform::Json::object(), std::nullopt, std::move(completion));
+}
+
+void ApiManager::executeDataRequest(const std::shared_ptr<platform::HttpRequest>& request, ApiCompletion completion) {
+    platform::ResponseValidation validation;
+    validation.acceptableContentTypes = std::vector<std::string>{"application/json"};
+    request->responseJSON(validation, [completion = std::move(completion)](const platform::HttpResponse& response) {
+        // Evaluated one turn later, after whatever the delivery turn has queued.
+        platform::MainQueue::shared().async([response, completion] {
+            if (completion) evaluateData(response, completion);
+        });
+    });
+}
+
+void ApiManager::executeDeleteRequest(const std::shared_ptr<platform::HttpRequest>& request, ApiCompletion completion) {
+    platform::ResponseValidation validation;
+    validation.acceptableStatusCodes = std::make_pair(200, 299);
+    request->responseJSON(validation, [completion = std::move(completion)](const platform::HttpResponse& response) {
+        if (completion) evaluateDelete(response, completion);
+    });
+}
+
+} // namespace vorek

@@ -1,0 +1,54 @@
+#include "sdk/api/BaseApiManager.hpp"
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/JsonCoding.hpp"
+#include "platform/foundation/RunReset.hpp"
+#include "platform/net/HttpSession.hpp"
+#include "sdk/api/SecretMasking.hpp"
+
+#include <mutex>
+
+namespace vorek {
+namespace {
+struct SharedSlot {
+    std::mutex mutex;
+    std::shared_ptr<BaseApiManager> manager;
+};
+SharedSlot& slot() {
+    static SharedSlot* s = [] {
+        auto* created = new SharedSlot();
+        platform::RunReset::registerHook("vorek.BaseApiManager", [] { BaseApiManager::setShared(nullptr); });
+        return created;
+    }();
+    return *s;
+}
+} // namespace
+
+std::shared_ptr<BaseApiManager> BaseApiManager::shared() {
+    auto& s = slot();
+    std::lock_guard lock(s.mutex);
+    if (!s.manager) s.manager = std::make_shared<BaseApiManager>();
+    return s.manager;
+}
+
+void BaseApiManager::setShared(std::shared_ptr<BaseApiManager> manager) {
+    auto& s = slot();
+    std::lock_guard lock(s.mutex);
+    s.manager = std::move(manager);
+}
+
+std::shared_ptr<platform::HttpRequest> BaseApiManager::getDataRequest(const std::string& url, const platform::Json& params,
+                                                                      platform::HttpMethod method,
+                                                                      platform::ParameterEncoding encoding,
+                                                                      const std::optional<platform::HttpHeaders>& headers) {
+    auto session = platform::HttpSession::shared();
+    session->setTimeoutInterval(requestTimeout);
+    auto request = session->request(url, method, params, encoding, headers);
+    platform::Console::print("url: " + SecretMasking::url(url));
+    platform::Console::print("Headers: " + SecretMasking::headersText(headers));
+    platform::Console::print("Params: " + SecretMasking::jsonText(params));
+    platform::Console::print("Request: " + platform::methodName(request->method()) + " " + SecretMasking::url(request->url()));
+    return request;
+}
+
+} // namespace vorek

@@ -1,0 +1,33 @@
+#pragma once
+// The library's own error codes.
+#include "sdk/launch/RawValue.hpp"
+
+#include <cstdint>
+
+namespace vorek {
+
+enum class ErrorCode {
+    success,
+    unauthorized,
+    responseCouldNotBeParsed,
+    parametersMissing,
+    internalServerError,
+    noInternet,
+    userCancelled,
+    invalidRequest,
+    validationFailed,
+    failed,
+};
+
+std::int64_t rawValue(ErrorCode code);
+
+template <>
+struct EnumCases<ErrorCode> {
+    static constexpr ErrorCode all[] = {ErrorCode::success,          ErrorCode::unauthorized,
+                                        ErrorCode::responseCouldNotBeParsed, ErrorCode::parametersMissing,
+                                        ErrorCode::internalServerError, ErrorCode::noInternet,
+                                        ErrorCode::userCancelled,    ErrorCode::invalidRequest,
+                                        ErrorCode::validationFailed, ErrorCode::failed};
+};
+
+} // namespace vorek

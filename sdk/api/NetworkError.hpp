@@ -1,0 +1,25 @@
+#pragma once
+// Classes of transport failure, told apart by the URL-loading domain's codes.
+#include "platform/net/HttpTypes.hpp"
+
+#include <string>
+
+namespace vorek {
+
+enum class NetworkError {
+    Unknown,
+    NotConnectedToInternet,
+    InternationalRoamingOff,
+    NotReachedServer,
+    ConnectionLost,
+    IncorrectDataReturned,
+};
+
+/// The class of a platform failure; anything outside the URL-loading domain is Unknown.
+NetworkError makeNetworkError(const platform::NetError& error);
+/// The string-table key of the case: "NetworkError_" followed by the case name.
+std::string descriptionKey(NetworkError error);
+/// The case's localised text.
+std::string description(NetworkError error);
+
+} // namespace vorek

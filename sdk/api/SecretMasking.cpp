@@ -1,0 +1,129 @@
+#include "sdk/api/SecretMasking.hpp"
+
+#include "platform/foundation/JsonCoding.hpp"
+#include "platform/foundation/URLComponents.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+namespace vorek {
+namespace {
+
+std::string normalized(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name)
+        if (std::isalnum(c)) out.push_back(static_cast<char>(std::tolower(c)));
+    return out;
+}
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// Runs of 13 to 19 digits (optionally split by spaces or dashes) read like card numbers.
+std::string maskCardNumbers(const std::string& text) {
+    static const std::regex card(R"((?:\d[ -]?){12,18}\d)");
+    return std::regex_replace(text, card, SecretMasking::mask);
+}
+
+const std::regex& secretPairPattern() {
+    // "name": "value" / "name":123 / name=value, for names that carry secrets.
+    static const std::regex pattern(
+        R"re((["']?)([A-Za-z0-9_\-]*(?:token|password|passwd|cvv|cvc|cvn|card_?number|secure_?key|secret|api_?key|otp|authorization|cookie)[A-Za-z0-9_\-]*)(["']?\s*[:=]\s*"?)([^"&,;\s}\]]*))re",
+        std::regex::icase);
+    return pattern;
+}
+
+} // namespace
+
+const std::string SecretMasking::mask = "***";
+
+bool SecretMasking::isSecretName(const std::string& name) {
+    std::string n = normalized(name);
+    if (n == "key" || n == "pin" || n == "pan" || n == "cardno") return true;
+    for (const char* part : {"token", "password", "passwd", "cvv", "cvc", "cvn", "cardnumber", "securekey", "secretkey",
+                             "secret", "apikey", "otp", "authorization", "cookie"})
+        if (contains(n, part)) return true;
+    return false;
+}
+
+platform::Json SecretMasking::maskJson(const platform::Json& json) {
+    if (json.is_object()) {
+        platform::Json out = platform::Json::object();
+        for (auto it = json.begin(); it != json.end(); ++it)
+            out[it.key()] = isSecretName(it.key()) && !it->is_null() ? platform::Json(mask) : maskJson(it.value());
+        return out;
+    }
+    if (json.is_array()) {
+        platform::Json out = platform::Json::array();
+        for (const auto& element : json) out.push_back(maskJson(element));
+        return out;
+    }
+    if (json.is_string()) return platform::Json(text(json.get<std::string>()));
+    if (json.is_number_integer() || json.is_number_unsigned()) {
+        std::string digits = json.dump();
+        if (maskCardNumbers(digits) != digits) return platform::Json(mask);
+    }
+    return json;
+}
+
+std::string SecretMasking::jsonText(const platform::Json& json) {
+    return maskJson(json).dump(-1, ' ', false, platform::Json::error_handler_t::replace);
+}
+
+std::string SecretMasking::headersText(const std::optional<platform::HttpHeaders>& headers) {
+    std::string out = "[";
+    bool first = true;
+    for (const auto& [name, value] : headers.value_or(platform::HttpHeaders{})) {
+        out += (first ? "\"" : ", \"") + name + "\": \"" + (isSecretName(name) ? mask : text(value)) + "\"";
+        first = false;
+    }
+    return out + "]";
+}
+
+std::string SecretMasking::url(const std::string& url) {
+    auto queryStart = url.find('?');
+    if (queryStart == std::string::npos) return maskCardNumbers(url);
+    auto fragmentStart = url.find('#', queryStart);
+    std::string query = url.substr(queryStart + 1, fragmentStart == std::string::npos ? std::string::npos : fragmentStart - queryStart - 1);
+    std::string out;
+    std::size_t pos = 0;
+    while (pos <= query.size()) {
+        auto amp = query.find('&', pos);
+        std::string item = query.substr(pos, amp == std::string::npos ? std::string::npos : amp - pos);
+        auto eq = item.find('=');
+        if (eq != std::string::npos && isSecretName(platform::percentDecode(item.substr(0, eq)))) item = item.substr(0, eq + 1) + mask;
+        out += (pos == 0 ? "" : "&") + item;
+        if (amp == std::string::npos) break;
+        pos = amp + 1;
+    }
+    std::string rest = fragmentStart == std::string::npos ? "" : url.substr(fragmentStart);
+    return maskCardNumbers(url.substr(0, queryStart + 1) + out + rest);
+}
+
+std::string SecretMasking::text(const std::string& text) {
+    auto trimmed = text.find_first_not_of(" \t\r\n");
+    if (trimmed != std::string::npos && (text[trimmed] == '{' || text[trimmed] == '[')) {
+        platform::Json json = platform::Json::parse(text, nullptr, false);
+        if (!json.is_discarded()) return jsonText(json);
+    }
+    std::string out = std::regex_replace(text, secretPairPattern(), "$1$2$3" + mask);
+    static const std::regex bearer(R"((Bearer|Basic)\s+[^\s"',;]+)", std::regex::icase);
+    out = std::regex_replace(out, bearer, "$1 " + mask);
+    return maskCardNumbers(out);
+}
+
+std::string SecretMasking::responseDescription(const platform::HttpResponse& response) {
+    std::string out = "[Request]: " + platform::methodName(response.method) + " " + url(response.url) + "\n";
+    out += "[Request Body]: " + (response.requestBody ? text(*response.requestBody) : std::string("None")) + "\n";
+    out += "[Response]: ";
+    if (response.statusCode) {
+        out += "[Status Code]: " + std::to_string(*response.statusCode) + " [Headers]: " + headersText(response.headers);
+    } else {
+        out += "None";
+    }
+    out += "\n[Response Body]: " + (response.data && !response.data->empty() ? text(*response.data) : std::string("None"));
+    out += response.error ? "\n[Result]: failure: " + text(response.error->text()) : std::string("\n[Result]: success");
+    return out;
+}
+
+} // namespace vorek

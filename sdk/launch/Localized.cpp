@@ -1,0 +1,14 @@
+#include "sdk/launch/Localized.hpp"
+
+#include "platform/foundation/Bundle.hpp"
+#include "sdk/launch/Constants.hpp"
+
+namespace vorek {
+
+std::string Localized::getString(const std::string& key) {
+    auto bundle = frameworkBundle();
+    if (!bundle) return key;
+    return bundle->localizedString(key, key, "Target");
+}
+
+} // namespace vorek
