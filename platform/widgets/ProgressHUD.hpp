@@ -1,5 +1,9 @@
 #pragma once
-// The progress indicator shown while something loads. Only its default mask is kept here so far.
+// The progress indicator shown while something loads: one HUD laid over the key window (or the
+// first window), with an optional status text and a mask.
+#include <optional>
+#include <string>
+
 namespace platform {
 
 class ProgressHUD {
@@ -10,6 +14,14 @@ public:
 
     static void setDefaultMaskType(MaskType type);
     static MaskType defaultMaskType();
+
+    /// Shows the HUD (or updates its status when shown), with the default mask.
+    static void show(std::optional<std::string> status = std::nullopt);
+    /// Hides the HUD; nothing happens when it is not shown.
+    static void dismiss();
+    static bool isVisible();
+    /// The status text of the shown HUD.
+    static std::optional<std::string> status();
 };
 
 } // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// Inspect: what the key window shows, as text, and the actions of a person on it. Tests and the
+// example host app find controls by their visible text or accessibility identifier and tap,
+// type, select rows and swipe through here.
+//
+// The rendering lists each layer of the window bottom first (the root screen, each presented
+// screen, alerts, toasts, the progress HUD), so the top-most screen comes last:
+//   screen PaymentDetailsViewController "Checkout"
+//     label "Total"
+//     field "4111" placeholder "Card number"
+//     button "Pay" (disabled)
+//     table
+//       section 0 header "Payment methods"
+//         row 0: "Card" | "Visa"
+//   alert "Title" "Message"
+//     button "OK"
+//   toast "Saved"
+#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/Window.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::inspect {
+
+/// The application's key window (null without one).
+std::shared_ptr<Window> keyWindow();
+/// The text rendering of the key window (empty without one).
+std::string render();
+std::string render(const std::shared_ptr<Window>& window);
+
+/// The text a view shows: a label's text, a button's title, a field's text (or placeholder when
+/// empty), a cell's or toast's texts joined; empty otherwise.
+std::string visibleText(const View& view);
+
+/// The first visible view, top-most layer first, whose own text equals `textOrIdentifier` or
+/// whose accessibility identifier does.
+std::shared_ptr<View> find(const std::string& textOrIdentifier);
+/// The first visible view of type T, top-most layer first (optionally matching the text or identifier).
+template <class T>
+std::shared_ptr<T> findOf(const std::string& textOrIdentifier = "");
+std::vector<std::shared_ptr<View>> visibleViews();
+
+/// Taps the view: a control gets touch-up-inside (when enabled), a field starts editing, a table
+/// cell selects its row, a toast hides, another view receives a touch at its centre.
+bool tap(const std::shared_ptr<View>& view);
+/// Taps what `find` finds.
+bool tap(const std::string& textOrIdentifier);
+/// A touch that ends at `p` in the key window's coordinates, delivered to the view under it.
+std::shared_ptr<View> touch(Point p);
+/// Types `text` into the field whose text, placeholder or identifier is `field`.
+bool type(const std::string& field, const std::string& text);
+/// Taps the row of the top-most table whose cell shows `text`.
+bool selectRow(const std::string& text);
+/// Taps row `indexPath` of the top-most table.
+bool selectRow(IndexPath indexPath);
+/// Swipes to delete the row of the top-most table whose cell shows `text`.
+bool swipeToDelete(const std::string& text);
+/// The top-most visible table.
+std::shared_ptr<TableView> topTable();
+/// Lets animations and transitions finish: advances the run loop's clock.
+void settle(double seconds = 1.0);
+
+} // namespace platform::inspect
+
+#include "platform/inspect/InspectorImpl.hpp"

@@ -1,0 +1,117 @@
+#include "platform/uikit/CollectionView.hpp"
+
+#include "platform/foundation/Console.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+void CollectionView::registerNib(const std::shared_ptr<Nib>& nib, const std::string& identifier) {
+    if (!nib) {
+        factories_.erase(identifier);
+        return;
+    }
+    registerCell([nib] {
+        for (auto& object : nib->instantiate()) {
+            if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(object)) return cell;
+        }
+        return std::shared_ptr<CollectionViewCell>();
+    }, identifier);
+}
+
+void CollectionView::registerCell(std::function<std::shared_ptr<CollectionViewCell>()> make, const std::string& identifier) {
+    factories_[identifier] = std::move(make);
+}
+
+std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& identifier, IndexPath) {
+    auto& pool = reusePool_[identifier];
+    if (!pool.empty()) {
+        auto cell = pool.back();
+        pool.pop_back();
+        cell->prepareForReuse();
+        return cell;
+    }
+    auto it = factories_.find(identifier);
+    std::shared_ptr<CollectionViewCell> cell = it != factories_.end() && it->second ? it->second() : nullptr;
+    if (!cell) {
+        Console::print("unable to dequeue a cell with identifier " + identifier);
+        return nullptr;
+    }
+    cell->reuseIdentifier_ = identifier;
+    return cell;
+}
+
+void CollectionView::reloadData() {
+    for (auto& section : items_) {
+        for (auto& item : section) {
+            item.first->removeFromSuperview();
+            reusePool_[item.first->reuseIdentifier()].push_back(item.first);
+        }
+    }
+    items_.clear();
+    auto source = dataSource();
+    auto del = delegate();
+    int sections = source ? source->numberOfSections(*this) : 0;
+    for (int s = 0; s < sections; ++s) {
+        std::vector<std::pair<std::shared_ptr<CollectionViewCell>, Size>> row;
+        int count = source->numberOfItems(*this, s);
+        for (int i = 0; i < count; ++i) {
+            auto cell = source->cellForItem(*this, IndexPath{s, i});
+            if (!cell) cell = std::make_shared<CollectionViewCell>();
+            auto size = del ? del->sizeForItem(*this, IndexPath{s, i}) : std::nullopt;
+            row.emplace_back(cell, size.value_or(layout.itemSize));
+        }
+        items_.push_back(std::move(row));
+    }
+    setNeedsLayout();
+    layoutSubviews();
+}
+
+void CollectionView::layoutSubviews() {
+    const bool vertical = layout.scrollDirection == ScrollDirection::vertical;
+    const double extent = vertical ? frame().width() : frame().height();
+    double along = 0;  // position along the scrolling axis
+    double maxAcross = 0;
+    for (auto& section : items_) {
+        along += vertical ? layout.sectionInset.top : layout.sectionInset.left;
+        double lineStart = vertical ? layout.sectionInset.left : layout.sectionInset.top;
+        double lineEnd = extent - (vertical ? layout.sectionInset.right : layout.sectionInset.bottom);
+        double across = lineStart;
+        double lineThickness = 0;
+        for (auto& [cell, size] : section) {
+            double itemAcross = vertical ? size.width : size.height;
+            double itemAlong = vertical ? size.height : size.width;
+            if (across > lineStart && across + itemAcross > lineEnd) {
+                along += lineThickness + layout.minimumLineSpacing;
+                across = lineStart;
+                lineThickness = 0;
+            }
+            cell->setFrame(vertical ? Rect(across, along, size.width, size.height) : Rect(along, across, size.width, size.height));
+            if (cell->superview().get() != this) addSubview(cell);
+            across += itemAcross + layout.minimumInteritemSpacing;
+            maxAcross = std::max(maxAcross, across - layout.minimumInteritemSpacing);
+            lineThickness = std::max(lineThickness, itemAlong);
+        }
+        along += lineThickness + (vertical ? layout.sectionInset.bottom : layout.sectionInset.right);
+    }
+    Size content = vertical ? Size{frame().width(), along} : Size{along, frame().height()};
+    (void)maxAcross;
+    setContentSize(content);
+}
+
+int CollectionView::numberOfItems(int section) const {
+    return section >= 0 && section < numberOfSections() ? static_cast<int>(items_[section].size()) : 0;
+}
+
+std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(IndexPath ip) const {
+    if (ip.row < 0 || ip.row >= numberOfItems(ip.section)) return nullptr;
+    return items_[ip.section][ip.row].first;
+}
+
+bool CollectionView::tapItem(IndexPath ip) {
+    if (!cellForItem(ip)) return false;
+    if (auto d = delegate()) d->didSelectItem(*this, ip);
+    return true;
+}
+
+} // namespace platform

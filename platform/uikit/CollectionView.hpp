@@ -1,0 +1,81 @@
+#pragma once
+// A collection view with a flow layout: items of each section placed in rows (vertical scrolling)
+// or columns (horizontal), cells from registered nibs or classes and reused. Headless, every
+// item is laid out at each reload; the content size follows from the layout.
+#include "platform/uikit/Nib.hpp"
+#include "platform/uikit/ScrollView.hpp"
+#include "platform/uikit/TableView.hpp"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class CollectionView;
+
+class CollectionViewCell : public TableViewCell {};
+
+class CollectionViewDataSource {
+public:
+    virtual ~CollectionViewDataSource() = default;
+    virtual int numberOfSections(CollectionView&) { return 1; }
+    virtual int numberOfItems(CollectionView&, int section) = 0;
+    virtual std::shared_ptr<CollectionViewCell> cellForItem(CollectionView&, IndexPath indexPath) = 0;
+};
+
+class CollectionViewDelegate {
+public:
+    virtual ~CollectionViewDelegate() = default;
+    /// The item's size; nullopt uses the layout's item size.
+    virtual std::optional<Size> sizeForItem(CollectionView&, IndexPath indexPath) {
+        (void)indexPath;
+        return std::nullopt;
+    }
+    virtual void didSelectItem(CollectionView&, IndexPath indexPath) { (void)indexPath; }
+};
+
+enum class ScrollDirection { vertical, horizontal };
+
+struct FlowLayout {
+    Size itemSize{50, 50};
+    double minimumLineSpacing = 10;
+    double minimumInteritemSpacing = 10;
+    EdgeInsets sectionInset;
+    ScrollDirection scrollDirection = ScrollDirection::vertical;
+};
+
+class CollectionView : public ScrollView {
+public:
+    CollectionView() = default;
+    CollectionView(Rect frame, FlowLayout layout) : ScrollView(frame), layout(layout) {}
+
+    FlowLayout layout;
+    std::shared_ptr<CollectionViewDataSource> dataSource() const { return dataSource_.lock(); }
+    void setDataSource(std::weak_ptr<CollectionViewDataSource> d) { dataSource_ = std::move(d); }
+    std::shared_ptr<CollectionViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(std::weak_ptr<CollectionViewDelegate> d) { delegate_ = std::move(d); }
+
+    void registerNib(const std::shared_ptr<Nib>& nib, const std::string& identifier);
+    void registerCell(std::function<std::shared_ptr<CollectionViewCell>()> make, const std::string& identifier);
+    std::shared_ptr<CollectionViewCell> dequeueReusableCell(const std::string& identifier, IndexPath indexPath);
+
+    virtual void reloadData();
+    int numberOfSections() const { return static_cast<int>(items_.size()); }
+    int numberOfItems(int section) const;
+    std::shared_ptr<CollectionViewCell> cellForItem(IndexPath indexPath) const;
+    /// A person taps the item.
+    bool tapItem(IndexPath indexPath);
+
+    void layoutSubviews() override;
+
+private:
+    std::weak_ptr<CollectionViewDataSource> dataSource_;
+    std::weak_ptr<CollectionViewDelegate> delegate_;
+    std::map<std::string, std::function<std::shared_ptr<CollectionViewCell>()>> factories_;
+    std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> reusePool_;
+    std::vector<std::vector<std::pair<std::shared_ptr<CollectionViewCell>, Size>>> items_;
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// A label: text (absent or present), colour, font, alignment and lines.
+#include "platform/uikit/View.hpp"
+#include "platform/uikit/Font.hpp"
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+enum class TextAlignment { natural, left, center, right, justified };
+
+class Label : public View {
+public:
+    using View::View;
+
+    const std::optional<std::string>& text() const { return text_; }
+    void setText(std::optional<std::string> text) {
+        text_ = std::move(text);
+        invalidateIntrinsicContentSize();
+    }
+    Color textColor = Color::black();
+    Font font = Font::systemFont(17);
+    TextAlignment textAlignment = TextAlignment::natural;
+    int numberOfLines = 1;
+    double minimumScaleFactor = 0;
+
+    /// An estimate from the text's length and the font size (no glyphs are measured).
+    Size intrinsicContentSize() override;
+
+private:
+    std::optional<std::string> text_;
+};
+
+} // namespace platform

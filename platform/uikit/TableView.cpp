@@ -1,0 +1,176 @@
+#include "platform/uikit/TableView.hpp"
+
+#include "platform/foundation/Console.hpp"
+
+namespace platform {
+
+double TableViewDelegate::heightForRow(TableView&, IndexPath) { return TableView::automaticDimension; }
+double TableViewDelegate::heightForHeader(TableView&, int) { return TableView::automaticDimension; }
+double TableViewDelegate::heightForFooter(TableView&, int) { return TableView::automaticDimension; }
+
+void TableView::registerNib(const std::shared_ptr<Nib>& nib, const std::string& identifier) {
+    if (!nib) {
+        factories_.erase(identifier);
+        return;
+    }
+    registerCell([nib] {
+        for (auto& object : nib->instantiate()) {
+            if (auto cell = std::dynamic_pointer_cast<TableViewCell>(object)) return cell;
+        }
+        return std::shared_ptr<TableViewCell>();
+    }, identifier);
+}
+
+void TableView::registerCell(std::function<std::shared_ptr<TableViewCell>()> make, const std::string& identifier) {
+    factories_[identifier] = std::move(make);
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier, IndexPath) {
+    auto& pool = reusePool_[identifier];
+    if (!pool.empty()) {
+        auto cell = pool.back();
+        pool.pop_back();
+        cell->prepareForReuse();
+        return cell;
+    }
+    auto it = factories_.find(identifier);
+    std::shared_ptr<TableViewCell> cell = it != factories_.end() && it->second ? it->second() : nullptr;
+    if (!cell) {
+        Console::print("unable to dequeue a cell with identifier " + identifier +
+                       ": register a nib or a class for the identifier");
+        return nullptr;
+    }
+    cell->reuseIdentifier_ = identifier;
+    cell->setFrame(Rect(0, 0, frame().width(), cell->frame().height()));
+    return cell;
+}
+
+void TableView::reloadData() {
+    for (auto& s : sections_) {
+        for (auto& c : s.cells) {
+            c->removeFromSuperview();
+            c->setSelected(false);
+            if (!c->reuseIdentifier_.empty()) reusePool_[c->reuseIdentifier_].push_back(c);
+        }
+        if (s.header) s.header->removeFromSuperview();
+        if (s.footer) s.footer->removeFromSuperview();
+    }
+    sections_.clear();
+    selected_.reset();
+    auto source = dataSource();
+    auto del = delegate();
+    int count = source ? source->numberOfSections(*this) : 0;
+    for (int s = 0; s < count; ++s) {
+        Section section;
+        section.title = source->titleForHeader(*this, s);
+        section.header = del ? del->viewForHeader(*this, s) : nullptr;
+        double h = del ? del->heightForHeader(*this, s) : automaticDimension;
+        section.headerHeight = h != automaticDimension ? h : ((section.header || section.title) ? sectionHeaderHeight : 0);
+        int rows = source->numberOfRows(*this, s);
+        for (int r = 0; r < rows; ++r) {
+            auto cell = source->cellForRow(*this, IndexPath{s, r});
+            if (!cell) cell = std::make_shared<TableViewCell>();
+            double rh = del ? del->heightForRow(*this, IndexPath{s, r}) : automaticDimension;
+            if (rh == automaticDimension) rh = rowHeight == automaticDimension ? cell->preferredHeight() : rowHeight;
+            section.cells.push_back(cell);
+            section.rowHeights.push_back(rh);
+        }
+        section.footer = del ? del->viewForFooter(*this, s) : nullptr;
+        double f = del ? del->heightForFooter(*this, s) : automaticDimension;
+        section.footerHeight = f != automaticDimension ? f : (section.footer ? sectionFooterHeight : 0);
+        sections_.push_back(std::move(section));
+    }
+    setNeedsLayout();
+    layoutSubviews();
+}
+
+void TableView::layoutSubviews() {
+    double width = frame().width();
+    double y = 0;
+    auto place = [&](const std::shared_ptr<View>& v, double height) {
+        if (v) {
+            v->setFrame(Rect(0, y, width, height));
+            if (v->superview().get() != this) addSubview(v);
+            v->layoutIfNeeded();
+        }
+        y += height;
+    };
+    if (tableHeaderView) place(tableHeaderView, tableHeaderView->frame().height());
+    for (auto& s : sections_) {
+        place(s.header, s.headerHeight);
+        for (std::size_t r = 0; r < s.cells.size(); ++r) place(s.cells[r], s.rowHeights[r]);
+        place(s.footer, s.footerHeight);
+    }
+    if (tableFooterView) place(tableFooterView, tableFooterView->frame().height());
+    setContentSize(Size{width, y});
+}
+
+int TableView::numberOfRows(int section) const {
+    if (section < 0 || section >= numberOfSections()) return 0;
+    return static_cast<int>(sections_[section].cells.size());
+}
+
+std::shared_ptr<TableViewCell> TableView::cellForRow(IndexPath ip) const {
+    if (ip.row < 0 || ip.row >= numberOfRows(ip.section)) return nullptr;
+    return sections_[ip.section].cells[ip.row];
+}
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) const {
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        for (std::size_t r = 0; r < sections_[s].cells.size(); ++r) {
+            if (sections_[s].cells[r].get() == &cell) return IndexPath{int(s), int(r)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<View> TableView::headerView(int section) const {
+    return section >= 0 && section < numberOfSections() ? sections_[section].header : nullptr;
+}
+
+std::optional<std::string> TableView::headerTitle(int section) const {
+    return section >= 0 && section < numberOfSections() ? sections_[section].title : std::nullopt;
+}
+
+double TableView::headerHeight(int section) const {
+    return section >= 0 && section < numberOfSections() ? sections_[section].headerHeight : 0;
+}
+
+Rect TableView::rectForRow(IndexPath ip) const {
+    auto cell = cellForRow(ip);
+    return cell ? cell->frame() : Rect();
+}
+
+void TableView::selectRow(std::optional<IndexPath> ip, bool) {
+    if (selected_) {
+        if (auto c = cellForRow(*selected_)) c->setSelected(false);
+    }
+    selected_ = ip && cellForRow(*ip) ? ip : std::nullopt;
+    if (selected_) cellForRow(*selected_)->setSelected(true);
+}
+
+void TableView::deselectRow(IndexPath ip, bool) {
+    if (selected_ && *selected_ == ip) selectRow(std::nullopt, false);
+}
+
+bool TableView::tapRow(IndexPath ip) {
+    if (!cellForRow(ip) || !allowsSelection) return false;
+    auto previous = selected_;
+    selectRow(ip, false);
+    auto del = delegate();
+    if (del && previous && *previous != ip) del->didDeselectRow(*this, *previous);
+    if (del) del->didSelectRow(*this, ip);
+    return true;
+}
+
+bool TableView::swipeToDelete(IndexPath ip) {
+    auto source = dataSource();
+    if (!source || !cellForRow(ip) || !source->canEditRow(*this, ip)) return false;
+    auto del = delegate();
+    auto style = del ? del->editingStyleForRow(*this, ip) : CellEditingStyle::deleteStyle;
+    if (style != CellEditingStyle::deleteStyle) return false;
+    source->commitEditing(*this, CellEditingStyle::deleteStyle, ip);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// The base of every full screen and pop-up of the library: status-bar style, the swipe-back guard
+// of a navigation stack's first screen, going back, closing all of the library's screens, ending
+// text entry, and three alerts.
+#include "platform/uikit/AlertController.hpp"
+#include "platform/uikit/GestureRecognizer.hpp"
+#include "platform/uikit/ViewController.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vorek {
+
+/// Whether going back from `controller` dismisses it (true) or pops it (false).
+bool isModal(const platform::ViewController& controller);
+
+/// An alert with buttons only.
+struct AlertRequest {
+    std::string title = "MyVorek";
+    std::string message;
+    platform::AlertStyle style = platform::AlertStyle::alert;
+    /// The button titles, in order; give at least one.
+    std::vector<std::string> options;
+    /// Receives the index of the tapped button.
+    std::function<void(int)> completion;
+};
+
+/// An alert with one text field.
+struct TextFieldAlertRequest {
+    std::string title = "Mirtal's Cafe";
+    std::string message;
+    std::string placeHolder;
+    platform::KeyboardType keyBoardType = platform::KeyboardType::defaultType;
+    /// Hides the typed characters (security codes, one-time passwords).
+    bool isSecureTextEntry = false;
+    std::vector<std::string> options;
+    /// Receives the index of the tapped button and the entered text, trimmed.
+    std::function<void(int, std::string)> completion;
+};
+
+class BaseViewController : public platform::ViewController, public platform::GestureRecognizerDelegate {
+public:
+    platform::StatusBarStyle preferredStatusBarStyle() const override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    bool gestureRecognizerShouldBegin(platform::GestureRecognizer& recognizer) override;
+
+    /// Ends text entry, then dismisses (modal) or pops this screen.
+    virtual void backButtonAction();
+    /// The window's root controller dismisses everything it presents.
+    virtual void popToRootController();
+    virtual void endEditing(bool force);
+    virtual void showAlert(AlertRequest request);
+    virtual void showAlertWithTextField(TextFieldAlertRequest request);
+    /// The prompt that leads to the app's settings page.
+    virtual void showLocationPermissionAlert(const std::string& title, const std::string& message);
+};
+
+} // namespace vorek

@@ -1,0 +1,40 @@
+#pragma once
+// Talking to the customer outside the library's own screens: the toast, the progress indicator,
+// and loading a JSON file or an image from the library's bundle.
+#include "platform/foundation/Data.hpp"
+#include "platform/uikit/Image.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vorek {
+
+/// Shows a 3-second toast at the bottom of the application's first window; nothing for an absent
+/// or empty message or without a window.
+void showToastWithMessage(const std::optional<std::string>& message);
+
+class Loader {
+public:
+    static std::shared_ptr<Loader> sharedInstance();
+    /// Shows the progress HUD without a status text.
+    virtual void showLoader();
+    /// Hides the progress HUD.
+    virtual void dismissLoader();
+    virtual ~Loader() = default;
+};
+
+/// The shared loader.
+std::shared_ptr<Loader> appLoader();
+
+/// The whole content of "<name>.json" in the library's bundle; nothing when the bundle or the
+/// file is missing or cannot be read.
+std::optional<platform::Data> loadJsonDataFromFile(const std::string& name);
+
+class ImageClass {
+public:
+    /// The image `name` from the library's bundle; null when there is none.
+    static std::shared_ptr<platform::Image> getImage(const std::string& name);
+};
+
+} // namespace vorek

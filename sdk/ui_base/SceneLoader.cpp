@@ -1,0 +1,12 @@
+#include "sdk/ui_base/SceneLoader.hpp"
+
+#include "sdk/launch/Constants.hpp"
+
+namespace vorek {
+
+std::shared_ptr<platform::ViewController> instantiateScene(const std::string& storyboard, const std::string& identifier) {
+    auto board = platform::Storyboard::load(storyboard, frameworkBundle());
+    return board ? board->instantiateViewController(identifier) : nullptr;
+}
+
+} // namespace vorek

@@ -1,0 +1,71 @@
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/uikit/Application.hpp"
+#include "platform/uikit/ClassRegistry.hpp"
+#include "platform/uikit/Storyboard.hpp"
+#include "platform/uikit/Window.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+class Recording : public ViewController {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void viewDidLoad() override { log->push_back(name + " load"); }
+    void viewWillAppear(bool) override { log->push_back(name + " will appear"); }
+    void viewDidAppear(bool) override { log->push_back(name + " did appear"); }
+    void viewDidDisappear(bool) override { log->push_back(name + " did disappear"); }
+};
+std::shared_ptr<Recording> make(std::vector<std::string>& log, std::string name) {
+    auto c = std::make_shared<Recording>();
+    c->log = &log;
+    c->name = std::move(name);
+    return c;
+}
+} // namespace
+
+TEST(ViewController, AnimatedPresentationCompletesOnTheClockAndADismissalClosesTheChainAbove) {
+    std::vector<std::string> log;
+    auto window = std::make_shared<Window>();
+    auto root = make(log, "root");
+    window->setRootViewController(root);
+    auto a = make(log, "a");
+    auto b = make(log, "b");
+    bool presented = false;
+    root->present(a, true, [&] { presented = true; });
+    EXPECT_EQ(root->presentedViewController(), a);
+    EXPECT_FALSE(presented);
+    MainQueue::shared().advance(ViewController::transitionDuration);
+    EXPECT_TRUE(presented);
+    a->present(b, false);
+    root->present(make(log, "refused"), false);  // already presenting
+    EXPECT_EQ(b->presentingViewController(), a);
+
+    log.clear();
+    bool dismissed = false;
+    root->dismiss(false, [&] { dismissed = true; });
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(a->presentingViewController(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"b did disappear", "a did disappear"}));
+}
+
+TEST(ViewController, PresentingFromOutsideAWindowIsRefused) {
+    std::vector<std::string> log;
+    auto loose = make(log, "loose");
+    loose->present(make(log, "x"), false);
+    EXPECT_EQ(loose->presentedViewController(), nullptr);
+}
+
+TEST(Storyboard, MissingOrReplacedScenesYieldNothingOfTheAskedClass) {
+    ClassRegistry::shared().overrideClass<ViewController>("PlainScene");
+    Storyboard board("Test", {{"Plain", "PlainScene"}, {"Ghost", "NoSuchClass"}});
+    EXPECT_NE(board.instantiate<ViewController>("Plain"), nullptr);
+    EXPECT_EQ(board.instantiate<ViewController>("Ghost"), nullptr);
+    EXPECT_EQ(board.instantiate<ViewController>("Absent"), nullptr);
+    EXPECT_EQ(board.instantiate<Window>("Plain"), nullptr);
+    Storyboard::overrideScene("Test", "Plain", std::nullopt);
+    EXPECT_EQ(board.instantiate<ViewController>("Plain"), nullptr);
+}
