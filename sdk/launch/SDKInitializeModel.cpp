@@ -3,6 +3,7 @@
 #include "platform/foundation/DateCoding.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"
+#include "sdk/launch/RunGeneration.hpp"
 
 namespace vorek {
 
@@ -18,6 +19,7 @@ std::shared_ptr<SDKInitializeModel> SDKInitializeModel::shared() {
 }
 
 void SDKInitializeModel::initializeLaunchSDK(const std::shared_ptr<VorekLaunchModel>& m, bool mock) {
+    RunGeneration::advance();
     customer = m ? m->customer() : nullptr;
     merchant = m ? m->merchant() : nullptr;
     chargeItems = m ? m->chargeItems() : std::nullopt;
