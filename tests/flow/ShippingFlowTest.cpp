@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vorek;
 using platform::Json;
 
@@ -213,8 +215,9 @@ TEST_F(ShippingFlow, RegionAreaAndDistrictUrls) {
     waitFor(calls, 3);
     std::vector<std::string> targets;
     for (auto& r : sim().recordedRequests()) targets.push_back(r.path + (r.query.empty() ? "" : "?" + r.query));
-    EXPECT_EQ(targets, (std::vector<std::string>{"/be-api/regions?businessEntityId=BE-1001", "//be-api/areas/7",
-                                                 "//be-api/districts/-70"}));
+    std::sort(targets.begin(), targets.end());  // the three requests may arrive in any order
+    EXPECT_EQ(targets, (std::vector<std::string>{"//be-api/areas/7", "//be-api/districts/-70",
+                                                 "/be-api/regions?businessEntityId=BE-1001"}));
     VorekSDKConfigurationManager::shared()->appLanguage = "ar-eg";
     EXPECT_EQ(shipping->getRegionNames(), (ShippingInfo::Names{"القاهرة الكبرى", std::nullopt}));
     EXPECT_EQ(shipping->getAreaNames(), (ShippingInfo::Names{"مدينة نصر", "المعادي"}));
