@@ -179,7 +179,6 @@ void optional(const Json& j, const char* key, std::shared_ptr<T>& out) {
 
 template <class T>
 Json toJson(const T& value);
-// Declared before toJsonValue so that lists and reference records nested in a record find them.
 template <class T>
 Json toJson(const std::vector<T>& values);
 template <class T>

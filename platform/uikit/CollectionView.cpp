@@ -71,7 +71,6 @@ void CollectionView::layoutSubviews() {
     const bool vertical = layout.scrollDirection == ScrollDirection::vertical;
     const double extent = vertical ? frame().width() : frame().height();
     double along = 0;  // position along the scrolling axis
-    double maxAcross = 0;
     for (auto& section : items_) {
         along += vertical ? layout.sectionInset.top : layout.sectionInset.left;
         double lineStart = vertical ? layout.sectionInset.left : layout.sectionInset.top;
@@ -89,13 +88,11 @@ void CollectionView::layoutSubviews() {
             cell->setFrame(vertical ? Rect(across, along, size.width, size.height) : Rect(along, across, size.width, size.height));
             if (cell->superview().get() != this) addSubview(cell);
             across += itemAcross + layout.minimumInteritemSpacing;
-            maxAcross = std::max(maxAcross, across - layout.minimumInteritemSpacing);
             lineThickness = std::max(lineThickness, itemAlong);
         }
         along += lineThickness + (vertical ? layout.sectionInset.bottom : layout.sectionInset.right);
     }
     Size content = vertical ? Size{frame().width(), along} : Size{along, frame().height()};
-    (void)maxAcross;
     setContentSize(content);
 }
 

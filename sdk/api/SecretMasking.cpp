@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <regex>
 
 namespace vorek {
@@ -19,10 +20,48 @@ std::string normalized(const std::string& name) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// Runs of 13 to 19 digits (optionally split by spaces or dashes) read like card numbers.
+// Runs of 13 to 19 digits (single spaces or dashes between them allowed) read like card numbers.
 std::string maskCardNumbers(const std::string& text) {
-    static const std::regex card(R"((?:\d[ -]?){12,18}\d)");
-    return std::regex_replace(text, card, SecretMasking::mask);
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        std::size_t end = i, digits = 0, lastDigitEnd = i;
+        while (end < text.size()) {
+            if (std::isdigit(static_cast<unsigned char>(text[end]))) {
+                ++digits;
+                lastDigitEnd = ++end;
+            } else if ((text[end] == ' ' || text[end] == '-') && end + 1 < text.size() &&
+                       std::isdigit(static_cast<unsigned char>(text[end + 1]))) {
+                ++end;
+            } else {
+                break;
+            }
+        }
+        if (digits >= 13 && digits <= 19) out += SecretMasking::mask;
+        else out.append(text, i, lastDigitEnd - i);
+        i = lastDigitEnd;
+    }
+    return out;
+}
+
+// Credentials after an authorisation scheme word.
+std::string maskCredentials(const std::string& text) {
+    std::string out = text;
+    for (const char* scheme : {"Bearer ", "bearer ", "Basic ", "basic "}) {
+        std::size_t pos = 0;
+        while ((pos = out.find(scheme, pos)) != std::string::npos) {
+            std::size_t start = pos + std::strlen(scheme);
+            std::size_t end = out.find_first_of(" \t\r\n\"',;", start);
+            if (end == std::string::npos) end = out.size();
+            if (end > start && out.compare(start, end - start, SecretMasking::mask) != 0) out.replace(start, end - start, SecretMasking::mask);
+            pos = start;
+        }
+    }
+    return out;
 }
 
 const std::regex& secretPairPattern() {
@@ -58,7 +97,7 @@ platform::Json SecretMasking::maskJson(const platform::Json& json) {
         for (const auto& element : json) out.push_back(maskJson(element));
         return out;
     }
-    if (json.is_string()) return platform::Json(text(json.get<std::string>()));
+    if (json.is_string()) return platform::Json(maskCardNumbers(maskCredentials(json.get<std::string>())));
     if (json.is_number_integer() || json.is_number_unsigned()) {
         std::string digits = json.dump();
         if (maskCardNumbers(digits) != digits) return platform::Json(mask);
@@ -106,9 +145,7 @@ std::string SecretMasking::text(const std::string& text) {
         platform::Json json = platform::Json::parse(text, nullptr, false);
         if (!json.is_discarded()) return jsonText(json);
     }
-    std::string out = std::regex_replace(text, secretPairPattern(), "$1$2$3" + mask);
-    static const std::regex bearer(R"((Bearer|Basic)\s+[^\s"',;]+)", std::regex::icase);
-    out = std::regex_replace(out, bearer, "$1 " + mask);
+    std::string out = std::regex_replace(maskCredentials(text), secretPairPattern(), "$1$2$3" + mask);
     return maskCardNumbers(out);
 }
 

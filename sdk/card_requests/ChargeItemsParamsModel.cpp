@@ -30,6 +30,9 @@ void to_json(platform::Json& j, const ChargeItemsParamsModel& item) {
 
 void from_json(const platform::Json& j, ChargeItemsParamsModel& item) {
     using namespace platform::coding;
+    // A line read from JSON carries a tax of 0 (never read from the input); a line the host
+    // builds carries none.
+    item.tax = 0.0;
     required(j, "itemId", item.itemId);
     optional(j, "description", item.charge_description);
     required(j, "price", item.price);

@@ -14,11 +14,11 @@ namespace vorek {
 
 /// What the delete pop-up shows and whom it tells.
 struct DeletePopUpRequest {
-    std::optional<std::string> title;
-    std::optional<std::string> message;
-    std::optional<std::string> buttonTitle;
+    std::optional<std::string> title = std::nullopt;
+    std::optional<std::string> message = std::nullopt;
+    std::optional<std::string> buttonTitle = std::nullopt;
     /// Called when the action button is tapped, before the pop-up closes.
-    std::function<void()> didTappedButton;
+    std::function<void()> didTappedButton = nullptr;
 };
 
 class DeletePopUpViewModel : public platform::Object {};

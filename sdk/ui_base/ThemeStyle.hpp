@@ -13,18 +13,18 @@ public:
     using OptionalColor = std::optional<platform::Color>;
     /// The twelve colours, in order; each may be absent.
     struct Colors {
-        OptionalColor theme;
-        OptionalColor lightBorder;
-        OptionalColor darkBorder;
-        OptionalColor shadow;
-        OptionalColor darkBackground;
-        OptionalColor lightBackground;
-        OptionalColor intermidiateBackground;
-        OptionalColor darkText;
-        OptionalColor lightText;
-        OptionalColor intermidiateText;
-        OptionalColor affirmation;
-        OptionalColor negation;
+        OptionalColor theme = std::nullopt;
+        OptionalColor lightBorder = std::nullopt;
+        OptionalColor darkBorder = std::nullopt;
+        OptionalColor shadow = std::nullopt;
+        OptionalColor darkBackground = std::nullopt;
+        OptionalColor lightBackground = std::nullopt;
+        OptionalColor intermidiateBackground = std::nullopt;
+        OptionalColor darkText = std::nullopt;
+        OptionalColor lightText = std::nullopt;
+        OptionalColor intermidiateText = std::nullopt;
+        OptionalColor affirmation = std::nullopt;
+        OptionalColor negation = std::nullopt;
     };
     explicit ThemeStyle(const Colors& colors)
         : theme(colors.theme), lightBorder(colors.lightBorder), darkBorder(colors.darkBorder), shadow(colors.shadow),

@@ -56,7 +56,8 @@ TEST_F(PopUpTest, TheActionButtonReportsWhileShownThenClosesInOrder) {
     std::vector<std::string> events;
     std::shared_ptr<DeletePopUpViewController> popUp;
     popUp = showDelete({.buttonTitle = "Remove", .didTappedButton = [&] {
-                            events.push_back(root->presentedViewController() == popUp ? "tapped while shown" : "tapped late");
+                            bool shown = root->presentedViewController() == popUp;
+                            events.push_back(shown ? "tapped while shown" : "tapped late");
                         }});
     ASSERT_TRUE(popUp);
     auto backdropView = popUp->xibHandler()->view();
@@ -75,7 +76,9 @@ TEST_F(PopUpTest, CloseButtonOutsideTouchAndBackdropCloseWithoutReporting) {
         int reported = 0;
         auto popUp = showDelete({.didTappedButton = [&] { ++reported; }});
         ASSERT_TRUE(popUp);
-        if (way == Way::closeButton) EXPECT_TRUE(platform::inspect::tap("popup-close"));
+        if (way == Way::closeButton) {
+            EXPECT_TRUE(platform::inspect::tap("popup-close"));
+        }
         if (way == Way::touchAbove) {
             auto top = container(popUp)->frameInWindow().minY();
             platform::inspect::touch({100, top - 1});

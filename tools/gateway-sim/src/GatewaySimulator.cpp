@@ -75,6 +75,7 @@ GatewaySimulator::GatewaySimulator(std::string seedPath) : impl_(std::make_uniqu
         }
         if (reply->delaySeconds > 0) waitFor(reply->delaySeconds);
         res.status = reply->status;
+        for (const auto& [name, value] : reply->headers) res.set_header(name, value);
         if (reply->dropConnection) {
             // Headers promise a body that never comes: the client sees the connection go.
             res.set_content_provider(reply->body.size() + 16, reply->contentType,

@@ -9,6 +9,9 @@ void registerCharge(RouteRegistry& registry);
 void registerAddressBook(RouteRegistry& registry);
 void registerLookups(RouteRegistry& registry);
 void registerCouriers(RouteRegistry& registry);
+void registerInstallmentPlans(RouteRegistry& registry);
+void registerCardToken(RouteRegistry& registry);
+void registerCardAuthentication(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
@@ -17,6 +20,9 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerAddressBook(registry);
     registerLookups(registry);
     registerCouriers(registry);
+    registerInstallmentPlans(registry);
+    registerCardToken(registry);
+    registerCardAuthentication(registry);
 }
 
 } // namespace gatewaysim

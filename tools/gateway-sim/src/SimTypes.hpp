@@ -37,6 +37,8 @@ struct Reply {
     double delaySeconds = 0;
     /// Send the headers, then close the connection without the body.
     bool dropConnection = false;
+    /// Extra reply headers (a redirect's Location).
+    Headers headers = {};
 };
 
 } // namespace gatewaysim

@@ -1,0 +1,115 @@
+#include "sdk/card_requests/CardTokenizationParams.hpp"
+
+#include "platform/foundation/JsonCoding.hpp"
+#include "platform/foundation/URLComponents.hpp"
+#include "sdk/api/APIConstants.hpp"
+#include "sdk/card_manager/CardDetailsModel.hpp"
+#include "sdk/card_manager/CardManagerConstants.hpp"
+#include "sdk/card_requests/ChargeRequestSupport.hpp"
+
+#include <utility>
+#include <vector>
+
+namespace vorek {
+using namespace platform::coding;
+
+namespace {
+
+std::string cardValue(const std::shared_ptr<CardDetailsModel>& card,
+                      std::optional<std::string> CardDetailsModel::*field) {
+    return card ? ((*card).*field).value_or("") : "";
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The server address followed directly by the card-token path, with the items added in order.
+std::string cardTokenURL(const std::vector<std::pair<CardTokenizationAPIKeys, std::string>>& items) {
+    const std::string base = ChargeRequestSupport::serverAddress() + CardTokenizationAPIs::cardToken;
+    const auto url = platform::URL::fromString(base);
+    if (!url) return "";
+    auto components = std::optional(platform::URLComponents::fromURL(*url));
+    auto query = components->queryItems().value_or(std::vector<platform::URLQueryItem>{});
+    for (const auto& [key, value] : items) query.push_back(platform::URLQueryItem{rawValue(key), value});
+    components->setQueryItems(query);
+    // The query encoding leaves "+" bare, and a gateway reading the query form-style would take it
+    // for a space: escape it as well.
+    if (const auto& encoded = components->percentEncodedQuery())
+        components->setPercentEncodedQuery(replaceAll(*encoded, "+", "%2B"));
+    return components->string();
+}
+
+} // namespace
+
+CardTokenizationParams::CardTokenizationParams(const std::shared_ptr<CardDetailsModel>& card) {
+    const ChargeRunState run = ChargeRunState::capture();
+    merchantCode = run.merchantCode.value_or("");
+    customerProfileId = run.customerProfileId;
+    customerMobile = run.customerMobile.value_or("");
+    customerEmail = run.customerEmail.value_or("");
+    cardNumber = cardValue(card, &CardDetailsModel::cardNumber);
+    expiryYear = cardValue(card, &CardDetailsModel::cardExpiryYear);
+    expiryMonth = cardValue(card, &CardDetailsModel::cardExpiryMonth);
+    cvv = cardValue(card, &CardDetailsModel::cvv);
+}
+
+std::string CardTokenizationParams::urlToGetCardList() {
+    return cardTokenURL({{CardTokenizationAPIKeys::merchantCode, getMerchantAccountNumber()},
+                         {CardTokenizationAPIKeys::customerProfileId, getCustomerProfileId()},
+                         {CardTokenizationAPIKeys::signature, getSignature()}});
+}
+
+std::string CardTokenizationParams::urlToDeleteCard(const std::string& cardToken) {
+    return cardTokenURL({{CardTokenizationAPIKeys::merchantCode, getMerchantAccountNumber()},
+                         {CardTokenizationAPIKeys::cardToken, cardToken}});
+}
+
+std::string CardTokenizationParams::getMerchantAccountNumber() {
+    return ChargeRunState::capture().merchantCode.value_or("");
+}
+
+std::string CardTokenizationParams::getCustomerProfileId() {
+    return ChargeRunState::capture().customerProfileId.value_or("");
+}
+
+std::string CardTokenizationParams::getSignature() {
+    const ChargeRunState run = ChargeRunState::capture();
+    SignatureText text;
+    text.add(run.merchantCode).add(run.customerProfileId);
+    return ChargeRequestSupport::signature(run, text.finish(run.secureKey));
+}
+
+std::string CardTokenizationParams::getSignatureForDeleteCard(const std::string& cardToken) {
+    const ChargeRunState run = ChargeRunState::capture();
+    SignatureText text;
+    text.add(run.merchantCode).add(run.customerProfileId).add(cardToken);
+    return ChargeRequestSupport::signature(run, text.finish(run.secureKey));
+}
+
+void to_json(platform::Json& j, const CardTokenizationParams& b) {
+    j = platform::Json::object();
+    putOptional(j, "merchantCode", b.merchantCode);
+    putOptional(j, "customerProfileId", b.customerProfileId);
+    putOptional(j, "customerMobile", b.customerMobile);
+    putOptional(j, "customerEmail", b.customerEmail);
+    putOptional(j, "cardNumber", b.cardNumber);
+    putOptional(j, "expiryYear", b.expiryYear);
+    putOptional(j, "expiryMonth", b.expiryMonth);
+    putOptional(j, "cvv", b.cvv);
+}
+
+void from_json(const platform::Json& j, CardTokenizationParams& b) {
+    optional(j, "merchantCode", b.merchantCode);
+    optional(j, "customerProfileId", b.customerProfileId);
+    optional(j, "customerMobile", b.customerMobile);
+    optional(j, "customerEmail", b.customerEmail);
+    optional(j, "cardNumber", b.cardNumber);
+    optional(j, "expiryYear", b.expiryYear);
+    optional(j, "expiryMonth", b.expiryMonth);
+    optional(j, "cvv", b.cvv);
+}
+
+} // namespace vorek

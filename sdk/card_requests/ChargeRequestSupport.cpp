@@ -1,0 +1,143 @@
+#include "sdk/card_requests/ChargeRequestSupport.hpp"
+
+#include "platform/foundation/JsonCoding.hpp"
+#include "platform/crypto/Sha256.hpp"
+#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/launch/Constants.hpp"
+#include "sdk/launch/LaunchCustomerModel.hpp"
+#include "sdk/launch/LaunchMerchantModel.hpp"
+#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace vorek {
+namespace {
+
+struct Readers {
+    std::function<ChargeLoyaltyState()> loyalty;
+    std::function<ChargeShippingState()> shipping;
+};
+Readers& readers() {
+    static Readers r;
+    return r;
+}
+
+constexpr const char* kDeliveryServiceType = "DELIVERY";
+
+} // namespace
+
+ChargeRunState ChargeRunState::capture() {
+    ChargeRunState run;
+    const auto state = SDKInitializeModel::shared();
+    if (const auto& merchant = state->merchant) {
+        run.hasMerchant = true;
+        run.merchantCode = merchant->merchantCode();
+        run.merchantRefNum = merchant->merchantRefNum();
+        run.secureKey = merchant->secureKey();
+        run.branchCode = merchant->branchCode();
+        run.serviceType = merchant->serviceType();
+        if (merchant->paymentMethod()) run.paymentMethod = rawValue(*merchant->paymentMethod());
+    }
+    if (const auto& customer = state->customer) {
+        run.hasCustomer = true;
+        run.customerProfileId = customer->customerProfileId();
+        run.customerName = customer->customerName();
+        run.customerMobile = customer->customerMobile();
+        run.customerEmail = customer->customerEmail();
+        run.customerCif = customer->customerCif();
+    }
+    if (state->chargeItems) run.chargeItems.emplace(state->chargeItems->begin(), state->chargeItems->end());
+    if (state->scheduledTime) run.scheduledTime = ChargeRequestSupport::scheduledTimeText(state->scheduledTime->timeIntervalSince1970);
+    run.readySignature = state->signature;
+    run.currency = VorekSDKConfigurationManager::shared()->currency;
+    if (readers().loyalty) run.loyalty = readers().loyalty();
+    if (readers().shipping) run.shipping = readers().shipping();
+    return run;
+}
+
+std::string ChargeRequestSupport::selectedCardMethod() { return rawValue(PaymentMethod::selectedCard); }
+
+std::string ChargeRequestSupport::cardChargeLanguage() { return "en-gb"; }
+
+std::string ChargeRequestSupport::returnURL() { return rawValue(PaymentURLs::return3DURL); }
+
+std::string ChargeRequestSupport::serverAddress() { return VorekSDKConfigurationManager::shared()->getServerAddress(); }
+
+std::string ChargeRequestSupport::digest(const std::string& signatureText) {
+    std::string hex = platform::sha256Hex(signatureText);
+    for (char& c : hex)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return hex;
+}
+
+std::string ChargeRequestSupport::firstLineDescription(
+    const std::optional<std::vector<std::shared_ptr<ChargeItemsParamsModel>>>& chargeItems) {
+    if (!chargeItems || chargeItems->empty() || !chargeItems->front()) return "";
+    return chargeItems->front()->charge_description.value_or("");
+}
+
+std::string ChargeRequestSupport::amountText(double amount) {
+    // to_chars is locale-independent, unlike printf under a non-C locale.
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, 2);
+    if (ec != std::errc()) return "";
+    return std::string(buffer, end);
+}
+
+std::string ChargeRequestSupport::scheduledTimeText(double secondsSince1970) {
+    // Pattern "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in UTC, Gregorian calendar, ASCII digits.
+    using namespace std::chrono;
+    if (!std::isfinite(secondsSince1970)) return "";
+    const auto totalMillis = static_cast<long long>(std::floor(secondsSince1970 * 1000.0 + 1e-6));
+    const sys_time<milliseconds> tp{milliseconds{totalMillis}};
+    const auto day = floor<days>(tp);
+    const year_month_day ymd{day};
+    const hh_mm_ss<milliseconds> tod{tp - day};
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02lld:%02lld:%02lld.%03lldZ", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<long long>(tod.hours().count()), static_cast<long long>(tod.minutes().count()),
+                  static_cast<long long>(tod.seconds().count()), static_cast<long long>(tod.subseconds().count()));
+    return buffer;
+}
+
+std::shared_ptr<platform::Json> ChargeRequestSupport::deliveryOption(const ChargeRunState& run) {
+    if (run.serviceType != std::optional<std::string>(kDeliveryServiceType)) return nullptr;
+    if (!run.shipping.hasSelectedCourier) return nullptr;
+    return run.shipping.firstDeliveryOption;
+}
+
+ChargeRequestSupport::LoyaltyFields ChargeRequestSupport::loyaltyFields(const ChargeRunState& run) {
+    LoyaltyFields fields;
+    const double points = run.loyalty.loyaltyPoints.value_or(0);
+    if (points > 0) {
+        fields.loyaltyPoints = std::ceil(points);
+        fields.loyaltyAccount = run.loyalty.loyaltyAccount;
+    }
+    const double monetary = run.loyalty.loyaltyPointsMonetary.value_or(0);
+    if (monetary > 0) fields.loyaltyPointsMonetary = monetary;
+    return fields;
+}
+
+bool ChargeRequestSupport::hasReadySignature(const ChargeRunState& run) {
+    return run.readySignature && !run.readySignature->empty();
+}
+
+std::string ChargeRequestSupport::signature(const ChargeRunState& run, const std::string& signatureText) {
+    if (hasReadySignature(run)) return *run.readySignature;
+    return digest(signatureText);
+}
+
+void ChargeRequestSupport::installLoyaltyReader(std::function<ChargeLoyaltyState()> reader) {
+    readers().loyalty = std::move(reader);
+}
+
+void ChargeRequestSupport::installShippingReader(std::function<ChargeShippingState()> reader) {
+    readers().shipping = std::move(reader);
+}
+
+} // namespace vorek

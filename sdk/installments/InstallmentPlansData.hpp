@@ -1,0 +1,53 @@
+#pragma once
+// The bank installment plans a merchant offers: one entry of the gateway's plan list, the plan it
+// carries and that plan's status. Made by decoding the list and never changed afterwards.
+#include "platform/foundation/Json.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vorek {
+
+struct InstallmentStatus {
+    std::optional<std::int64_t> id;
+    std::optional<std::string> code;
+    std::optional<std::string> nameAr;
+    std::optional<std::string> nameEn;
+};
+
+/// One bank installment plan; `id` 0 stands for paying the full amount.
+struct InstallmentPlans {
+    std::optional<std::int64_t> id;
+    std::optional<std::string> nameAr;
+    std::optional<std::string> nameEn;
+    /// Percent per year.
+    std::optional<double> rate;
+    std::optional<std::int64_t> noOfMonths;
+    std::optional<double> minAmount;
+    std::optional<double> maxAmount;
+    std::optional<std::int64_t> startDate;
+    std::optional<std::int64_t> endDate;
+    std::optional<InstallmentStatus> status;
+    std::optional<std::string> type;
+};
+
+/// One entry of the plan list; shared between the plans cache and the checkout.
+class InstallmentPlansData {
+public:
+    virtual ~InstallmentPlansData() = default;
+    std::optional<std::int64_t> id;
+    std::optional<InstallmentPlans> installmentPlan;
+    std::optional<std::string> applyTo;
+    std::optional<bool> requiredItemsValidation;
+};
+
+void to_json(platform::Json& j, const InstallmentStatus& value);
+void from_json(const platform::Json& j, InstallmentStatus& value);
+void to_json(platform::Json& j, const InstallmentPlans& value);
+void from_json(const platform::Json& j, InstallmentPlans& value);
+void to_json(platform::Json& j, const InstallmentPlansData& value);
+void from_json(const platform::Json& j, InstallmentPlansData& value);
+
+} // namespace vorek

@@ -1,0 +1,59 @@
+#include "sdk/merchant/InstallmentPlansInfo.hpp"
+
+#include "platform/foundation/RunReset.hpp"
+#include "sdk/api/APIHeader.hpp"
+#include "sdk/api/ApiManager.hpp"
+#include "sdk/installments/GetInstallmentParams.hpp"
+#include "sdk/launch/RunGeneration.hpp"
+#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/merchant/ServiceDecoding.hpp"
+
+namespace vorek {
+namespace {
+std::string launchMerchantCode() {
+    auto merchant = SDKInitializeModel::shared()->merchant;
+    return merchant && merchant->merchantCode() ? *merchant->merchantCode() : std::string();
+}
+} // namespace
+
+std::shared_ptr<InstallmentPlansInfo> InstallmentPlansInfo::shared() {
+    static auto instance = [] {
+        auto made = std::make_shared<InstallmentPlansInfo>();
+        platform::RunReset::registerHook("InstallmentPlansInfo", [weak = std::weak_ptr(made)] {
+            if (auto info = weak.lock()) info->plans_.reset();
+        });
+        return made;
+    }();
+    return instance;
+}
+
+// The run is compared on read rather than the list being cleared by the launch: the launch then
+// needs to know nothing of this cache (see RunGeneration).
+std::optional<InstallmentPlansInfo::Plans> InstallmentPlansInfo::plansData() const {
+    if (runGeneration_ != RunGeneration::current() || merchantCode_ != launchMerchantCode()) return std::nullopt;
+    return plans_;
+}
+
+void InstallmentPlansInfo::setPlansData(std::optional<Plans> plans) {
+    plans_ = std::move(plans);
+    runGeneration_ = RunGeneration::current();
+    merchantCode_ = launchMerchantCode();
+}
+
+void InstallmentPlansInfo::getInstallmentsPlans(PlansCompletion completion) {
+    auto cache = shared();
+    if (auto kept = cache->plansData(); kept && !kept->empty()) return completion(*kept, nullptr);
+    ApiManager::makeApiCall(GetInstallmentParams::urlToGetInstallments(), platform::HttpMethod::Get, platform::Json::object(),
+                            APIHeader::getAPIHeader(),
+                            [cache, run = RunGeneration::current(), completion = std::move(completion)](
+                                auto, std::optional<std::string> data, auto error) {
+                                if (error) return completion(std::nullopt, error);
+                                auto decoded = decodeReply<Plans>(data);
+                                if (!decoded) return completion(std::nullopt, decoded.error());
+                                // A reply that outlived its run is handed on but not kept for the next one.
+                                if (run == RunGeneration::current()) cache->setPlansData(*decoded);
+                                completion(std::move(*decoded), nullptr);
+                            });
+}
+
+} // namespace vorek

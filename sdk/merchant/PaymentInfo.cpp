@@ -1,0 +1,36 @@
+#include "sdk/merchant/PaymentInfo.hpp"
+
+#include "platform/foundation/JsonCoding.hpp"
+#include "platform/foundation/MainQueue.hpp"
+#include "sdk/api/ApiManager.hpp"
+#include "sdk/api/ErrorCode.hpp"
+#include "sdk/api/ErrorMessages.hpp"
+#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/merchant/MerchantAPIs.hpp"
+
+namespace vorek {
+
+std::shared_ptr<PaymentInfo> PaymentInfo::shared() {
+    static auto instance = std::make_shared<PaymentInfo>();
+    return instance;
+}
+
+std::string PaymentInfo::chargeAddress() {
+    return VorekSDKConfigurationManager::shared()->getServerAddress() + PaymentMethodAPIs::chargePayment;
+}
+
+void PaymentInfo::post(const std::string& address, std::shared_ptr<const platform::Json> dictionary,
+                       std::optional<platform::HttpHeaders> headers, RawCompletion completion) {
+    if (!dictionary) {
+        // A body with a number that is not finite: nothing is sent, and the caller still hears
+        // back later on the main queue, like every other outcome.
+        platform::MainQueue::shared().async([completion = std::move(completion)] {
+            completion(nullptr, std::nullopt,
+                       VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest)));
+        });
+        return;
+    }
+    ApiManager::makeApiCall(address, platform::HttpMethod::Post, *dictionary, std::move(headers), std::move(completion));
+}
+
+} // namespace vorek

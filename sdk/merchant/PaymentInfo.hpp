@@ -1,0 +1,104 @@
+#pragma once
+// The payment service: every charge and coupon operation of the checkout, each posting one
+// request body to the gateway and handing the decoded reply to its completion (once, on the main
+// queue, never before the operation has returned).
+//
+// Adding an operation (each family lives in its own file and its own region below):
+//   1. Declare it, `virtual`, in the family's region with its full signature; the completion is
+//      the last argument.
+//   2. Define it in the family's file (PaymentInfoCards.cpp, PaymentInfoCharges.cpp,
+//      PaymentInfoValU.cpp, PaymentInfoLoyalty.cpp), which includes
+//      "sdk/merchant/PaymentInfoRoad.hpp", builds the request body and calls the common road:
+//        void PaymentInfo::payUsingLoyalty(std::optional<double> amount, std::shared_ptr<AddressList> address,
+//                                          ChargeCompletion completion) {
+//            sendCharge(PayByLoyaltyParams(amount, address), std::move(completion));
+//        }
+//      `sendCharge` posts to the charge address with the common headers and decodes a
+//      PaymentChargeResponse; `send<Reply>` takes any address, headers and reply type;
+//      `sendUndecoded` hands on the reply's JSON object without decoding it.
+//   The road reports a body that cannot be encoded, a client error, a missing body and a reply
+//   that does not decode through the completion; the operation adds nothing of its own.
+#include "platform/foundation/Json.hpp"
+#include "platform/net/HttpTypes.hpp"
+#include "sdk/api/VorekError.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vorek {
+
+class AddressList;
+class CardDetailsModel;
+
+class PaymentInfo {
+public:
+    using ChargeCompletion = std::function<void(std::shared_ptr<PaymentChargeResponse>, std::shared_ptr<VorekError>)>;
+    /// For replies handed on untyped (a value of any type, empty when there is none).
+    using AnyCompletion = std::function<void(std::any, std::shared_ptr<VorekError>)>;
+    template <class Reply>
+    using ReplyCompletion = std::function<void(std::shared_ptr<Reply>, std::shared_ptr<VorekError>)>;
+
+    static std::shared_ptr<PaymentInfo> shared();
+    virtual ~PaymentInfo() = default;
+
+    // ---- Card charges: saved card, entered card, card number, cash account by card
+    //      (PaymentInfoCards.cpp) ----
+    /// Pays with an entered card (number, expiry, CVV) under the merchant's payment method.
+    virtual void payWithClearCard(std::shared_ptr<CardDetailsModel> card, std::optional<double> amount,
+                                  std::shared_ptr<AddressList> address, ChargeCompletion completion);
+    /// Pays with a saved card's token and the CVV the customer typed.
+    virtual void payWithSelectedCardToken(const SavedCard& card, const std::string& cvv, std::int64_t installmentPlanId,
+                                          std::optional<double> amount, bool enable3DS,
+                                          std::shared_ptr<AddressList> address, ChargeCompletion completion);
+    /// The same request as payUsingCardNumber.
+    virtual void payUsingCashAccount(std::optional<SavedCard> card, std::int64_t installmentPlanId,
+                                     std::optional<bool> enable3DS, std::optional<double> amount,
+                                     std::shared_ptr<AddressList> address, ChargeCompletion completion);
+    /// Pays with the card number typed into the checkout's card-entry row.
+    virtual void payUsingCardNumber(std::optional<SavedCard> card, std::int64_t installmentPlanId,
+                                    std::optional<bool> enable3DS, std::optional<double> amount,
+                                    std::shared_ptr<AddressList> address, ChargeCompletion completion);
+
+    // ---- Reference number, wallet, QR, cash on delivery, cash account, AVL, coupon charge and
+    //      promo-code validation (PaymentInfoCharges.cpp) ----
+
+    // ---- ValU verification and charge (PaymentInfoValU.cpp) ----
+
+    // ---- Loyalty points (PaymentInfoLoyalty.cpp) ----
+
+protected:
+    /// The server address followed by the charge path.
+    static std::string chargeAddress();
+
+    /// POSTs `body` (encoded to its JSON object) to the charge address with the common headers
+    /// and decodes a PaymentChargeResponse. Defined in PaymentInfoRoad.hpp.
+    template <class Body>
+    void sendCharge(const Body& body, ChargeCompletion completion);
+    /// POSTs `body` to `address` with `headers` and decodes `Reply`.
+    template <class Reply, class Body>
+    void send(const std::string& address, const Body& body, std::optional<platform::HttpHeaders> headers,
+              ReplyCompletion<Reply> completion);
+    /// POSTs `body` to `address` with `headers`; completes with the reply's JSON object (as a
+    /// platform::Json inside the std::any, empty when the reply had none) on success.
+    template <class Body>
+    void sendUndecoded(const std::string& address, const Body& body, std::optional<platform::HttpHeaders> headers,
+                       AnyCompletion completion);
+
+    /// The untyped road under the three above: a null `dictionary` means the body could not be
+    /// encoded, which completes with error 9944 "Invalid Request" and sends nothing.
+    using RawCompletion = std::function<void(std::shared_ptr<const platform::Json> dictionary,
+                                             std::optional<std::string> data, std::shared_ptr<VorekError> error)>;
+    static void post(const std::string& address, std::shared_ptr<const platform::Json> dictionary,
+                     std::optional<platform::HttpHeaders> headers, RawCompletion completion);
+    /// Decodes a reply body as `T` with the strict rules; error 102 when absent or undecodable.
+    template <class T>
+    static std::shared_ptr<T> decodeBody(const std::optional<std::string>& data, std::shared_ptr<VorekError>& error);
+};
+
+} // namespace vorek

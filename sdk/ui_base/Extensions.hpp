@@ -1,0 +1,31 @@
+#pragma once
+// Text, date and number helpers used by screens, view models and request records.
+#include "platform/foundation/Data.hpp"
+#include "platform/foundation/Date.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vorek {
+
+/// `text` with every white-space character removed (space, tab, Unicode space separators);
+/// line breaks stay.
+std::string removingWhitespaces(const std::string& text);
+/// `text` without white space and line breaks at either end.
+std::string trim(const std::string& text);
+/// The last `count` user-perceived characters of `text` (all of it when shorter).
+std::string onlyLastCharacters(const std::string& text, std::size_t count);
+/// The bytes of the Base64 data between the first comma of `text` and the next comma (or the
+/// end), skipping characters outside the Base64 alphabet; none without a comma or valid data.
+std::optional<platform::Data> imageDataFromBase64String(const std::string& text);
+
+inline const std::string kDefaultDateFormat = "EEE, dd MMM yyyy hh:mm a";
+/// `date` in the device's locale and time zone, with `format` taken literally.
+std::string toString(const platform::Date& date, const std::string& format = kDefaultDateFormat);
+/// `milliseconds` since 1970 UTC, formatted in the "en_US" locale and the device's time zone.
+std::string getDateStringFromUTC(double milliseconds, const std::string& format);
+/// The nearest integer (halves to even), or none when not finite or outside the 64-bit range.
+std::optional<std::int64_t> toInt(double value);
+
+} // namespace vorek

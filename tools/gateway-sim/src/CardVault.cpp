@@ -1,0 +1,106 @@
+#include "tools/gateway-sim/src/CardVault.hpp"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace gatewaysim {
+
+struct CardVault::Impl {
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::string>, std::vector<VaultCard>> cards;
+    std::map<std::string, PendingAuthentication> pending;
+    long nextToken = 1;
+    long nextTransaction = 1;
+};
+
+namespace {
+std::string text(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+} // namespace
+
+CardVault& CardVault::of(const SeedData& seed) {
+    static std::mutex mutex;
+    static std::map<const SeedData*, std::unique_ptr<CardVault>> vaults;
+    std::lock_guard lock(mutex);
+    auto& vault = vaults[&seed];
+    if (!vault) vault.reset(new CardVault(seed));
+    return *vault;
+}
+
+CardVault::~CardVault() = default;
+
+CardVault::CardVault(const SeedData& seed) : impl_(std::make_unique<Impl>()) {
+    auto json = nlohmann::json::parse(seed.rawJson(), nullptr, false);
+    if (!json.is_object()) return;
+    for (const auto& owner : json.value("savedCards", nlohmann::json::array())) {
+        auto& list = impl_->cards[{text(owner, "merchantCode"), text(owner, "customerProfileId")}];
+        for (const auto& c : owner.value("cards", nlohmann::json::array()))
+            list.push_back({text(c, "token"), text(c, "brand"), text(c, "lastFourDigits"),
+                            c.value("creationDate", 0LL), text(c, "cardNumber")});
+    }
+}
+
+std::vector<VaultCard> CardVault::cards(const std::string& merchantCode, const std::string& profileId) {
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->cards.find({merchantCode, profileId});
+    return it == impl_->cards.end() ? std::vector<VaultCard>{} : it->second;
+}
+
+VaultCard CardVault::save(const std::string& merchantCode, const std::string& profileId, const std::string& cardNumber) {
+    std::lock_guard lock(impl_->mutex);
+    VaultCard card;
+    card.token = "ctok-" + std::to_string(impl_->nextToken++) + "-" + profileId;
+    card.brand = cardBrandFor(cardNumber);
+    card.lastFourDigits = cardNumber.size() >= 4 ? cardNumber.substr(cardNumber.size() - 4) : cardNumber;
+    card.creationDate = 1700000000000LL + impl_->nextToken;
+    card.cardNumber = cardNumber;
+    impl_->cards[{merchantCode, profileId}].push_back(card);
+    return card;
+}
+
+bool CardVault::remove(const std::string& merchantCode, const std::string& profileId, const std::string& token) {
+    std::lock_guard lock(impl_->mutex);
+    auto& list = impl_->cards[{merchantCode, profileId}];
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->token == token) {
+            list.erase(it);
+            return true;
+        }
+    return false;
+}
+
+std::optional<VaultCard> CardVault::find(const std::string& merchantCode, const std::string& profileId,
+                                         const std::string& token) {
+    for (const auto& card : cards(merchantCode, profileId))
+        if (card.token == token) return card;
+    return std::nullopt;
+}
+
+std::string CardVault::holdForAuthentication(PendingAuthentication pending) {
+    std::lock_guard lock(impl_->mutex);
+    std::string id = "3ds-" + std::to_string(impl_->nextTransaction++);
+    impl_->pending[id] = std::move(pending);
+    return id;
+}
+
+std::optional<PendingAuthentication> CardVault::takeAuthentication(const std::string& transactionId) {
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->pending.find(transactionId);
+    if (it == impl_->pending.end()) return std::nullopt;
+    PendingAuthentication pending = std::move(it->second);
+    impl_->pending.erase(it);
+    return pending;
+}
+
+std::string cardBrandFor(const std::string& cardNumber) {
+    if (cardNumber.rfind("4", 0) == 0) return "Visa Card";
+    if (cardNumber.rfind("5", 0) == 0) return "MasterCard";
+    if (cardNumber.rfind("6", 0) == 0) return "Mirtals Card";
+    return "Card";
+}
+
+} // namespace gatewaysim

@@ -1,0 +1,143 @@
+// The gateway's card charges. The signature is checked from the body's own fields, in the order
+// of each kind of card charge:
+//   saved card:   merchantCode merchantRefNum customerProfileId paymentMethod amount(%.2f) cardToken cvv
+//                 [installmentPlanId, or else returnUrl when enable3DS] secureKey
+//   card number:  merchantCode merchantRefNum customerProfileId paymentMethod amount cardNumber
+//                 cardExpiryYear cardExpiryMonth cvv [installmentPlanId] [returnUrl when enable3DS] secureKey
+//   entered card (no "language" key): merchantCode merchantRefNum customerProfileId paymentMethod
+//                 amount cardNumber cardExpiryYear cardExpiryMonth cvv secureKey
+// With 3-D Secure asked for, the charge waits for the access page "acs/authenticate", which sends
+// the payer on to the return URL with the charge result in its query.
+#include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
+
+#include "tools/gateway-sim/src/CardVault.hpp"
+#include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
+#include "tools/gateway-sim/src/RouteRegistry.hpp"
+#include "tools/gateway-sim/src/SimDigest.hpp"
+
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace gatewaysim {
+namespace {
+
+std::string text(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+bool flag(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::string planText(const nlohmann::json& body) {
+    auto it = body.find("installmentPlanId");
+    if (it == body.end() || !it->is_number_integer() || it->get<long long>() < 1) return {};
+    return std::to_string(it->get<long long>());
+}
+
+Reply declined(const std::string& description) {
+    nlohmann::json body = {{"type", "ChargeResponse"}, {"code", "9901"}, {"statusCode", 9901}, {"statusDescription", description}};
+    return Reply{200, "application/json", body.dump()};
+}
+
+Reply cardMethod(const ChargeRequest& charge) {
+    if (auto reply = cardCharge(charge.request, charge.body, charge.seed)) return *reply;
+    return gatewayError(400, "Card data missing");
+}
+
+std::string percentEncoded(const std::string& value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out.push_back(static_cast<char>(c));
+        else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+Reply authenticate(const RecordedRequest& request, const SeedData& seed) {
+    auto pending = CardVault::of(seed).takeAuthentication(request.queryValue("transactionId").value_or(""));
+    if (!pending) return gatewayError(404, "Unknown authentication");
+    std::string location = pending->returnUrl + (pending->returnUrl.find('?') == std::string::npos ? "?" : "&");
+    bool first = true;
+    for (const auto& [key, value] : pending->result.items()) {
+        if (!first) location += "&";
+        first = false;
+        location += key + "=" + percentEncoded(value.is_string() ? value.get<std::string>() : value.dump());
+    }
+    Reply reply{302, "text/html", "<html><body>Authenticated</body></html>"};
+    reply.headers.emplace_back("Location", location);
+    return reply;
+}
+
+} // namespace
+
+std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::json& body, const SeedData& seed) {
+    const bool savedCard = body.contains("cardToken");
+    const bool cardNumber = body.contains("cardNumber");
+    if (!savedCard && !cardNumber) return std::nullopt;
+    const bool enteredCard = cardNumber && !body.contains("language");
+
+    const std::string merchantCode = text(body, "merchantCode");
+    const SeedMerchant* merchant = seed.merchant(merchantCode);
+    if (!merchant) return gatewayError(404, "Merchant not found");
+    auto amountIt = body.find("amount");
+    if (amountIt == body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
+    char amount[64];
+    std::snprintf(amount, sizeof amount, "%.2f", amountIt->get<double>());
+
+    const bool secure = flag(body, "enable3DS");
+    std::string signedText = merchantCode + text(body, "merchantRefNum") + text(body, "customerProfileId") +
+                             text(body, "paymentMethod") + amount;
+    if (savedCard) {
+        signedText += text(body, "cardToken") + text(body, "cvv");
+        signedText += !planText(body).empty() ? planText(body) : (secure ? text(body, "returnUrl") : "");
+    } else {
+        signedText += text(body, "cardNumber") + text(body, "cardExpiryYear") + text(body, "cardExpiryMonth") + text(body, "cvv");
+        if (!enteredCard) signedText += planText(body) + (secure ? text(body, "returnUrl") : "");
+    }
+    if (!sameDigest(sha256Hex(signedText + merchant->secureKey), text(body, "signature"))) return invalidSignatureReply();
+
+    const std::string profileId = text(body, "customerProfileId");
+    if (savedCard && !CardVault::of(seed).find(merchantCode, profileId, text(body, "cardToken")))
+        return declined("Card token not found");
+    if (text(body, "cvv").size() < 3) return declined("Invalid CVV");
+
+    static std::atomic<long> nextReference{7000001};
+    nlohmann::json result = {{"type", "ChargeResponse"},
+                             {"statusCode", 200},
+                             {"statusDescription", "Operation done successfully"},
+                             {"referenceNumber", std::to_string(nextReference++)},
+                             {"merchantRefNumber", text(body, "merchantRefNum")},
+                             {"customerProfileId", profileId},
+                             {"orderAmount", amountIt->get<double>()},
+                             {"paymentAmount", amountIt->get<double>()},
+                             {"paymentMethod", "PayUsingCC"}};
+    if (!secure || enteredCard) return Reply{200, "application/json", result.dump()};
+
+    const std::string transaction = CardVault::of(seed).holdForAuthentication({text(body, "returnUrl"), result});
+    const std::string host = request.header("Host").value_or("127.0.0.1");
+    nlohmann::json reply = result;
+    reply["statusDescription"] = "Authentication required";
+    reply["nextAction"] = {{"redirectUrl", "http://" + host + "/acs/authenticate?transactionId=" + transaction},
+                           {"type", "THREE_D_SECURE"}};
+    return Reply{200, "application/json", reply.dump()};
+}
+
+void registerCardAuthentication(RouteRegistry& registry) {
+    // Saved-card and card-number charges send "CARD"; an entered card sends the merchant's method.
+    registerChargeMethod("CARD", cardMethod);
+    registerChargeMethod("PayUsingCC", cardMethod);
+    registry.add("GET", "acs/authenticate", authenticate);
+}
+
+} // namespace gatewaysim

@@ -1,0 +1,96 @@
+// "dodeduvo-api/api/payments/charge" (POST): checks the header set, parses the body and hands it
+// to the handler registered for its "paymentMethod". A method without a handler of its own gets
+// the default check: the merchant is seeded and the body is signed over merchantCode,
+// merchantRefNum, customerProfileId, paymentMethod and the amount with two decimals, closed by
+// the merchant's secure key; then the seeded unpaid charge.
+#include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
+
+#include "tools/gateway-sim/src/RouteRegistry.hpp"
+#include "tools/gateway-sim/src/SimDigest.hpp"
+#include "tools/gateway-sim/src/handlers/GatewayHeaders.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace gatewaysim {
+namespace {
+
+std::string text(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+struct MethodTable {
+    std::mutex mutex;
+    std::map<std::string, ChargeMethodHandler> handlers;
+};
+MethodTable& methods() {
+    static MethodTable table;
+    return table;
+}
+
+ChargeMethodHandler handlerFor(const std::string& paymentMethod) {
+    auto& table = methods();
+    std::lock_guard lock(table.mutex);
+    auto it = table.handlers.find(paymentMethod);
+    return it == table.handlers.end() ? ChargeMethodHandler() : it->second;
+}
+
+Reply defaultCharge(const ChargeRequest& charge) {
+    if (!charge.merchant) return gatewayError(404, "Merchant not found");
+    auto amountIt = charge.body.find("amount");
+    if (amountIt == charge.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
+    char amount[64];
+    std::snprintf(amount, sizeof amount, "%.2f", amountIt->get<double>());
+    const std::string signedText = charge.merchant->merchantCode + text(charge.body, "merchantRefNum") +
+                                   text(charge.body, "customerProfileId") + text(charge.body, "paymentMethod") + amount +
+                                   charge.merchant->secureKey;
+    if (!sameDigest(sha256Hex(signedText), text(charge.body, "signature"))) return invalidSignatureReply();
+    return seededChargeReply(charge);
+}
+
+} // namespace
+
+void registerChargeMethod(const std::string& paymentMethod, ChargeMethodHandler handler) {
+    auto& table = methods();
+    std::lock_guard lock(table.mutex);
+    table.handlers[paymentMethod] = std::move(handler);
+}
+
+Reply invalidSignatureReply() {
+    return Reply{200, "application/json",
+                 nlohmann::json{{"type", "ChargeResponse"}, {"statusCode", 9901}, {"statusDescription", "Invalid signature"}}.dump()};
+}
+
+Reply seededChargeReply(const ChargeRequest& charge) {
+    static std::atomic<long> nextReference{9000001};
+    nlohmann::json reply = {{"type", "ChargeResponse"},
+                            {"statusCode", 200},
+                            {"statusDescription", "Operation done successfully"},
+                            {"referenceNumber", std::to_string(nextReference++)},
+                            {"merchantRefNumber", text(charge.body, "merchantRefNum")},
+                            {"paymentMethod", text(charge.body, "paymentMethod")},
+                            {"orderStatus", "UNPAID"}};
+    auto amount = charge.body.find("amount");
+    if (amount != charge.body.end() && amount->is_number()) {
+        reply["orderAmount"] = *amount;
+        reply["paymentAmount"] = *amount;
+    }
+    return Reply{200, "application/json", reply.dump()};
+}
+
+void registerCharge(RouteRegistry& registry) {
+    registry.add("POST", "dodeduvo-api/api/payments/charge", [](const RecordedRequest& request, const SeedData& seed) {
+        if (auto refusal = checkGatewayHeaders(request, seed)) return *refusal;
+        auto body = nlohmann::json::parse(request.body, nullptr, false);
+        if (!body.is_object()) return gatewayError(400, "Body is not a JSON object");
+        ChargeRequest charge{request, body, seed, seed.merchant(text(body, "merchantCode"))};
+        if (auto handler = handlerFor(text(body, "paymentMethod"))) return handler(charge);
+        return defaultCharge(charge);
+    });
+}
+
+} // namespace gatewaysim

@@ -1,0 +1,21 @@
+// "ECommerceWeb/api/merchant/installment-plans" (GET): the bank installment plans seeded under
+// "installmentPlans" for the merchant code in the query item "accountNumber", as a JSON array
+// (empty for a merchant that offers none).
+#include "tools/gateway-sim/src/RouteRegistry.hpp"
+#include "tools/gateway-sim/src/handlers/GatewayHeaders.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace gatewaysim {
+
+void registerInstallmentPlans(RouteRegistry& registry) {
+    registry.add("GET", "ECommerceWeb/api/merchant/installment-plans", [](const RecordedRequest& request, const SeedData& seed) {
+        if (auto refusal = checkGatewayHeaders(request, seed)) return *refusal;
+        auto code = request.queryValue("accountNumber").value_or("");
+        if (!seed.merchant(code)) return gatewayError(404, "Merchant not found");
+        auto plans = nlohmann::json::parse(seed.rawJson(), nullptr, false).value("installmentPlans", nlohmann::json::object());
+        return Reply{200, "application/json", plans.value(code, nlohmann::json::array()).dump()};
+    });
+}
+
+} // namespace gatewaysim
