@@ -36,6 +36,7 @@ namespace vorek {
 
 class AddressList;
 class CardDetailsModel;
+struct PromoCodeResponseModel;
 
 class PaymentInfo {
 public:
@@ -68,6 +69,41 @@ public:
 
     // ---- Reference number, wallet, QR, cash on delivery, cash account, AVL, coupon charge and
     //      promo-code validation (PaymentInfoCharges.cpp) ----
+    /// The arguments of an AVL transfer, labelled as the checkout passes them.
+    struct AVLArguments {
+        std::optional<SavedCard> card{};
+        std::optional<bool> enable3DS{};
+        std::optional<double> amount{};
+        std::optional<std::string> senderName{};
+        std::optional<std::string> transactionPurpose{};
+        std::optional<std::string> beneficiaryName{};
+        std::optional<std::string> beneficiaryWalletNumber{};
+    };
+
+    /// A charge to pay later at an outlet; the reply carries the reference number.
+    virtual void payUsingReferenceNumber(std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                         ChargeCompletion completion);
+    /// Validates a promo code against the cart (the code goes upper-cased).
+    virtual void validatePromoCode(const std::string& coupon, const std::string& partnerId,
+                                   std::optional<double> amount, ReplyCompletion<PromoCodeResponseModel> completion);
+    /// A charge carrying its own coupon validation request; the reply is handed on undecoded.
+    virtual void couponWithChargeRequest(const std::string& coupon, const std::string& partnerId, double amount,
+                                         std::shared_ptr<AddressList> address, AnyCompletion completion);
+    /// The older coupon validation: an empty body without the common headers.
+    virtual void validatePromoCode(AnyCompletion completion);
+    /// A wallet charge by a request to pay sent to `walletNumber`.
+    virtual void payUsingR2P(const std::string& walletNumber, std::optional<double> amount,
+                             std::shared_ptr<AddressList> address, ChargeCompletion completion);
+    /// A wallet charge answered with a QR code.
+    virtual void payUsingQRCode(std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                ChargeCompletion completion);
+    virtual void payUsingCashOnDelivery(std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                        ChargeCompletion completion);
+    /// A charge from the customer's cash account.
+    virtual void payUsingCashAccount(std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                     ChargeCompletion completion);
+    /// A card-funded transfer to a beneficiary's wallet.
+    virtual void loadAVL(const AVLArguments& arguments, ChargeCompletion completion);
 
     // ---- ValU verification and charge (PaymentInfoValU.cpp) ----
     /// Asks the gateway to verify a ValU customer code for the amount; completes with the
@@ -83,6 +119,10 @@ public:
                                           ChargeCompletion completion);
 
     // ---- Loyalty points (PaymentInfoLoyalty.cpp) ----
+    /// Pays `amount` with the customer's loyalty points. A charge response means the points and
+    /// any voucher are spent: the redemption state and the cached loyalty profile are cleared.
+    virtual void payUsingLoyalty(std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                 ChargeCompletion completion);
 
 protected:
     /// The server address followed by the charge path.

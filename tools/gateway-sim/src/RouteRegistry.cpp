@@ -14,10 +14,16 @@ void RouteRegistry::add(std::string method, std::string path, Handler handler) {
     routes_.push_back({std::move(method), withoutLeadingSlash(path), std::move(handler)});
 }
 
+void RouteRegistry::addPrefix(std::string method, std::string prefix, Handler handler) {
+    routes_.push_back({std::move(method), withoutLeadingSlash(prefix), std::move(handler), true});
+}
+
 const Handler* RouteRegistry::find(const std::string& method, const std::string& path) const {
     std::string wanted = withoutLeadingSlash(path);
     for (const auto& route : routes_)
-        if (route.method == method && route.path == wanted) return &route.handler;
+        if (!route.prefix && route.method == method && route.path == wanted) return &route.handler;
+    for (const auto& route : routes_)
+        if (route.prefix && route.method == method && wanted.rfind(route.path, 0) == 0) return &route.handler;
     return nullptr;
 }
 

@@ -16,6 +16,8 @@ class RouteRegistry {
 public:
     /// `path` without a leading slash, e.g. "dodeduvo-api/api/payments/charge".
     void add(std::string method, std::string path, Handler handler);
+    /// A route for every path that starts with `prefix` (ids in the path); exact routes win.
+    void addPrefix(std::string method, std::string prefix, Handler handler);
     /// The handler for a method and path (leading slash ignored), or null.
     const Handler* find(const std::string& method, const std::string& path) const;
 
@@ -24,6 +26,7 @@ private:
         std::string method;
         std::string path;
         Handler handler;
+        bool prefix = false;
     };
     std::vector<Route> routes_;
 };

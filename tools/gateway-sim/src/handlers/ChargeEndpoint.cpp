@@ -7,6 +7,7 @@
 
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
+#include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 #include "tools/gateway-sim/src/handlers/GatewayHeaders.hpp"
 
 #include <atomic>
@@ -89,6 +90,7 @@ void registerCharge(RouteRegistry& registry) {
         if (!body.is_object()) return gatewayError(400, "Body is not a JSON object");
         ChargeRequest charge{request, body, seed, seed.merchant(text(body, "merchantCode"))};
         if (auto handler = handlerFor(text(body, "paymentMethod"))) return handler(charge);
+        if (auto card = cardCharge(request, body, seed)) return *card;
         return defaultCharge(charge);
     });
 }

@@ -1,0 +1,326 @@
+#include "sdk/launch/FrameworkHelper.hpp"
+
+#include "platform/foundation/RunReset.hpp"
+#include "sdk/address/AddAddressViewController.hpp"
+#include "sdk/address/AddressListViewController.hpp"
+#include "sdk/address/NearbyAddressViewController.hpp"
+#include "sdk/card_manager/AddCardViewController.hpp"
+#include "sdk/card_manager/SavedCardsViewController.hpp"
+#include "sdk/cart/CartDetailsViewController.hpp"
+#include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "sdk/launch/CustomerInputViewController.hpp"
+#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/launch/ViewControllerIdentifier.hpp"
+#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/loyalty/screens/CreateVoucherViewController.hpp"
+#include "sdk/loyalty/screens/MyPointsNewViewController.hpp"
+#include "sdk/merchant/MerchantInfo.hpp"
+#include "sdk/ui_base/SceneLoader.hpp"
+
+namespace vorek {
+namespace {
+
+std::shared_ptr<VorekError> controllerNotFound() {
+    return VorekError::make(rawValue(VorekSDKStatusCode::contollerNotFound),
+                            rawValue(VorekSDKStatusCodeMessages::controllerNotFound));
+}
+
+std::shared_ptr<VorekError> parameterMissing(VorekSDKStatusCodeMessages message) {
+    return VorekError::make(rawValue(VorekSDKStatusCode::paramterMissing), rawValue(message));
+}
+
+/// The launch values the mode launcher's account check reads, straight from the launch model.
+struct AccountValues {
+    std::optional<std::string> customerMobile;
+    std::optional<std::string> password;
+    std::optional<std::string> merchantCode;
+    std::string token;
+
+    explicit AccountValues(const std::shared_ptr<VorekLaunchModel>& model) {
+        auto customer = model ? model->customer() : nullptr;
+        auto merchant = model ? model->merchant() : nullptr;
+        if (customer) {
+            customerMobile = customer->customerMobile();
+            password = customer->password();
+            token = customer->token().value_or("");
+        }
+        if (merchant) merchantCode = merchant->merchantCode();
+    }
+
+    /// Mobile, password and merchant code given (each may be empty) and a token of at least
+    /// one character.
+    bool passes() const { return customerMobile && password && merchantCode && !token.empty(); }
+
+    /// The report of a failed check or of a screen that was not created: the first value that
+    /// is absent or empty, else the missing screen.
+    std::shared_ptr<VorekError> failure() const {
+        auto blank = [](const std::optional<std::string>& v) { return !v || v->empty(); };
+        if (blank(customerMobile)) return parameterMissing(VorekSDKStatusCodeMessages::customerMobileMissing);
+        if (blank(password)) return parameterMissing(VorekSDKStatusCodeMessages::customerPasswordMissing);
+        if (blank(merchantCode)) return parameterMissing(VorekSDKStatusCodeMessages::merchantCodeMissing);
+        if (token.empty()) return parameterMissing(VorekSDKStatusCodeMessages::tokenMissing);
+        return controllerNotFound();
+    }
+
+    /// The first absent value among mobile, password and merchant code (the token is not asked
+    /// for), else the missing screen.
+    std::shared_ptr<VorekError> absence() const {
+        if (!customerMobile) return parameterMissing(VorekSDKStatusCodeMessages::customerMobileMissing);
+        if (!password) return parameterMissing(VorekSDKStatusCodeMessages::customerPasswordMissing);
+        if (!merchantCode) return parameterMissing(VorekSDKStatusCodeMessages::merchantCodeMissing);
+        return controllerNotFound();
+    }
+};
+
+template <class F, class... Args>
+void call(const F& callback, Args&&... args) {
+    if (callback) callback(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+std::shared_ptr<FrameworkHelper> FrameworkHelper::shared() {
+    static const std::shared_ptr<FrameworkHelper> instance = [] {
+        auto created = std::make_shared<FrameworkHelper>();
+        platform::RunReset::registerHook("vorek.FrameworkHelper", [weak = std::weak_ptr(created)] {
+            if (auto helper = weak.lock()) {
+                helper->disposeBag_.disposeAll();
+                helper->baseController_.reset();
+            }
+        });
+        return created;
+    }();
+    return instance;
+}
+
+FrameworkHelper::HostCallbacks FrameworkHelper::callbacksOf(const LaunchParameters& p) {
+    return {p.completionBlock, p.onPreCompletionHandler, p.errorBlock, p.onSuccessHandler};
+}
+
+void FrameworkHelper::launchSetUp(const LaunchParameters& p) {
+    // A new launch leaves no host callback of an earlier one connected, also when this one
+    // never gets as far as subscribing (a cancelled customer-input screen).
+    disposeBag_.disposeAll();
+    ThemeManager::shared()->setThemeStyle(p.themeStyle);
+    auto configuration = VorekSDKConfigurationManager::shared();
+    configuration->serverAddress = p.baseURL;
+    configuration->appLanguage = p.appLanguage;
+    configuration->currency = p.currency;
+    configuration->enable3Ds = p.enable3Ds;
+    SDKInitializeModel::shared()->initializeLaunchSDK(p.launchModel, p.isMock);
+    setBaseController(p.on);
+}
+
+void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
+    launchSetUp(parameters);
+    auto callbacks = callbacksOf(parameters);
+    // Without a launch model there is no answer to the question; go on as the launch model's
+    // own default would.
+    if (SDKInitializeModel::shared()->skipCustomerInput.value_or(true)) {
+        navigateToPaymentScreen(false, callbacks);
+        return;
+    }
+    auto input = instantiateScene<CustomerInputViewController>(StoryBoard::merchant, "CustomerInputViewController");
+    if (!input) {
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
+        subscribe(callbacks);
+        return;
+    }
+    input->loginBtnAction = [weak = weak_from_this(), callbacks] {
+        if (auto self = weak.lock()) self->navigateToPaymentScreen(false, callbacks);
+    };
+    setBaseController(input);
+    if (parameters.on) parameters.on->present(input, true);
+}
+
+void FrameworkHelper::launchAVL(LaunchParameters parameters) {
+    launchSetUp(parameters);
+    navigateToPaymentScreen(true, callbacksOf(parameters));
+}
+
+void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks& callbacks) {
+    auto checkout =
+        instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
+    if (!checkout) {
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
+    } else {
+        checkout->avlMode = avlMode;
+        checkout->anonymousMode = !avlMode;
+        if (auto base = baseController()) base->present(checkout, true);
+        call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+    }
+    subscribe(callbacks);
+}
+
+void FrameworkHelper::subscribe(const HostCallbacks& callbacks) {
+    // Only the latest launch's callbacks hear the streams: each event reaches them once.
+    disposeBag_.disposeAll();
+    error.observeOnMain([errorBlock = callbacks.errorBlock](const std::shared_ptr<VorekError>& value) {
+        call(errorBlock, value);
+    }) | disposeBag_;
+    success.observeOnMain([onSuccess = callbacks.onSuccessHandler](const std::any& value) {
+        call(onSuccess, value);
+    }) | disposeBag_;
+}
+
+void FrameworkHelper::present(const std::shared_ptr<platform::ViewController>& on,
+                              const std::shared_ptr<platform::ViewController>& screen, const HostCallbacks& callbacks) {
+    if (on) on->present(screen, true);
+    call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+}
+
+void FrameworkHelper::showController(SDKMode mode, LaunchParameters parameters) {
+    launchSetUp(parameters);
+    auto callbacks = callbacksOf(parameters);
+    switch (mode) {
+    case SDKMode::addCard:
+    case SDKMode::choosePaymentMethod:
+    case SDKMode::addAddress:
+    case SDKMode::savedCards:
+    case SDKMode::myPoints:
+    case SDKMode::createVoucher:
+    case SDKMode::cartDetails:
+        openStandard(mode, parameters, callbacks);
+        break;
+    case SDKMode::addressManager:
+    case SDKMode::listAddresses:
+        openWithAccountCheck(mode, parameters, callbacks);
+        break;
+    case SDKMode::selectAddress:
+        openSelectAddress(parameters, callbacks);
+        break;
+    case SDKMode::addressShipping:
+        openAddressShipping(parameters, callbacks);
+        break;
+    }
+    subscribe(callbacks);
+}
+
+void FrameworkHelper::openStandard(SDKMode mode, const LaunchParameters& p, const HostCallbacks& callbacks) {
+    // The cart screen is always the library's own.
+    if (p.customViewController && mode != SDKMode::cartDetails) {
+        if (p.on) p.on->present(p.customViewController, true);
+        return;
+    }
+    std::shared_ptr<platform::ViewController> screen;
+    switch (mode) {
+    case SDKMode::addCard:
+        screen = instantiateScene<AddCardViewController>(StoryBoard::cardDetails, ViewControllerIdentifier::addCard);
+        break;
+    case SDKMode::choosePaymentMethod:
+        screen = instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant,
+                                                                ViewControllerIdentifier::paymentDetails);
+        break;
+    case SDKMode::addAddress:
+        if (auto form = instantiateScene<AddAddressViewController>(StoryBoard::address,
+                                                                   ViewControllerIdentifier::addAddress)) {
+            form->mode = AddAddressMode::anonymousCustomer;
+            screen = form;
+        }
+        break;
+    case SDKMode::savedCards:
+        screen = instantiateScene<SavedCardsViewController>(StoryBoard::cardDetails, ViewControllerIdentifier::savedCards);
+        break;
+    case SDKMode::myPoints:
+        screen = instantiateScene<MyPointsNewViewController>(StoryBoard::myPoints, ViewControllerIdentifier::myPoints);
+        break;
+    case SDKMode::createVoucher:
+        screen = instantiateScene<CreateVoucherViewController>(StoryBoard::createVoucher,
+                                                               ViewControllerIdentifier::createVoucher);
+        break;
+    case SDKMode::cartDetails:
+        screen = instantiateScene<CartDetailsViewController>(StoryBoard::cartDetails,
+                                                             ViewControllerIdentifier::cartDetails);
+        break;
+    default:
+        break;
+    }
+    if (!screen) {
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
+        return;
+    }
+    present(p.on, screen, callbacks);
+}
+
+void FrameworkHelper::openWithAccountCheck(SDKMode mode, const LaunchParameters& p, const HostCallbacks& callbacks) {
+    std::shared_ptr<platform::ViewController> screen;
+    if (mode == SDKMode::addressManager)
+        screen = instantiateScene<AddressListViewController>(StoryBoard::address, ViewControllerIdentifier::addressManager);
+    else
+        screen = instantiateScene<NearbyAddressViewController>(StoryBoard::address,
+                                                               ViewControllerIdentifier::nearbyAddresses);
+    AccountValues account(p.launchModel);
+    if (!screen || !account.passes()) {
+        call(callbacks.onPreCompletionHandler, account.failure());
+        return;
+    }
+    if (p.customViewController) {
+        if (p.on) p.on->present(p.customViewController, true);
+        return;
+    }
+    present(p.on, screen, callbacks);
+}
+
+void FrameworkHelper::openSelectAddress(const LaunchParameters& p, const HostCallbacks& callbacks) {
+    AccountValues account(p.launchModel);
+    std::shared_ptr<NearbyAddressViewController> chooser;
+    if (p.customViewController)
+        chooser = std::dynamic_pointer_cast<NearbyAddressViewController>(p.customViewController);
+    else
+        chooser = instantiateScene<NearbyAddressViewController>(StoryBoard::address,
+                                                                ViewControllerIdentifier::nearbyAddresses);
+    if (!chooser || !account.passes()) {
+        // A host controller of another kind is reported like a screen that was not created.
+        call(callbacks.onPreCompletionHandler, account.failure());
+        return;
+    }
+    chooser->mode = NearbyAddressViewController::ProceedMode::callBack;
+    present(p.on, chooser, callbacks);
+}
+
+void FrameworkHelper::openAddressShipping(const LaunchParameters& p, const HostCallbacks& callbacks) {
+    AccountValues account(p.launchModel);
+    if (account.token.empty()) {
+        // A customer without an account: the merchant's shipping mode decides the first screen.
+        MerchantInfo::shared()->isMerchantSupportsShipping(
+            [weak = weak_from_this(), on = p.on, callbacks](std::optional<bool> ships, std::shared_ptr<VorekError> failure) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (failure) {
+                    call(callbacks.errorBlock, failure);
+                    return;
+                }
+                std::shared_ptr<platform::ViewController> screen;
+                if (ships.value_or(false)) {
+                    if (auto form = instantiateScene<AddAddressViewController>(StoryBoard::address,
+                                                                               ViewControllerIdentifier::addAddress)) {
+                        form->controllerType = ControllerType::shippingAddressAnonymous;
+                        screen = form;
+                    }
+                } else {
+                    screen = instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant,
+                                                                            ViewControllerIdentifier::paymentDetails);
+                }
+                if (!screen) {
+                    call(callbacks.onPreCompletionHandler, controllerNotFound());
+                    return;
+                }
+                self->present(on, screen, callbacks);
+            });
+        return;
+    }
+    std::shared_ptr<NearbyAddressViewController> chooser;
+    if (p.customViewController)
+        chooser = std::dynamic_pointer_cast<NearbyAddressViewController>(p.customViewController);
+    else
+        chooser = instantiateScene<NearbyAddressViewController>(StoryBoard::address,
+                                                                ViewControllerIdentifier::nearbyAddresses);
+    if (!chooser || !account.customerMobile || !account.password || !account.merchantCode) {
+        call(callbacks.onPreCompletionHandler, account.absence());
+        return;
+    }
+    chooser->mode = NearbyAddressViewController::ProceedMode::proceedToPaymentDetails;
+    present(p.on, chooser, callbacks);
+}
+
+} // namespace vorek

@@ -1,0 +1,105 @@
+#pragma once
+// The host app's door into the library: the two entry operations that start a checkout run, the
+// mode launcher that opens one screen of the library on its own, and the two event streams on
+// which every screen reports results and failures for the host.
+#include "platform/rx/DisposeBag.hpp"
+#include "platform/rx/PublishSubject.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "sdk/api/VorekError.hpp"
+#include "sdk/launch/Constants.hpp"
+#include "sdk/launch/VorekLaunchModel.hpp"
+#include "sdk/ui_base/ThemeStyle.hpp"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vorek {
+
+/// Called with `success` (200) each time a screen of the library has been presented.
+using CompletionBlock = std::function<void(std::optional<VorekSDKStatusCode>)>;
+/// Called when a screen cannot be created (204) or the mode launcher's account data are
+/// incomplete (203).
+using PreCompletionHandler = std::function<void(std::shared_ptr<VorekError>)>;
+/// Receives every failure the screens report.
+using ErrorBlock = std::function<void(std::shared_ptr<VorekError>)>;
+/// Receives every result the screens report; an empty value stands for an absent one.
+using SuccessHandler = std::function<void(const std::any&)>;
+
+/// What the host hands to an entry operation or to the mode launcher.
+struct LaunchParameters {
+    /// The host's controller, over which the library presents its first screen.
+    std::shared_ptr<platform::ViewController> on{};
+    /// Not used: every presentation is animated.
+    bool isAnimating = true;
+    bool isMock = false;
+    /// Not used.
+    std::optional<std::string> customViewNib{};
+    /// Used by the mode launcher only.
+    std::shared_ptr<platform::ViewController> customViewController{};
+    std::shared_ptr<VorekLaunchModel> launchModel{};
+    std::optional<std::string> baseURL{};
+    std::optional<std::string> appLanguage{};
+    std::optional<std::string> currency{};
+    std::shared_ptr<ThemeStyle> themeStyle{};
+    bool enable3Ds = false;
+    CompletionBlock completionBlock{};
+    PreCompletionHandler onPreCompletionHandler{};
+    ErrorBlock errorBlock{};
+    SuccessHandler onSuccessHandler{};
+};
+
+class FrameworkHelper : public std::enable_shared_from_this<FrameworkHelper> {
+public:
+    /// The one instance, created on first use (on the main thread) and kept for the process.
+    static std::shared_ptr<FrameworkHelper> shared();
+    virtual ~FrameworkHelper() = default;
+
+    virtual std::shared_ptr<platform::ViewController> baseController() const { return baseController_; }
+    virtual void setBaseController(std::shared_ptr<platform::ViewController> controller) {
+        baseController_ = std::move(controller);
+    }
+
+    /// Opens the screen of `mode` on its own, over the host's controller.
+    virtual void showController(SDKMode mode, LaunchParameters parameters);
+    /// An ordinary checkout: the customer-input screen first when the launch model asks for it,
+    /// else the checkout at once.
+    virtual void launchAnonymousSDK(LaunchParameters parameters);
+    /// The AVL checkout (a card-funded transfer to a beneficiary's wallet); never shows the
+    /// customer-input screen.
+    virtual void launchAVL(LaunchParameters parameters);
+
+    /// Failures that screens report for the host.
+    const platform::PublishSubject<std::shared_ptr<VorekError>> error;
+    /// Results that screens report for the host.
+    const platform::PublishSubject<std::any> success;
+
+private:
+    struct HostCallbacks {
+        CompletionBlock completionBlock;
+        PreCompletionHandler onPreCompletionHandler;
+        ErrorBlock errorBlock;
+        SuccessHandler onSuccessHandler;
+    };
+    static HostCallbacks callbacksOf(const LaunchParameters& parameters);
+
+    void launchSetUp(const LaunchParameters& parameters);
+    virtual void navigateToPaymentScreen(bool avlMode, const HostCallbacks& callbacks);
+    /// Connects the host's error and success callbacks to the streams, replacing the
+    /// connections of any earlier launch.
+    void subscribe(const HostCallbacks& callbacks);
+
+    void openStandard(SDKMode mode, const LaunchParameters& parameters, const HostCallbacks& callbacks);
+    void openWithAccountCheck(SDKMode mode, const LaunchParameters& parameters, const HostCallbacks& callbacks);
+    void openSelectAddress(const LaunchParameters& parameters, const HostCallbacks& callbacks);
+    void openAddressShipping(const LaunchParameters& parameters, const HostCallbacks& callbacks);
+    void present(const std::shared_ptr<platform::ViewController>& on,
+                 const std::shared_ptr<platform::ViewController>& screen, const HostCallbacks& callbacks);
+
+    std::shared_ptr<platform::ViewController> baseController_;
+    platform::DisposeBag disposeBag_;
+};
+
+} // namespace vorek

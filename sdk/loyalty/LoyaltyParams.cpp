@@ -1,0 +1,70 @@
+#include "sdk/loyalty/LoyaltyParams.hpp"
+
+#include "platform/foundation/URL.hpp"
+#include "sdk/api/URLExtensions.hpp"
+#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vorek {
+namespace {
+using QueryItems = std::vector<std::pair<std::string, std::string>>;
+
+// The gateway reads a raw "+" in a query as a space; mobile numbers and merchant codes carry
+// them, so every "+" of the finished URL goes out escaped.
+std::string escapePlus(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '+') out += "%2B";
+        else out += c;
+    }
+    return out;
+}
+
+std::string build(const std::string& path, const QueryItems& items) {
+    auto url = platform::URL::fromString(VorekSDKConfigurationManager::shared()->getServerAddress() + path);
+    if (!url) return "";
+    for (const auto& [key, value] : items) appendQueryItem(*url, key, value);
+    return escapePlus(url->absoluteString());
+}
+} // namespace
+
+std::string LoyaltyParams::getMerchantAccountNumber() {
+    auto merchant = SDKInitializeModel::shared()->merchant;
+    return merchant ? merchant->merchantCode().value_or("") : "";
+}
+
+std::string LoyaltyParams::getCustomerMobileNumber() {
+    auto customer = SDKInitializeModel::shared()->customer;
+    return customer ? customer->customerMobile().value_or("") : "";
+}
+
+std::string LoyaltyParams::pagedURL(const std::string& path, std::int64_t page) {
+    return build(path, {{LoyaltyAPIKeys::merchantAccountNumber, getMerchantAccountNumber()},
+                        {LoyaltyAPIKeys::mobileNumber, getCustomerMobileNumber()},
+                        {LoyaltyAPIKeys::page, std::to_string(page)},
+                        {LoyaltyAPIKeys::size, LoyaltyAPIKeys::sizeValue}});
+}
+
+std::string LoyaltyParams::urlToGetPointsHistory(std::int64_t page) {
+    return pagedURL(LoyaltyAPIURLs::pointsHistory, page);
+}
+
+std::string LoyaltyParams::urlToGetVouchersHistory(std::int64_t page) {
+    return pagedURL(LoyaltyAPIURLs::vouchersHistory, page);
+}
+
+std::string LoyaltyParams::urlToGetProgramVouchers() {
+    return build(LoyaltyAPIURLs::programVouchers, {{LoyaltyAPIKeys::merchantAccountNumber, getMerchantAccountNumber()},
+                                                   {LoyaltyAPIKeys::mobileNumber, getCustomerMobileNumber()}});
+}
+
+std::string LoyaltyParams::urlToGetCustomerInformation() {
+    return build(LoyaltyAPIURLs::customerInformation, {});
+}
+
+} // namespace vorek

@@ -1,0 +1,22 @@
+// The payment service's loyalty-points charge.
+#include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/loyalty/PayByLoyaltyParams.hpp"
+#include "sdk/merchant/PaymentInfoRoad.hpp"
+
+namespace vorek {
+
+void PaymentInfo::payUsingLoyalty(std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                  ChargeCompletion completion) {
+    sendCharge(PayByLoyaltyParams(amount, address),
+               [completion = std::move(completion)](std::shared_ptr<PaymentChargeResponse> response,
+                                                    std::shared_ptr<VorekError> error) {
+                   if (response) {
+                       auto loyalty = LoyaltyInfo::shared();
+                       loyalty->clearRedemption();
+                       loyalty->setCustomerInfo(std::nullopt);
+                   }
+                   completion(std::move(response), std::move(error));
+               });
+}
+
+} // namespace vorek

@@ -1,0 +1,171 @@
+#include "sdk/shipping/ShippingInfo.hpp"
+
+#include "platform/foundation/RunReset.hpp"
+#include "sdk/launch/Constants.hpp"
+#include "sdk/launch/RunGeneration.hpp"
+#include "sdk/merchant/MerchantAPIs.hpp"
+#include "sdk/shipping/AddressList.hpp"
+#include "sdk/shipping/FindCourierParams.hpp"
+#include "sdk/shipping/ShippingCall.hpp"
+#include "sdk/shipping/ShippingConstants.hpp"
+#include "sdk/shipping/ShippingFeeRequestParamsModel.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
+
+namespace vorek {
+
+std::shared_ptr<ShippingInfo> ShippingInfo::shared() {
+    static std::shared_ptr<ShippingInfo> instance = [] {
+        auto made = std::make_shared<ShippingInfo>();
+        platform::RunReset::registerHook("ShippingInfo", [weak = std::weak_ptr<ShippingInfo>(made)] {
+            if (auto service = weak.lock()) *service = ShippingInfo();
+        });
+        return made;
+    }();
+    return instance;
+}
+
+void ShippingInfo::followRun() const {
+    auto current = RunGeneration::current();
+    if (run_ == current) return;
+    run_ = current;
+    governorate_.reset();
+    courier_.reset();
+    addressCourier_.reset();
+    regions_.reset();
+    districts_.reset();
+    areas_.reset();
+    street_.reset();
+}
+
+std::optional<ShippingInfo::Governorates> ShippingInfo::governorate() const {
+    followRun();
+    return governorate_;
+}
+void ShippingInfo::setGovernorate(std::optional<Governorates> value) {
+    followRun();
+    governorate_ = std::move(value);
+}
+std::optional<ShippingInfo::Couriers> ShippingInfo::courier() const {
+    followRun();
+    return courier_;
+}
+void ShippingInfo::setCourier(std::optional<Couriers> value) {
+    followRun();
+    courier_ = std::move(value);
+}
+std::optional<ShippingInfo::Couriers> ShippingInfo::addressCourier() const {
+    followRun();
+    return addressCourier_;
+}
+void ShippingInfo::setAddressCourier(std::optional<Couriers> value) {
+    followRun();
+    addressCourier_ = std::move(value);
+}
+std::shared_ptr<Courier> ShippingInfo::selectedCourier() const { return selectedCourier_; }
+void ShippingInfo::setSelectedCourier(std::shared_ptr<Courier> value) { selectedCourier_ = std::move(value); }
+std::optional<std::vector<RegionModel>> ShippingInfo::regions() const {
+    followRun();
+    return regions_;
+}
+void ShippingInfo::setRegions(std::optional<std::vector<RegionModel>> value) {
+    followRun();
+    regions_ = std::move(value);
+}
+std::optional<std::vector<DistrictModel>> ShippingInfo::districts() const {
+    followRun();
+    return districts_;
+}
+void ShippingInfo::setDistricts(std::optional<std::vector<DistrictModel>> value) {
+    followRun();
+    districts_ = std::move(value);
+}
+std::optional<std::vector<AreaModel>> ShippingInfo::areas() const {
+    followRun();
+    return areas_;
+}
+void ShippingInfo::setAreas(std::optional<std::vector<AreaModel>> value) {
+    followRun();
+    areas_ = std::move(value);
+}
+std::optional<std::vector<std::shared_ptr<Street>>> ShippingInfo::street() const {
+    followRun();
+    return street_;
+}
+void ShippingInfo::setStreet(std::optional<std::vector<std::shared_ptr<Street>>> value) {
+    followRun();
+    street_ = std::move(value);
+}
+
+// ---- Couriers -------------------------------------------------------------------------------
+
+void ShippingInfo::retriveShippingCouriers(CouriersCompletion completion) {
+    auto cached = shared()->courier();
+    if (cached && !cached->empty()) {
+        completion(cached, nullptr);
+        return;
+    }
+    auto body = shipping_call::body(
+        ShippingFeeRequestParamsModel(MessageCode::GetShippingFeesRq, RequestModelType::BillRequestDataModel));
+    if (!body) {
+        shipping_call::later([completion] { completion(std::nullopt, shipping_call::responseNotParsed()); });
+        return;
+    }
+    shipping_call::send(shipping_call::url(MerchantAPIs::merchantInfo), platform::HttpMethod::Post, *body,
+                        [completion, run = RunGeneration::current()](const std::optional<std::string>& data,
+                                                                     shipping_call::ErrorPtr error) {
+                            if (error) return completion(std::nullopt, error);
+                            auto decoded = shipping_call::decodeBody<Couriers>(data, true);
+                            if (!decoded) return completion(std::nullopt, decoded.error());
+                            if (run == RunGeneration::current()) shared()->setCourier(decoded.value());
+                            completion(decoded.value(), nullptr);
+                        });
+}
+
+void ShippingInfo::getCouriers(CourierNamesCompletion completion) {
+    retriveShippingCouriers([completion](std::optional<Couriers> couriers, ErrorPtr error) {
+        if (error) {
+            showToastWithMessage(error->message().value_or(""));
+            return completion(std::nullopt);
+        }
+        Names names;
+        for (const auto& c : couriers.value_or(Couriers{})) names.push_back(c ? c->name : std::nullopt);
+        completion(names);
+    });
+}
+
+void ShippingInfo::getCouriersPerAddress(const std::shared_ptr<AddressList>& address,
+                                         CouriersListCompletion completion) {
+    findCouriersPerAddress(address, [completion](std::optional<Couriers> couriers, ErrorPtr error) {
+        if (error) {
+            showToastWithMessage(error->message().value_or(""));
+            return completion(std::nullopt);
+        }
+        completion(couriers.value_or(Couriers{}));
+    });
+}
+
+void ShippingInfo::findCouriersPerAddress(const std::shared_ptr<AddressList>& address,
+                                          CouriersCompletion completion) {
+    searchCouriers(address, std::move(completion));
+}
+
+void ShippingInfo::findCouriersForPickUp(CouriersCompletion completion) { searchCouriers(nullptr, std::move(completion)); }
+
+void ShippingInfo::searchCouriers(const std::shared_ptr<AddressList>& address, CouriersCompletion completion) {
+    auto body = shipping_call::body(FindCourierParams(address));
+    if (!body) {
+        shipping_call::later([completion] { completion(std::nullopt, shipping_call::responseNotParsed()); });
+        return;
+    }
+    shipping_call::send(shipping_call::url(ManageAddressAPIs::findCourier), platform::HttpMethod::Post, *body,
+                        [completion, run = RunGeneration::current()](const std::optional<std::string>& data,
+                                                                     shipping_call::ErrorPtr error) {
+                            if (error) return completion(std::nullopt, error);
+                            auto decoded = shipping_call::decodeBody<Couriers>(data, true);
+                            if (!decoded) return completion(std::nullopt, decoded.error());
+                            if (run == RunGeneration::current()) shared()->setAddressCourier(decoded.value());
+                            completion(decoded.value(), nullptr);
+                        });
+}
+
+} // namespace vorek

@@ -1,0 +1,166 @@
+// Non-card charges and promo codes through the payment service against the loopback gateway.
+#include "platform/foundation/JsonCoding.hpp"
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/RunReset.hpp"
+#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/charge_requests/PayByCashAccountParams.hpp"
+#include "sdk/charge_requests/PromoCodeResponseModel.hpp"
+#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/merchant/PaymentInfo.hpp"
+#include "tests/support/SimulatorFixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace vorek;
+using platform::Json;
+
+namespace {
+
+const std::string kNile = "1tSa6uxz2nRbgY+b+cZGyA==";
+const std::string kNileKey = "9f1e2d3c4b5a69788796a5b4c3d2e1f0";
+
+struct Charged {
+    int calls = 0;
+    std::shared_ptr<PaymentChargeResponse> response;
+    std::shared_ptr<VorekError> error;
+};
+
+class NonCardChargesFlowTest : public testsupport::SimulatorTest {
+  protected:
+    void SetUp() override {
+        SimulatorTest::SetUp();
+        platform::RunReset::resetAll();
+        auto customer = std::make_shared<LaunchCustomerModel>("Mona Adel", "mona@example.com", "01012345678");
+        customer->setCustomerProfileId("cust-777");
+        customer->setToken("tok-mona-5d41402abc4b2a76");
+        auto& run = *SDKInitializeModel::shared();
+        run.customer = customer;
+        run.merchant = std::make_shared<LaunchMerchantModel>(kNile, "order-42", kNileKey);
+        run.chargeItems = ChargeItems{std::make_shared<ChargeItemsParamsModel>("A1", "Cake", 100, 2)};
+        VorekSDKConfigurationManager::shared()->serverAddress = sim().baseURL();
+        VorekSDKConfigurationManager::shared()->currency = "EGP";
+    }
+    void TearDown() override { platform::RunReset::resetAll(); }
+
+    using Operation = std::function<void(PaymentInfo::ChargeCompletion)>;
+    static Charged charge(const Operation& operation) {
+        auto outcome = std::make_shared<Charged>();
+        operation([outcome](auto response, auto error) {
+            ++outcome->calls;
+            outcome->response = response;
+            outcome->error = error;
+        });
+        EXPECT_TRUE(platform::MainQueue::shared().runUntil([&] { return outcome->calls > 0; }, 20));
+        platform::MainQueue::shared().drain();
+        EXPECT_EQ(outcome->calls, 1);
+        return *outcome;
+    }
+    Json lastBody() {
+        auto requests = sim().recordedRequests();
+        return requests.empty() ? Json() : Json::parse(requests.back().body);
+    }
+};
+
+} // namespace
+
+TEST_F(NonCardChargesFlowTest, EachMethodIsChargedAndAnswered) {
+    auto info = PaymentInfo::shared();
+    struct Case {
+        const char* name;
+        Operation operation;
+        const char* method;
+    };
+    const std::vector<Case> cases = {
+        {"reference", [&](auto done) { info->payUsingReferenceNumber(200, nullptr, done); }, "PayAtVorek"},
+        {"notification", [&](auto done) { info->payUsingR2P("01012345678", 200, nullptr, done); }, "MWALLET"},
+        {"qr", [&](auto done) { info->payUsingQRCode(200, nullptr, done); }, "MWALLET"},
+        {"cash on delivery", [&](auto done) { info->payUsingCashOnDelivery(200, nullptr, done); }, "CashOnDelivery"},
+        {"avl",
+         [&](auto done) {
+             SavedCard card;
+             card.cardNumber = "4111111111111111", card.cardExpiryYear = "29", card.cardExpiryMonth = "07",
+             card.cvv = "123";
+             info->loadAVL({.card = card, .amount = 200, .senderName = "Mona", .beneficiaryWalletNumber = "0100"},
+                           done);
+         },
+         "PayUsingCC"},
+    };
+    for (const auto& c : cases) {
+        Charged result = charge(c.operation);
+        ASSERT_FALSE(result.error) << c.name << ": " << (result.error ? result.error->message().value_or("") : "");
+        ASSERT_TRUE(result.response) << c.name;
+        EXPECT_EQ(result.response->statusCode, 200) << c.name;
+        EXPECT_EQ(result.response->paymentMethod, c.method) << c.name;
+        EXPECT_TRUE(result.response->referenceNumber) << c.name;
+        EXPECT_EQ(lastBody()["paymentMethod"], c.method) << c.name;
+    }
+    Charged qr = charge(cases[2].operation);
+    ASSERT_TRUE(qr.response && qr.response->walletQr);
+    EXPECT_EQ(qr.response->walletQr->rfind("data:image/png;base64,iVBORw0KGgo", 0), 0u);
+}
+
+TEST_F(NonCardChargesFlowTest, CashAccountChargeDebitsTheBalance) {
+    PayByCashAccountParams::installCashAccountReader(
+        [] { return Json::parse(R"({"accountTypeCode":"SDA","accountNumber":"SDA-777-01"})"); });
+    auto pay = [](double amount) {
+        return charge([amount](auto done) { PaymentInfo::shared()->payUsingCashAccount(amount, nullptr, done); });
+    };
+    Charged first = pay(300);
+    ASSERT_TRUE(first.response);
+    EXPECT_EQ(Json::parse(sim().recordedRequests().back().body)["cashAccount"]["accountNumber"], "SDA-777-01");
+    // 500 seeded, 300 taken: a second 300 is more than the account holds.
+    Charged second = pay(300);
+    ASSERT_TRUE(second.error);
+    EXPECT_EQ(second.error->errorCode(), 412);
+    PayByCashAccountParams::installCashAccountReader(nullptr);
+}
+
+TEST_F(NonCardChargesFlowTest, WrongSignatureIsDeclined) {
+    SDKInitializeModel::shared()->merchant = std::make_shared<LaunchMerchantModel>(kNile, "order-42", "wrong-key");
+    Charged result = charge([](auto done) { PaymentInfo::shared()->payUsingCashOnDelivery(50, nullptr, done); });
+    EXPECT_FALSE(result.response);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->errorCode(), 9901);
+}
+
+TEST_F(NonCardChargesFlowTest, PromoCodeValidatedThenChargedWithCoupon) {
+    auto reply = std::make_shared<std::optional<PromoCodeResponseModel>>();
+    auto failed = std::make_shared<std::shared_ptr<VorekError>>();
+    auto calls = std::make_shared<int>(0);
+    PaymentInfo::shared()->validatePromoCode("save10", "689470", 200, [=](auto model, auto error) {
+        ++*calls;
+        if (model) *reply = *model;
+        *failed = error;
+    });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return *calls > 0; }, 20));
+    ASSERT_FALSE(*failed);
+    ASSERT_TRUE(reply->has_value());
+    EXPECT_DOUBLE_EQ((*reply)->discountAmount.value_or(-1), 20);
+    const auto requests = sim().recordedRequests();
+    ASSERT_FALSE(requests.empty());
+    const auto request = requests.back();
+    EXPECT_EQ(request.path, "/dodeduvo-api/api/merchant/promo/coupons/validate");
+    EXPECT_EQ(request.queryValue("merchantAccNo"), kNile);
+    EXPECT_EQ(Json::parse(request.body)["coupon"], "SAVE10");
+
+    SDKInitializeModel::shared()->merchant->setPaymentMethod(PaymentMethod::payAtVorek);
+    auto charged = std::make_shared<int>(0);
+    auto chargeError = std::make_shared<std::shared_ptr<VorekError>>();
+    PaymentInfo::shared()->couponWithChargeRequest("SAVE10", "689470", 200, nullptr, [=](std::any, auto error) {
+        ++*charged;
+        *chargeError = error;
+    });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return *charged > 0; }, 20));
+    EXPECT_FALSE(*chargeError);
+    EXPECT_EQ(lastBody()["couponValidationRequest"]["coupon"], "SAVE10");
+
+    // An unknown code is refused by the gateway and reaches the completion as an error.
+    *calls = 0;
+    PaymentInfo::shared()->validatePromoCode("nope", "689470", 200, [=](auto, auto error) {
+        ++*calls;
+        *failed = error;
+    });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return *calls > 0; }, 20));
+    EXPECT_TRUE(*failed);
+}

@@ -1,0 +1,63 @@
+// The "Loyalty" charge: signed like every charge (merchantCode, merchantRefNum,
+// customerProfileId, "Loyalty", the amount with two decimals, the secure key); paid from the
+// token's customer's points: the redeemed points when the body names them, else the amount's
+// worth of points at the ledger's point value. A short balance is refused.
+#include "tools/gateway-sim/src/RouteRegistry.hpp"
+#include "tools/gateway-sim/src/SimDigest.hpp"
+#include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
+#include "tools/gateway-sim/src/loyalty/LoyaltyLedger.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace gatewaysim {
+namespace {
+std::string text(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+std::string twoDecimals(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
+}
+} // namespace
+
+void registerLoyaltyCharge(const std::shared_ptr<LoyaltyLedger>& ledger) {
+    registerChargeMethod("Loyalty", [ledger](const ChargeRequest& charge) {
+        if (!charge.merchant) return gatewayError(404, "Merchant not found");
+        auto amountIt = charge.body.find("amount");
+        if (amountIt == charge.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
+        const double amount = amountIt->get<double>();
+        const std::string signedText = charge.merchant->merchantCode + text(charge.body, "merchantRefNum") +
+                                       text(charge.body, "customerProfileId") + "Loyalty" + twoDecimals(amount) +
+                                       charge.merchant->secureKey;
+        if (!sameDigest(sha256Hex(signedText), text(charge.body, "signature"))) return invalidSignatureReply();
+
+        auto customer = ledger->customerFor(charge.request, charge.seed);
+        if (!customer) return gatewayError(401, "Unauthorized");
+        if (customer->merchantCode != charge.merchant->merchantCode) return gatewayError(404, "Merchant not found");
+        auto account = charge.body.find("loyaltyAccount");
+        if (account != charge.body.end() &&
+            (!account->is_object() || text(*account, "accountTypeCode") != "LYA" ||
+             text(*account, "accountNumber") != "1000" + customer->mobile))
+            return gatewayError(400, "Loyalty account not found");
+
+        double points = std::ceil(amount / ledger->pointValue(charge.seed));
+        auto redeemed = charge.body.find("loyaltyPoints");
+        if (redeemed != charge.body.end() && redeemed->is_number() && redeemed->get<double>() > 0) points = redeemed->get<double>();
+        Reply reply = seededChargeReply(charge);
+        auto body = nlohmann::json::parse(reply.body);
+        if (!ledger->debitForCharge(customer->token, points, amount, text(body, "referenceNumber")))
+            return gatewayError(400, "Not enough points");
+        body["orderStatus"] = "PAID";
+        body["customerMobile"] = customer->mobile;
+        reply.body = body.dump();
+        return reply;
+    });
+}
+
+} // namespace gatewaysim

@@ -1,0 +1,34 @@
+#include "tools/gateway-sim/src/handlers/charges/ChargeMethods.hpp"
+
+namespace gatewaysim::charges {
+namespace {
+std::string property(const nlohmann::json& body, const std::string& key) {
+    for (const auto& p : body["customProperties"])
+        if (p.is_object() && text(p, "key") == key) return text(p, "value");
+    return {};
+}
+} // namespace
+
+bool isAvlTransfer(const nlohmann::json& body) {
+    auto it = body.find("customProperties");
+    return it != body.end() && it->is_array();
+}
+
+Reply chargeAvlTransfer(const nlohmann::json& body, const SeedMerchant& merchant, ChargesLedger& ledger) {
+    if (auto missing = missingField(body, {"merchantRefNum", "amount", "signature", "cardNumber", "cardExpiryYear",
+                                           "cardExpiryMonth", "cvv", "customProperties"}))
+        return declined(400, "Missing field: " + *missing);
+    if (!signatureMatches(
+            body, merchant, "PayUsingCC",
+            {text(body, "cardNumber"), text(body, "cardExpiryYear"), text(body, "cardExpiryMonth"), text(body, "cvv")}))
+        return declined(9901, "Invalid signature");
+    const std::string wallet = property(body, "beneficiaryWalletNumber");
+    if (wallet.empty()) return declined(400, "Beneficiary wallet number is missing");
+    if (text(body, "cardNumber").size() < 12) return declined(402, "Card declined");
+    if (auto refused = checkCoupon(body, ledger, true)) return *refused;
+    auto reply = successReply(body, "PayUsingCC");
+    reply["statusDescription"] = "Transferred to wallet " + wallet;
+    return Reply{200, "application/json", reply.dump()};
+}
+
+} // namespace gatewaysim::charges

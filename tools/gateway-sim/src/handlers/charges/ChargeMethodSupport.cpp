@@ -1,0 +1,134 @@
+#include "tools/gateway-sim/src/handlers/charges/ChargeMethodSupport.hpp"
+
+#include "tools/gateway-sim/src/SimDigest.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+namespace gatewaysim::charges {
+
+ChargesLedger::ChargesLedger(const SeedData& seed) {
+    auto root = nlohmann::json::parse(seed.rawJson(), nullptr, false);
+    if (!root.is_object()) return;
+    if (auto it = root.find("coupons"); it != root.end() && it->is_array()) {
+        for (const auto& c : *it) {
+            SeedCoupon coupon;
+            coupon.code = text(c, "code");
+            coupon.merchantCode = text(c, "merchantCode");
+            coupon.percent = c.value("percent", 0.0);
+            coupon.amount = c.value("amount", 0.0);
+            coupon.giftDescription = text(c, "giftDescription");
+            coupon.singleUse = c.value("singleUse", false);
+            coupons_.push_back(coupon);
+        }
+    }
+    if (auto it = root.find("cashAccounts"); it != root.end() && it->is_array())
+        for (const auto& a : *it)
+            balances_[text(a, "accountNumber")] = a.value("balance", 0.0);
+}
+
+std::optional<SeedCoupon> ChargesLedger::coupon(const std::string& merchantCode, const std::string& code) const {
+    for (const auto& c : coupons_)
+        if (c.code == code && c.merchantCode == merchantCode) return c;
+    return std::nullopt;
+}
+
+bool ChargesLedger::isSpent(const std::string& code) const {
+    std::lock_guard lock(mutex_);
+    return spent_.count(code) > 0;
+}
+
+void ChargesLedger::spend(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    spent_.insert(code);
+}
+
+std::optional<double> ChargesLedger::balance(const std::string& accountNumber) const {
+    std::lock_guard lock(mutex_);
+    auto it = balances_.find(accountNumber);
+    if (it == balances_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool ChargesLedger::debit(const std::string& accountNumber, double amount) {
+    std::lock_guard lock(mutex_);
+    auto it = balances_.find(accountNumber);
+    if (it == balances_.end() || it->second + 1e-9 < amount) return false;
+    it->second -= amount;
+    return true;
+}
+
+std::string text(const nlohmann::json& j, const char* key) {
+    if (!j.is_object()) return {};
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+std::string twoDecimals(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
+}
+
+std::optional<std::string> missingField(const nlohmann::json& body, const std::vector<const char*>& keys) {
+    for (const char* key : keys) {
+        auto it = body.find(key);
+        if (it == body.end() || it->is_null()) return std::string(key);
+    }
+    return std::nullopt;
+}
+
+bool signatureMatches(const nlohmann::json& body, const SeedMerchant& merchant, const std::string& method,
+                      const std::vector<std::string>& extraPieces) {
+    auto amount = body.find("amount");
+    if (amount == body.end() || !amount->is_number()) return false;
+    std::string signedText = text(body, "merchantCode") + text(body, "merchantRefNum") +
+                             text(body, "customerProfileId") + method + twoDecimals(amount->get<double>());
+    for (const auto& piece : extraPieces)
+        signedText += piece;
+    signedText += merchant.secureKey;
+    return sameDigest(sha256Hex(signedText), text(body, "signature"));
+}
+
+Reply declined(int statusCode, const std::string& description) {
+    nlohmann::json reply = {{"type", "ChargeResponse"}, {"statusCode", statusCode}, {"statusDescription", description}};
+    return Reply{200, "application/json", reply.dump()};
+}
+
+nlohmann::json successReply(const nlohmann::json& body, const std::string& method) {
+    static std::atomic<long> nextReference{7100001};
+    const double amount = body.value("amount", 0.0);
+    return {{"type", "ChargeResponse"},
+            {"statusCode", 200},
+            {"statusDescription", "Operation done successfully"},
+            {"referenceNumber", std::to_string(nextReference++)},
+            {"merchantRefNumber", text(body, "merchantRefNum")},
+            {"customerProfileId", text(body, "customerProfileId")},
+            {"customerMobile", text(body, "customerMobile")},
+            {"customerMail", text(body, "customerEmail")},
+            {"orderAmount", amount},
+            {"paymentAmount", amount},
+            {"vorekFees", 0.0},
+            {"paymentMethod", method}};
+}
+
+double discountFor(const SeedCoupon& coupon, double amount) {
+    double discount = coupon.amount > 0 ? coupon.amount : amount * coupon.percent / 100.0;
+    return std::min(discount, std::max(amount, 0.0));
+}
+
+std::optional<Reply> checkCoupon(const nlohmann::json& body, ChargesLedger& ledger, bool spend) {
+    auto request = body.find("couponValidationRequest");
+    if (request == body.end() || request->is_null()) return std::nullopt;
+    if (!request->is_object()) return declined(400, "couponValidationRequest is not an object");
+    const std::string code = text(*request, "coupon");
+    auto coupon = ledger.coupon(text(body, "merchantCode"), code);
+    if (!coupon) return declined(404, "Coupon not found");
+    if (coupon->singleUse && ledger.isSpent(code)) return declined(409, "Coupon already used");
+    if (spend && coupon->singleUse) ledger.spend(code);
+    return std::nullopt;
+}
+
+} // namespace gatewaysim::charges

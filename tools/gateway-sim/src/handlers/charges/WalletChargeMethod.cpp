@@ -1,0 +1,30 @@
+#include "tools/gateway-sim/src/handlers/charges/ChargeMethods.hpp"
+
+namespace gatewaysim::charges {
+
+const std::string& walletQrDataURL() {
+    static const std::string url =
+        "data:image/png;base64,"
+        "iVBORw0KGgoAAAANSUhEUgAAABUAAAAVCAAAAACMfPpKAAAAbElEQVR42n2QSQLAIAwC+f+ncQkkeDGtrWaTDFBGPTYe29+70wmoVQFiPK4v/"
+        "9ervnz6WoPekNBZPighQkAU3VD+"
+        "0AI6V1ORHthjOjqN81pJxsMIcb9bhigOM5HwZpgbRjLjUI4iM2dCarB7LWHc1io4BCZaAAAAAElFTkSuQmCC";
+    return url;
+}
+
+Reply chargeByWallet(const nlohmann::json& body, const SeedMerchant& merchant, ChargesLedger& ledger) {
+    if (auto missing = missingField(body, {"merchantRefNum", "amount", "signature", "customerMobile"}))
+        return declined(400, "Missing field: " + *missing);
+    const bool byNotification = body.contains("debitMobileWalletNo");
+    const std::string wallet = text(body, "debitMobileWalletNo");
+    if (!signatureMatches(body, merchant, "MWALLET", {wallet})) return declined(9901, "Invalid signature");
+    if (byNotification && wallet.empty()) return declined(400, "Wallet number is empty");
+    if (auto refused = checkCoupon(body, ledger, true)) return *refused;
+    auto reply = successReply(body, "MWALLET");
+    if (byNotification)
+        reply["statusDescription"] = "Payment request sent to wallet " + wallet;
+    else
+        reply["walletQr"] = walletQrDataURL();
+    return Reply{200, "application/json", reply.dump()};
+}
+
+} // namespace gatewaysim::charges
