@@ -18,7 +18,7 @@
 namespace platform::inspect {
 namespace {
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 std::string fieldText(const TextField& f) {
     if (f.isSecureTextEntry) return std::string(utf16Length(f.text()), '*');
@@ -30,7 +30,7 @@ std::string cellTexts(View& cell) {
     std::function<void(View&)> walk = [&](View& v) {
         if (v.isHidden() || v.alpha() < 0.01) return;
         if (!dynamic_cast<TableViewCell*>(&v)) {
-            if (auto text = visibleText(v); !text.empty()) texts.push_back(quoted(text));
+            if (auto text = visibleText(v); !text.empty()) texts.push_back(inQuotes(text));
         }
         if (dynamic_cast<Button*>(&v) || dynamic_cast<TextField*>(&v)) return;
         for (auto& s : v.subviews()) walk(*s);
@@ -50,21 +50,21 @@ public:
     void layer(const std::shared_ptr<View>& top) {
         if (!top->isVisible()) return;
         if (auto toast = std::dynamic_pointer_cast<ToastView>(top)) {
-            line(0, "toast " + quoted(toast->message()));
+            line(0, "toast " + inQuotes(toast->message()));
             return;
         }
         if (auto hud = std::dynamic_pointer_cast<ProgressHUDView>(top)) {
-            line(0, "hud" + (hud->status() ? " " + quoted(*hud->status()) : std::string()) + (hud->isMasked() ? " (masked)" : ""));
+            line(0, "hud" + (hud->status() ? " " + inQuotes(*hud->status()) : std::string()) + (hud->isMasked() ? " (masked)" : ""));
             return;
         }
         auto owner = top->owningViewController();
         if (auto alert = std::dynamic_pointer_cast<AlertController>(owner)) {
             std::string head = alert->preferredStyle() == AlertStyle::alert ? "alert" : "action sheet";
-            head += " " + quoted(alert->alertTitle().value_or(""));
-            if (alert->message()) head += " " + quoted(*alert->message());
+            head += " " + inQuotes(alert->alertTitle().value_or(""));
+            if (alert->message()) head += " " + inQuotes(*alert->message());
             line(0, head);
             for (auto& f : alert->textFields()) field(1, *f);
-            for (auto& a : alert->actions()) line(1, "button " + quoted(a->title().value_or("")) + (a->isEnabled ? "" : " (disabled)"));
+            for (auto& a : alert->actions()) line(1, "button " + inQuotes(a->title().value_or("")) + (a->isEnabled ? "" : " (disabled)"));
             return;
         }
         if (owner) {
@@ -74,7 +74,7 @@ public:
             auto shown = owner;
             if (auto nav = std::dynamic_pointer_cast<NavigationController>(owner); nav && nav->topViewController())
                 shown = nav->topViewController();
-            line(0, "screen " + shown->className() + (title.empty() ? "" : " " + quoted(title)));
+            line(0, "screen " + shown->className() + (title.empty() ? "" : " " + inQuotes(title)));
         } else {
             std::string id = top->accessibilityIdentifier.empty() ? top->className() : top->accessibilityIdentifier;
             line(0, "view " + id);
@@ -83,8 +83,8 @@ public:
     }
 
     void field(int depth, const TextField& f) {
-        std::string s = "field " + quoted(fieldText(f));
-        if (f.text().empty() && f.placeholder) s += " placeholder " + quoted(*f.placeholder);
+        std::string s = "field " + inQuotes(fieldText(f));
+        if (f.text().empty() && f.placeholder) s += " placeholder " + inQuotes(*f.placeholder);
         if (!f.isEnabled()) s += " (disabled)";
         if (f.isEditing()) s += " (editing)";
         line(depth, s);
@@ -93,11 +93,11 @@ public:
     void view(int depth, View& v) {
         if (v.isHidden() || v.alpha() < 0.01) return;
         if (auto l = dynamic_cast<Label*>(&v)) {
-            if (l->text() && !l->text()->empty()) line(depth, "label " + quoted(*l->text()));
+            if (l->text() && !l->text()->empty()) line(depth, "label " + inQuotes(*l->text()));
             return;
         }
         if (auto b = dynamic_cast<Button*>(&v)) {
-            std::string s = "button " + quoted(b->currentTitle().value_or(""));
+            std::string s = "button " + inQuotes(b->currentTitle().value_or(""));
             if (!b->currentTitle() && b->currentImage()) s = "button " + b->currentImage()->description();
             if (!b->isEnabled()) s += " (disabled)";
             if (b->isSelected()) s += " (selected)";
@@ -129,7 +129,7 @@ public:
             std::string rows;
             int selected = p.selectedRow(c);
             for (int r = 0; r < p.numberOfRows(c); ++r) {
-                std::string text = quoted(p.displayedText(r, c).value_or(""));
+                std::string text = inQuotes(p.displayedText(r, c).value_or(""));
                 rows += (r ? " " : "") + (r == selected ? "[" + text + "]" : text);
             }
             line(depth + 1, rows);
@@ -141,7 +141,7 @@ public:
         if (t.tableHeaderView) view(depth + 1, *t.tableHeaderView);
         for (int s = 0; s < t.numberOfSections(); ++s) {
             std::string head = "section " + std::to_string(s);
-            if (auto title = t.headerTitle(s)) head += " header " + quoted(*title);
+            if (auto title = t.headerTitle(s)) head += " header " + inQuotes(*title);
             else if (auto h = t.headerView(s)) {
                 std::string texts = cellTexts(*h);
                 head += " header" + (texts.empty() ? std::string() : " " + texts);
