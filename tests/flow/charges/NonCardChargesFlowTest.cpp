@@ -7,6 +7,7 @@
 #include "sdk/charge_requests/PromoCodeResponseModel.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/merchant/PaymentInfo.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
@@ -100,20 +101,28 @@ TEST_F(NonCardChargesFlowTest, EachMethodIsChargedAndAnswered) {
     EXPECT_EQ(qr.response->walletQr->rfind("data:image/png;base64,iVBORw0KGgo", 0), 0u);
 }
 
-TEST_F(NonCardChargesFlowTest, CashAccountChargeDebitsTheBalance) {
-    PayByCashAccountParams::installCashAccountReader(
-        [] { return Json::parse(R"({"accountTypeCode":"SDA","accountNumber":"SDA-777-01"})"); });
+TEST_F(NonCardChargesFlowTest, CashAccountChargeUsesTheLoadedProfileAndDebitsTheBalance) {
+    // As the checkout does: load the customer's loyalty profile and keep it for the run.
+    auto loaded = std::make_shared<int>(0);
+    LoyaltyInfo::shared()->fetchCustomerInfo([loaded](auto profile, auto error) {
+        ++*loaded;
+        EXPECT_FALSE(error);
+        LoyaltyInfo::shared()->setCustomerInfo(profile);
+    });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return *loaded > 0; }, 20));
+    ASSERT_TRUE(LoyaltyInfo::shared()->customerInfo());
+
     auto pay = [](double amount) {
         return charge([amount](auto done) { PaymentInfo::shared()->payUsingCashAccount(amount, nullptr, done); });
     };
-    Charged first = pay(300);
-    ASSERT_TRUE(first.response);
-    EXPECT_EQ(Json::parse(sim().recordedRequests().back().body)["cashAccount"]["accountNumber"], "SDA-777-01");
-    // 500 seeded, 300 taken: a second 300 is more than the account holds.
+    Charged first = pay(500);
+    ASSERT_TRUE(first.response) << (first.error ? first.error->message().value_or("") : "");
+    EXPECT_EQ(lastBody()["cashAccount"]["accountTypeCode"], "SDA");
+    EXPECT_EQ(lastBody()["cashAccount"]["accountNumber"], "300001012345678");
+    // 750.50 seeded, 500 taken: a further 300 is more than the account holds.
     Charged second = pay(300);
     ASSERT_TRUE(second.error);
     EXPECT_EQ(second.error->errorCode(), 412);
-    PayByCashAccountParams::installCashAccountReader(nullptr);
 }
 
 TEST_F(NonCardChargesFlowTest, WrongSignatureIsDeclined) {
