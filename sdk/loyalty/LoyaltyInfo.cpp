@@ -61,6 +61,12 @@ void LoyaltyInfo::clearRedemption() {
     s.loyaltyPointsMonetary.reset();
 }
 
+void LoyaltyInfo::removeVoucher() {
+    auto& s = state();
+    s.voucher.reset();
+    s.discountAmount.reset();
+}
+
 template <class T>
 void LoyaltyInfo::fetch(const std::string& url, Completion<T> completion) {
     ApiManager::makeApiCall(url, platform::HttpMethod::Get, platform::Json::object(), APIHeader::getAPIHeader(),
