@@ -8,7 +8,7 @@
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
 #include "sdk/merchant/ServiceDecoding.hpp"
-#include "sdk/merchant/ServiceLoader.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
 
 #include <cctype>
 #include <cstdio>
@@ -75,9 +75,9 @@ void MerchantInfo::getAvailablePaymentMethods(PaymentMethodsCompletion completio
 }
 
 void MerchantInfo::isMerchantSupportsShipping(ShippingCompletion completion) {
-    ServiceLoader::show();
+    appLoader()->showLoader();
     getMerchantInfo([completion = std::move(completion)](std::shared_ptr<Merchant> merchant, std::shared_ptr<VorekError> error) {
-        ServiceLoader::dismiss();
+        appLoader()->dismissLoader();
         if (error) return completion(std::nullopt, error);
         const std::string status = merchant && merchant->shippingStatus ? *merchant->shippingStatus : std::string();
         completion(status == kShippingAllowed, nullptr);
