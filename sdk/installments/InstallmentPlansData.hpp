@@ -8,6 +8,11 @@
 #include <optional>
 #include <string>
 
+namespace platform::coding {
+template <class T>
+struct Strict;
+}
+
 namespace vorek {
 
 struct InstallmentStatus {
@@ -19,6 +24,25 @@ struct InstallmentStatus {
 
 /// One bank installment plan; `id` 0 stands for paying the full amount.
 struct InstallmentPlans {
+    /// Everything but the status, which only the gateway's list carries.
+    struct Fields {
+        std::optional<std::int64_t> id = 0;
+        std::optional<std::string> nameAr{};
+        std::optional<std::string> nameEn{};
+        std::optional<double> rate{};
+        std::optional<std::int64_t> noOfMonths{};
+        std::optional<double> minAmount{};
+        std::optional<double> maxAmount{};
+        std::optional<std::int64_t> startDate{};
+        std::optional<std::int64_t> endDate{};
+        std::optional<std::string> type{};
+    };
+    /// `InstallmentPlans(Fields{})` is the pay-the-full-amount plan: `id` 0, every other field absent.
+    explicit InstallmentPlans(const Fields& fields)
+        : id(fields.id), nameAr(fields.nameAr), nameEn(fields.nameEn), rate(fields.rate), noOfMonths(fields.noOfMonths),
+          minAmount(fields.minAmount), maxAmount(fields.maxAmount), startDate(fields.startDate), endDate(fields.endDate),
+          type(fields.type) {}
+
     std::optional<std::int64_t> id;
     std::optional<std::string> nameAr;
     std::optional<std::string> nameEn;
@@ -31,6 +55,10 @@ struct InstallmentPlans {
     std::optional<std::int64_t> endDate;
     std::optional<InstallmentStatus> status;
     std::optional<std::string> type;
+
+private:
+    InstallmentPlans() = default;  // the decoder's starting point: every field absent
+    friend struct platform::coding::Strict<InstallmentPlans>;
 };
 
 /// One entry of the plan list; shared between the plans cache and the checkout.

@@ -22,6 +22,7 @@
 #include "platform/net/HttpTypes.hpp"
 #include "sdk/api/VorekError.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/installments/valUInstallmentsPlans.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
 
 #include <any>
@@ -107,6 +108,17 @@ public:
     virtual void loadAVL(const AVLArguments& arguments, ChargeCompletion completion);
 
     // ---- ValU verification and charge (PaymentInfoValU.cpp) ----
+    /// Asks the gateway to verify a ValU customer code for the amount; completes with the
+    /// tenures on offer.
+    virtual void getValUInstallments(const std::string& valuCustomerCode, std::optional<double> amount,
+                                     ReplyCompletion<valUInstallmentsPlans> completion);
+    /// Charges the order with ValU: the verification answer, the chosen tenure and the customer's
+    /// one-time password.
+    virtual void payUsingValUInstallments(const std::string& valuCustomerCode,
+                                          std::shared_ptr<valUInstallmentsPlans> valUInstallments,
+                                          std::optional<TenureList> selectedPlan, std::optional<std::string> otp,
+                                          std::optional<double> amount, std::shared_ptr<AddressList> address,
+                                          ChargeCompletion completion);
 
     // ---- Loyalty points (PaymentInfoLoyalty.cpp) ----
     /// Pays `amount` with the customer's loyalty points. A charge response means the points and

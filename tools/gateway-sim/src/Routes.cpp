@@ -13,6 +13,7 @@ void registerInstallmentPlans(RouteRegistry& registry);
 void registerPromoAndNonCardCharges(RouteRegistry& registry);
 void registerCardToken(RouteRegistry& registry);
 void registerCardAuthentication(RouteRegistry& registry);
+void registerValu(RouteRegistry& registry);
 void registerLoyalty(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
@@ -26,6 +27,7 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerPromoAndNonCardCharges(registry);
     registerCardToken(registry);
     registerCardAuthentication(registry);
+    registerValu(registry);
     registerLoyalty(registry);
 }
 
