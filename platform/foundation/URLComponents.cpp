@@ -14,9 +14,9 @@ bool isUnreserved(char c) {
 bool isSubDelim(char c) { return c != '\0' && std::strchr("!$&'()*+,;=", c) != nullptr; }
 
 // What a query item's name or value may hold unescaped: the query's characters less the two
-// that split items apart.
+// that split items apart, and less "+", which servers reading the query form-style take for a space.
 bool isQueryItemCharacter(char c) {
-    if (c == '&' || c == '=') return false;
+    if (c == '&' || c == '=' || c == '+') return false;
     return isUnreserved(c) || isSubDelim(c) || c == ':' || c == '@' || c == '/' || c == '?';
 }
 bool isPathCharacter(char c) { return isUnreserved(c) || isSubDelim(c) || c == ':' || c == '@' || c == '/'; }

@@ -20,12 +20,6 @@ std::string cardValue(const std::shared_ptr<CardDetailsModel>& card,
     return card ? ((*card).*field).value_or("") : "";
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // The server address followed directly by the card-token path, with the items added in order.
 std::string cardTokenURL(const std::vector<std::pair<CardTokenizationAPIKeys, std::string>>& items) {
     const std::string base = ChargeRequestSupport::serverAddress() + CardTokenizationAPIs::cardToken;
@@ -34,11 +28,8 @@ std::string cardTokenURL(const std::vector<std::pair<CardTokenizationAPIKeys, st
     auto components = std::optional(platform::URLComponents::fromURL(*url));
     auto query = components->queryItems().value_or(std::vector<platform::URLQueryItem>{});
     for (const auto& [key, value] : items) query.push_back(platform::URLQueryItem{rawValue(key), value});
+    // The query encoding writes "+" as "%2B" too: a form-reading gateway never sees a space.
     components->setQueryItems(query);
-    // The query encoding leaves "+" bare, and a gateway reading the query form-style would take it
-    // for a space: escape it as well.
-    if (const auto& encoded = components->percentEncodedQuery())
-        components->setPercentEncodedQuery(replaceAll(*encoded, "+", "%2B"));
     return components->string();
 }
 

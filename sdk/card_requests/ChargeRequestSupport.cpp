@@ -8,6 +8,10 @@
 #include "sdk/launch/LaunchMerchantModel.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/shipping/Courier.hpp"
+#include "sdk/shipping/ShippingInfo.hpp"
 
 #include <charconv>
 #include <chrono>
@@ -17,16 +21,35 @@
 namespace vorek {
 namespace {
 
-struct Readers {
-    std::function<ChargeLoyaltyState()> loyalty;
-    std::function<ChargeShippingState()> shipping;
-};
-Readers& readers() {
-    static Readers r;
-    return r;
+constexpr const char* kDeliveryServiceType = "DELIVERY";
+
+template <class T>
+std::shared_ptr<platform::Json> encoded(const T& value) {
+    auto j = platform::coding::encode(value);
+    return j ? std::make_shared<platform::Json>(std::move(*j)) : nullptr;
 }
 
-constexpr const char* kDeliveryServiceType = "DELIVERY";
+ChargeLoyaltyState loyaltyState() {
+    const auto info = LoyaltyInfo::shared();
+    ChargeLoyaltyState state;
+    state.loyaltyPoints = info->loyaltyPoints();
+    state.loyaltyPointsMonetary = info->loyaltyPointsMonetary();
+    if (const auto profile = info->customerInfo()) {
+        if (const auto account = profile->getLoyaltyAccount()) state.loyaltyAccount = encoded(*account);
+        if (const auto account = profile->getCashAccount()) state.cashAccount = encoded(*account);
+    }
+    if (const auto voucher = info->voucher()) state.voucher = encoded(*voucher);
+    return state;
+}
+
+ChargeShippingState shippingState() {
+    ChargeShippingState state;
+    if (const auto courier = ShippingInfo::shared()->selectedCourier()) {
+        state.hasSelectedCourier = true;
+        if (const auto option = courier->firstDeliveryOption()) state.firstDeliveryOption = encoded(*option);
+    }
+    return state;
+}
 
 } // namespace
 
@@ -54,8 +77,8 @@ ChargeRunState ChargeRunState::capture() {
     if (state->scheduledTime) run.scheduledTime = ChargeRequestSupport::scheduledTimeText(state->scheduledTime->timeIntervalSince1970);
     run.readySignature = state->signature;
     run.currency = VorekSDKConfigurationManager::shared()->currency;
-    if (readers().loyalty) run.loyalty = readers().loyalty();
-    if (readers().shipping) run.shipping = readers().shipping();
+    run.loyalty = loyaltyState();
+    run.shipping = shippingState();
     return run;
 }
 
@@ -130,14 +153,6 @@ bool ChargeRequestSupport::hasReadySignature(const ChargeRunState& run) {
 std::string ChargeRequestSupport::signature(const ChargeRunState& run, const std::string& signatureText) {
     if (hasReadySignature(run)) return *run.readySignature;
     return digest(signatureText);
-}
-
-void ChargeRequestSupport::installLoyaltyReader(std::function<ChargeLoyaltyState()> reader) {
-    readers().loyalty = std::move(reader);
-}
-
-void ChargeRequestSupport::installShippingReader(std::function<ChargeShippingState()> reader) {
-    readers().shipping = std::move(reader);
 }
 
 } // namespace vorek

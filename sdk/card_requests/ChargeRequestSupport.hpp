@@ -17,10 +17,8 @@
 //      `signature = ChargeRequestSupport::signature(run, text.finish(run.secureKey));` which sends
 //      the host's ready signature instead when it is present and not empty.
 //
-// The loyalty and shipping services hand their state to the snapshot through readers they
-// install when first created (`installLoyaltyReader`, `installShippingReader`); until a service
-// exists its reader is absent and a body sees what a fresh service holds: no points, no coupon,
-// no courier.
+// The snapshot reads the loyalty and shipping services (`LoyaltyInfo::shared()`,
+// `ShippingInfo::shared()`) directly: what they hold for the current run is what the body sends.
 #include "platform/foundation/Json.hpp"
 
 #include <functional>
@@ -41,6 +39,8 @@ struct ChargeLoyaltyState {
     std::optional<double> loyaltyPointsMonetary;
     /// The customer's "LYA" wallet account, encoded; none when the customer has no profile or account.
     std::shared_ptr<platform::Json> loyaltyAccount;
+    /// The customer's "SDA" cash account, encoded; none when the customer has no profile or account.
+    std::shared_ptr<platform::Json> cashAccount;
     /// The applied coupon (the promo validation body), encoded.
     std::shared_ptr<platform::Json> voucher;
 };
@@ -156,11 +156,6 @@ public:
 
     /// The SHA-256 of the text's bytes in upper-case hexadecimal.
     static std::string digest(const std::string& signatureText);
-
-    /// Installed by the loyalty service when it is first created.
-    static void installLoyaltyReader(std::function<ChargeLoyaltyState()> reader);
-    /// Installed by the shipping service when it is first created.
-    static void installShippingReader(std::function<ChargeShippingState()> reader);
 };
 
 } // namespace vorek

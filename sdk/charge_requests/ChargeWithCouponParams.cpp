@@ -9,12 +9,6 @@ namespace vorek {
 
 using namespace platform::coding;
 
-namespace {
-std::shared_ptr<platform::Json> shared(const std::optional<platform::Json>& value) {
-    return value ? std::make_shared<platform::Json>(*value) : nullptr;
-}
-} // namespace
-
 ChargeWithCouponParams::ChargeWithCouponParams(std::optional<std::string> coupon, std::optional<std::string> partnerId,
                                                std::optional<double> amount,
                                                const std::shared_ptr<AddressList>& address) {

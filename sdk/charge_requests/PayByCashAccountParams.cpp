@@ -8,25 +8,6 @@ namespace vorek {
 
 using namespace platform::coding;
 
-namespace {
-std::shared_ptr<platform::Json> shared(const std::optional<platform::Json>& value) {
-    return value ? std::make_shared<platform::Json>(*value) : nullptr;
-}
-} // namespace
-
-namespace {
-
-std::function<std::optional<platform::Json>()>& cashAccountReader() {
-    static std::function<std::optional<platform::Json>()> reader;
-    return reader;
-}
-
-} // namespace
-
-void PayByCashAccountParams::installCashAccountReader(std::function<std::optional<platform::Json>()> reader) {
-    cashAccountReader() = std::move(reader);
-}
-
 PayByCashAccountParams::PayByCashAccountParams(std::optional<double> amount,
                                                const std::shared_ptr<AddressList>& address) {
     const auto run = ChargeRunState::capture();
@@ -62,7 +43,7 @@ PayByCashAccountParams::PayByCashAccountParams(std::optional<double> amount,
     language = "en-gb";
     serviceTypeCode = run.serviceType;
     deliveryType = ChargeRequestSupport::deliveryOption(run);
-    if (auto& reader = cashAccountReader()) cashAccount = shared(reader());
+    cashAccount = run.loyalty.cashAccount;
     orderPlacementChannel = "app";
 }
 

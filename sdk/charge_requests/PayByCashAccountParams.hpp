@@ -3,7 +3,6 @@
 #include "sdk/card_requests/PayWithAddress.hpp"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,10 +23,6 @@ class PayByCashAccountParams {
   public:
     PayByCashAccountParams(std::optional<double> amount, const std::shared_ptr<AddressList>& address);
     virtual ~PayByCashAccountParams() = default;
-
-    /// Installed by the loyalty service when it is first created: the customer's "SDA" wallet
-    /// account of the cached profile, encoded; none without a profile or such an account.
-    static void installCashAccountReader(std::function<std::optional<platform::Json>()> reader);
 
     std::optional<std::string> merchantCode, merchantRefNum, customerProfileId, paymentMethod, cardToken, cvv;
     std::optional<std::string> customerName, customerMobile, customerEmail;

@@ -9,12 +9,6 @@ namespace vorek {
 
 using namespace platform::coding;
 
-namespace {
-std::shared_ptr<platform::Json> shared(const std::optional<platform::Json>& value) {
-    return value ? std::make_shared<platform::Json>(*value) : nullptr;
-}
-} // namespace
-
 PayByWalletParams::PayByWalletParams(std::optional<std::string> debitMobileWalletNo, std::optional<double> amount,
                                      const std::shared_ptr<AddressList>& address) {
     const auto run = ChargeRunState::capture();

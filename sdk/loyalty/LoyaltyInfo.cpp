@@ -5,7 +5,6 @@
 #include "sdk/api/APIHeader.hpp"
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/api/EncodableDictionary.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
 #include "sdk/launch/RunGeneration.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
@@ -13,41 +12,10 @@
 #include "sdk/loyalty/LoyaltyParams.hpp"
 #include "sdk/merchant/ServiceDecoding.hpp"
 
-// The promo-code body is built with the other charge requests; where it is part of the build,
-// an applied voucher travels with the charges.
-#if __has_include("sdk/charge_requests/PromoCodeParams.hpp")
-#include "sdk/charge_requests/PromoCodeParams.hpp"
-#define VOREK_HAS_PROMO_CODE_PARAMS 1
-#endif
-
 namespace vorek {
 namespace {
 std::shared_ptr<VorekError> invalidRequestError() {
     return VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest));
-}
-
-std::shared_ptr<platform::Json> encodedVoucher([[maybe_unused]] const std::shared_ptr<PromoCodeParams>& voucher) {
-#ifdef VOREK_HAS_PROMO_CODE_PARAMS
-    if (voucher) {
-        if (auto encoded = platform::coding::encode(*voucher)) return std::make_shared<platform::Json>(std::move(*encoded));
-    }
-#endif
-    return nullptr;
-}
-
-// What the charge bodies read of this service when they are built.
-ChargeLoyaltyState chargeState(const LoyaltyInfo& info) {
-    ChargeLoyaltyState state;
-    state.loyaltyPoints = info.loyaltyPoints();
-    state.loyaltyPointsMonetary = info.loyaltyPointsMonetary();
-    if (auto profile = info.customerInfo()) {
-        if (auto account = profile->getLoyaltyAccount()) {
-            if (auto encoded = platform::coding::encode(*account))
-                state.loyaltyAccount = std::make_shared<platform::Json>(std::move(*encoded));
-        }
-    }
-    state.voucher = encodedVoucher(info.voucher());
-    return state;
 }
 } // namespace
 
@@ -59,10 +27,6 @@ std::shared_ptr<LoyaltyInfo> LoyaltyInfo::shared() {
                 info->state_ = RunState{};
                 info->purchaseInFlight_ = false;
             }
-        });
-        ChargeRequestSupport::installLoyaltyReader([weak = std::weak_ptr(made)] {
-            auto info = weak.lock();
-            return info ? chargeState(*info) : ChargeLoyaltyState{};
         });
         return made;
     }();
@@ -95,6 +59,12 @@ void LoyaltyInfo::clearRedemption() {
     s.voucher.reset();
     s.loyaltyPoints.reset();
     s.loyaltyPointsMonetary.reset();
+}
+
+void LoyaltyInfo::removeVoucher() {
+    auto& s = state();
+    s.voucher.reset();
+    s.discountAmount.reset();
 }
 
 template <class T>

@@ -48,6 +48,9 @@ public:
 
     /// After a completed payment: the voucher and the redeemed points (with their value) are spent.
     virtual void clearRedemption();
+    /// The customer took the applied voucher off, or its validation failed: no later charge
+    /// carries it, and its discount no longer counts.
+    virtual void removeVoucher();
 
     // Gateway operations. Each completes exactly once, on the main queue, never before it returns.
     virtual void fetchCustomerPointsHistory(std::int64_t page, Completion<CustomerPointsHistoryModel> completion);

@@ -6,10 +6,9 @@
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
-#include "sdk/api/URLExtensions.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
 #include "sdk/merchant/ServiceDecoding.hpp"
-#include "sdk/merchant/ServiceLoader.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
 
 #include <cctype>
 #include <cstdio>
@@ -45,13 +44,16 @@ std::shared_ptr<MerchantInfo> MerchantInfo::shared() {
 std::string MerchantInfo::urlToGetMerchantInfo() {
     auto url = platform::URL::fromString(VorekSDKConfigurationManager::shared()->getServerAddress() + MerchantAPIs::merchantInfo);
     if (!url) return {};
-    std::optional<std::string> code;
+    auto components = platform::URLComponents::fromString(url->absoluteString());
+    if (!components) return {};
+    // The code goes escaped more strictly than the query's own rules (all but letters and digits),
+    // and is added as it is: the finished URL is never decoded back.
+    std::string item = "accountNumber";
     if (auto merchant = SDKInitializeModel::shared()->merchant; merchant && merchant->merchantCode())
-        code = escapeMerchantCode(*merchant->merchantCode());
-    appendQueryItem(*url, "accountNumber", code);
-    // The query encoding escapes the "%" of the code's own escapes; one decoding leaves each
-    // character escaped exactly once.
-    return platform::percentDecode(url->absoluteString());
+        item += "=" + escapeMerchantCode(*merchant->merchantCode());
+    const auto query = components->percentEncodedQuery();
+    components->setPercentEncodedQuery(query && !query->empty() ? *query + "&" + item : item);
+    return components->string();
 }
 
 void MerchantInfo::getMerchantInfo(MerchantCompletion completion) {
@@ -73,9 +75,9 @@ void MerchantInfo::getAvailablePaymentMethods(PaymentMethodsCompletion completio
 }
 
 void MerchantInfo::isMerchantSupportsShipping(ShippingCompletion completion) {
-    ServiceLoader::show();
+    appLoader()->showLoader();
     getMerchantInfo([completion = std::move(completion)](std::shared_ptr<Merchant> merchant, std::shared_ptr<VorekError> error) {
-        ServiceLoader::dismiss();
+        appLoader()->dismissLoader();
         if (error) return completion(std::nullopt, error);
         const std::string status = merchant && merchant->shippingStatus ? *merchant->shippingStatus : std::string();
         completion(status == kShippingAllowed, nullptr);

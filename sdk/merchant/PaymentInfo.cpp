@@ -6,6 +6,7 @@
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
 
 namespace vorek {
@@ -17,6 +18,14 @@ std::shared_ptr<PaymentInfo> PaymentInfo::shared() {
 
 std::string PaymentInfo::chargeAddress() {
     return VorekSDKConfigurationManager::shared()->getServerAddress() + PaymentMethodAPIs::chargePayment;
+}
+
+void PaymentInfo::chargeAnswered(const std::shared_ptr<PaymentChargeResponse>& response,
+                                 const std::shared_ptr<VorekError>& error) {
+    // With a next action the payment finishes only after the 3-D Secure step; until then the
+    // redemption may still be needed for a retry.
+    if (error || !response || response->nextAction) return;
+    LoyaltyInfo::shared()->clearRedemption();
 }
 
 void PaymentInfo::post(const std::string& address, std::shared_ptr<const platform::Json> dictionary,

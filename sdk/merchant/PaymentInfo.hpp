@@ -83,7 +83,9 @@ public:
     /// A charge to pay later at an outlet; the reply carries the reference number.
     virtual void payUsingReferenceNumber(std::optional<double> amount, std::shared_ptr<AddressList> address,
                                          ChargeCompletion completion);
-    /// Validates a promo code against the cart (the code goes upper-cased).
+    /// Validates a promo code against the cart (the code goes upper-cased). An accepted code
+    /// becomes the applied voucher that later charges carry, with the reply's discount; any
+    /// failure removes the applied voucher.
     virtual void validatePromoCode(const std::string& coupon, const std::string& partnerId,
                                    std::optional<double> amount, ReplyCompletion<PromoCodeResponseModel> completion);
     /// A charge carrying its own coupon validation request; the reply is handed on undecoded.
@@ -120,7 +122,7 @@ public:
 
     // ---- Loyalty points (PaymentInfoLoyalty.cpp) ----
     /// Pays `amount` with the customer's loyalty points. A charge response means the points and
-    /// any voucher are spent: the redemption state and the cached loyalty profile are cleared.
+    /// any voucher are spent (see sendCharge) and the cached loyalty profile is out of date: it is cleared.
     virtual void payUsingLoyalty(std::optional<double> amount, std::shared_ptr<AddressList> address,
                                  ChargeCompletion completion);
 
@@ -129,7 +131,9 @@ protected:
     static std::string chargeAddress();
 
     /// POSTs `body` (encoded to its JSON object) to the charge address with the common headers
-    /// and decodes a PaymentChargeResponse. Defined in PaymentInfoRoad.hpp.
+    /// and decodes a PaymentChargeResponse. A completed payment (a reply without error and
+    /// without a 3-D Secure step still to come) spends the loyalty redemption: the applied voucher
+    /// and the redeemed points are never sent again. Defined in PaymentInfoRoad.hpp.
     template <class Body>
     void sendCharge(const Body& body, ChargeCompletion completion);
     /// POSTs `body` to `address` with `headers` and decodes `Reply`.
@@ -141,6 +145,10 @@ protected:
     template <class Body>
     void sendUndecoded(const std::string& address, const Body& body, std::optional<platform::HttpHeaders> headers,
                        AnyCompletion completion);
+
+    /// Run by sendCharge on every answer, before the operation's completion.
+    static void chargeAnswered(const std::shared_ptr<PaymentChargeResponse>& response,
+                               const std::shared_ptr<VorekError>& error);
 
     /// The untyped road under the three above: a null `dictionary` means the body could not be
     /// encoded, which completes with error 9944 "Invalid Request" and sends nothing.

@@ -10,11 +10,7 @@ void PaymentInfo::payUsingLoyalty(std::optional<double> amount, std::shared_ptr<
     sendCharge(PayByLoyaltyParams(amount, address),
                [completion = std::move(completion)](std::shared_ptr<PaymentChargeResponse> response,
                                                     std::shared_ptr<VorekError> error) {
-                   if (response) {
-                       auto loyalty = LoyaltyInfo::shared();
-                       loyalty->clearRedemption();
-                       loyalty->setCustomerInfo(std::nullopt);
-                   }
+                   if (response) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
                    completion(std::move(response), std::move(error));
                });
 }

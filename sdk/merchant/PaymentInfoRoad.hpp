@@ -41,7 +41,12 @@ void PaymentInfo::send(const std::string& address, const Body& body, std::option
 
 template <class Body>
 void PaymentInfo::sendCharge(const Body& body, ChargeCompletion completion) {
-    send<PaymentChargeResponse>(chargeAddress(), body, APIHeader::getAPIHeader(), std::move(completion));
+    send<PaymentChargeResponse>(chargeAddress(), body, APIHeader::getAPIHeader(),
+                                [completion = std::move(completion)](std::shared_ptr<PaymentChargeResponse> response,
+                                                                     std::shared_ptr<VorekError> error) {
+                                    chargeAnswered(response, error);
+                                    completion(std::move(response), std::move(error));
+                                });
 }
 
 template <class Body>

@@ -5,17 +5,9 @@
 #include "platform/uikit/TabBarController.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/launch/Localized.hpp"
+#include "sdk/ui_base/Extensions.hpp"
 
 namespace vorek {
-namespace {
-std::string trimmed(const std::string& s) {
-    const char* space = " \t\n\r\v\f";
-    auto begin = s.find_first_not_of(space);
-    if (begin == std::string::npos) return "";
-    auto end = s.find_last_not_of(space);
-    return s.substr(begin, end - begin + 1);
-}
-} // namespace
 
 bool isModal(const platform::ViewController& controller) {
     auto nav = controller.navigationController();
@@ -101,7 +93,7 @@ void BaseViewController::showAlertWithTextField(TextFieldAlertRequest request) {
             request.options[i], platform::AlertActionStyle::defaultStyle, [completion, weakAlert, i](platform::AlertAction&) {
                 std::string text;
                 if (auto a = weakAlert.lock(); a && !a->textFields().empty()) text = a->textFields().front()->text();
-                if (*completion) (*completion)(static_cast<int>(i), trimmed(text));
+                if (*completion) (*completion)(static_cast<int>(i), trim(text));
             }));
     }
     present(alert, true);

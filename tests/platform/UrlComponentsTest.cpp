@@ -13,7 +13,7 @@ TEST(URLComponents, QueryItemsAreEncodedWithTheQueryRules) {
     };
     const Case cases[] = {
         {"a b", "a%20b"},
-        {"1+1", "1+1"},
+        {"1+1", "1%2B1"},
         {"x&y=z", "x%26y%3Dz"},
         {"caf\xC3\xA9", "caf%C3%A9"},
         {"a/b?c:d@e", "a/b?c:d@e"},

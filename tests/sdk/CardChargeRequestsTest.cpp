@@ -14,7 +14,11 @@
 #include "sdk/launch/LaunchMerchantModel.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/charge_requests/PromoCodeParams.hpp"
 #include "sdk/shipping/AddressList.hpp"
+#include "sdk/shipping/ShippingInfo.hpp"
+#include "platform/foundation/RunReset.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,7 @@ std::vector<std::string> keysOf(const Json& j) {
 class CardRequests : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::RunReset::resetAll();
         auto state = SDKInitializeModel::shared();
         merchant = std::make_shared<LaunchMerchantModel>("M1", "R1", "K");
         customer = std::make_shared<LaunchCustomerModel>("Mona", "mona@example.com", "0100");
@@ -41,13 +46,8 @@ protected:
         state->merchant = merchant;
         state->customer = customer;
         VorekSDKConfigurationManager::shared()->currency = "EGP";
-        ChargeRequestSupport::installLoyaltyReader(nullptr);
-        ChargeRequestSupport::installShippingReader(nullptr);
     }
-    void TearDown() override {
-        ChargeRequestSupport::installLoyaltyReader(nullptr);
-        ChargeRequestSupport::installShippingReader(nullptr);
-    }
+    void TearDown() override { platform::RunReset::resetAll(); }
     template <class T>
     Json encoded(const T& body) {
         auto j = platform::coding::encode(body);
@@ -138,33 +138,39 @@ TEST_F(CardRequests, CartLinesGiveTheFirstLineDescriptionAndTravelUnchanged) {
 }
 
 TEST_F(CardRequests, LoyaltyCourierAndCouponComeFromTheirServicesWithTheSharedRules) {
-    ChargeRequestSupport::installLoyaltyReader([] {
-        ChargeLoyaltyState s;
-        s.loyaltyPoints = 12.2;
-        s.loyaltyPointsMonetary = 37.5;
-        s.loyaltyAccount = std::make_shared<Json>(Json{{"accountTypeCode", "LYA"}});
-        s.voucher = std::make_shared<Json>(Json{{"coupon", "SAVE10"}});
-        return s;
-    });
-    ChargeRequestSupport::installShippingReader([] {
-        return ChargeShippingState{true, std::make_shared<Json>(Json{{"code", "EXPRESS"}})};
-    });
+    auto loyalty = LoyaltyInfo::shared();
+    loyalty->setLoyaltyPoints(12.2);
+    loyalty->setLoyaltyPointsMonetary(37.5);
+    loyalty->setCustomerInfo(platform::coding::decode<CustomerLoyaltyInfo>(Json::parse(
+        R"({"walletAccounts":[{"accountTypeCode":"SDA","accountNumber":"S1"},{"accountTypeCode":"LYA","accountNumber":"L1"}]})")).value());
+    loyalty->setVoucher(std::make_shared<PromoCodeParams>("save10", "689470", 100.0));
+    auto option = [](const char* code) {
+        auto o = std::make_shared<DeliveryDataModel>();
+        o->code = code;
+        return o;
+    };
+    ShippingInfo::shared()->setSelectedCourier(
+        std::make_shared<Courier>("C1", "Courier", std::vector{option("EXPRESS"), option("SLOW")}));
     merchant->setServiceType("DELIVERY");
     Json j = encoded(PayWithSelectedCardParams({.cardToken = "T", .cvv = "123"}));
     EXPECT_EQ(j["loyaltyPoints"], 13.0);
     EXPECT_EQ(j["loyaltyPointsMonetary"], 37.5);
-    EXPECT_EQ(j["loyaltyAccount"]["accountTypeCode"], "LYA");
+    EXPECT_EQ(j["loyaltyAccount"]["accountNumber"], "L1");
     EXPECT_EQ(j["couponValidationRequest"]["coupon"], "SAVE10");
     EXPECT_EQ(j["selectedDeliveryType"]["code"], "EXPRESS");
     EXPECT_EQ(j["serviceTypeCode"], "DELIVERY");
 
+    // A courier without options sends none; "delivery" is not "DELIVERY".
+    ShippingInfo::shared()->setSelectedCourier(
+        std::make_shared<Courier>("C2", "Empty", std::vector<std::shared_ptr<DeliveryDataModel>>{}));
+    EXPECT_FALSE(encoded(PayWithSelectedCardParams({.cardToken = "T", .cvv = "123"})).contains("selectedDeliveryType"));
+    ShippingInfo::shared()->setSelectedCourier(std::make_shared<Courier>("C1", "Courier", std::vector{option("EXPRESS")}));
+    merchant->setServiceType("delivery");
+    EXPECT_FALSE(encoded(PayWithSelectedCardParams({.cardToken = "T", .cvv = "123"})).contains("selectedDeliveryType"));
+
     merchant->setServiceType("PICKUP");
-    ChargeRequestSupport::installLoyaltyReader([] {
-        ChargeLoyaltyState s;
-        s.loyaltyPoints = 0;
-        s.loyaltyAccount = std::make_shared<Json>(Json{{"accountTypeCode", "LYA"}});
-        return s;
-    });
+    loyalty->setLoyaltyPoints(0);
+    loyalty->setLoyaltyPointsMonetary(std::nullopt);
     j = encoded(ChargePaymentParamsModel(ChargePaymentParamsModel::Args{}));
     EXPECT_FALSE(j.contains("selectedDeliveryType"));
     EXPECT_FALSE(j.contains("loyaltyPoints"));

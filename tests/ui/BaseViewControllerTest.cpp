@@ -133,7 +133,9 @@ TEST_F(BaseViewControllerTest, TextFieldAlertTrimsTheTextAndTakesSecureEntryWhen
         std::string typed;
         std::string reported;
     };
-    for (const auto& c : {Case{"   ", ""}, Case{"  12 34 \n", "12 34"}, Case{"123", "123"}}) {
+    // No-break and ideographic spaces, as a phone keyboard may insert them, count as white space too.
+    for (const auto& c : {Case{"   ", ""}, Case{"  12 34 \n", "12 34"}, Case{"123", "123"},
+                          Case{"\xC2\xA0" "456\xE3\x80\x80", "456"}}) {
         std::optional<std::pair<int, std::string>> got;
         root->showAlertWithTextField({.message = "CVV",
                                       .placeHolder = "CVV",

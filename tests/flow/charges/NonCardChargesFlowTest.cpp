@@ -7,6 +7,7 @@
 #include "sdk/charge_requests/PromoCodeResponseModel.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/merchant/PaymentInfo.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
@@ -100,20 +101,28 @@ TEST_F(NonCardChargesFlowTest, EachMethodIsChargedAndAnswered) {
     EXPECT_EQ(qr.response->walletQr->rfind("data:image/png;base64,iVBORw0KGgo", 0), 0u);
 }
 
-TEST_F(NonCardChargesFlowTest, CashAccountChargeDebitsTheBalance) {
-    PayByCashAccountParams::installCashAccountReader(
-        [] { return Json::parse(R"({"accountTypeCode":"SDA","accountNumber":"SDA-777-01"})"); });
+TEST_F(NonCardChargesFlowTest, CashAccountChargeUsesTheLoadedProfileAndDebitsTheBalance) {
+    // As the checkout does: load the customer's loyalty profile and keep it for the run.
+    auto loaded = std::make_shared<int>(0);
+    LoyaltyInfo::shared()->fetchCustomerInfo([loaded](auto profile, auto error) {
+        ++*loaded;
+        EXPECT_FALSE(error);
+        LoyaltyInfo::shared()->setCustomerInfo(profile);
+    });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return *loaded > 0; }, 20));
+    ASSERT_TRUE(LoyaltyInfo::shared()->customerInfo());
+
     auto pay = [](double amount) {
         return charge([amount](auto done) { PaymentInfo::shared()->payUsingCashAccount(amount, nullptr, done); });
     };
-    Charged first = pay(300);
-    ASSERT_TRUE(first.response);
-    EXPECT_EQ(Json::parse(sim().recordedRequests().back().body)["cashAccount"]["accountNumber"], "SDA-777-01");
-    // 500 seeded, 300 taken: a second 300 is more than the account holds.
+    Charged first = pay(500);
+    ASSERT_TRUE(first.response) << (first.error ? first.error->message().value_or("") : "");
+    EXPECT_EQ(lastBody()["cashAccount"]["accountTypeCode"], "SDA");
+    EXPECT_EQ(lastBody()["cashAccount"]["accountNumber"], "300001012345678");
+    // 750.50 seeded, 500 taken: a further 300 is more than the account holds.
     Charged second = pay(300);
     ASSERT_TRUE(second.error);
     EXPECT_EQ(second.error->errorCode(), 412);
-    PayByCashAccountParams::installCashAccountReader(nullptr);
 }
 
 TEST_F(NonCardChargesFlowTest, WrongSignatureIsDeclined) {
@@ -163,4 +172,78 @@ TEST_F(NonCardChargesFlowTest, PromoCodeValidatedThenChargedWithCoupon) {
     });
     ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return *calls > 0; }, 20));
     EXPECT_TRUE(*failed);
+}
+
+namespace {
+
+// Validates `code` through the payment service; whether the gateway accepted it.
+bool validate(const std::string& code) {
+    auto calls = std::make_shared<int>(0);
+    auto accepted = std::make_shared<bool>(false);
+    PaymentInfo::shared()->validatePromoCode(code, "689470", 200, [=](auto reply, auto error) {
+        ++*calls;
+        *accepted = reply && !error;
+    });
+    EXPECT_TRUE(platform::MainQueue::shared().runUntil([&] { return *calls > 0; }, 20));
+    return *accepted;
+}
+
+} // namespace
+
+TEST_F(NonCardChargesFlowTest, AppliedVoucherTravelsUntilAPaymentCompletesInEveryFamily) {
+    auto info = PaymentInfo::shared();
+    const SavedCard visa{.token = "ctok-mona-visa"};
+    struct Case {
+        const char* name;
+        Operation operation;
+        bool carriesVoucher;
+    };
+    const std::vector<Case> cases = {
+        {"reference", [&](auto done) { info->payUsingReferenceNumber(200, nullptr, done); }, true},
+        {"cash on delivery", [&](auto done) { info->payUsingCashOnDelivery(200, nullptr, done); }, true},
+        {"saved card", [&](auto done) { info->payWithSelectedCardToken(visa, "123", 0, 200, false, nullptr, done); }, true},
+        // A wallet body has no voucher key, but the completed payment still spends the voucher.
+        {"wallet qr", [&](auto done) { info->payUsingQRCode(200, nullptr, done); }, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(validate("flat25")) << c.name;
+        EXPECT_DOUBLE_EQ(LoyaltyInfo::shared()->discountAmount().value_or(-1), 25) << c.name;
+        Charged paid = charge(c.operation);
+        ASSERT_FALSE(paid.error) << c.name << ": " << paid.error->message().value_or("");
+        if (c.carriesVoucher) {
+            EXPECT_EQ(lastBody()["couponValidationRequest"]["coupon"], "FLAT25") << c.name;
+        }
+        EXPECT_FALSE(LoyaltyInfo::shared()->voucher()) << c.name;
+
+        Charged later = charge([](auto done) { PaymentInfo::shared()->payUsingCashOnDelivery(50, nullptr, done); });
+        ASSERT_FALSE(later.error) << c.name;
+        EXPECT_FALSE(lastBody().contains("couponValidationRequest")) << c.name << ": a spent voucher was sent again";
+    }
+}
+
+TEST_F(NonCardChargesFlowTest, VoucherIsKeptWhileThreeDSecureIsPending) {
+    ASSERT_TRUE(validate("flat25"));
+    const SavedCard master{.token = "ctok-mona-master"};
+    Charged pending = charge(
+        [&](auto done) { PaymentInfo::shared()->payWithSelectedCardToken(master, "456", 0, 75, true, nullptr, done); });
+    ASSERT_TRUE(pending.response && pending.response->nextAction);
+    EXPECT_TRUE(LoyaltyInfo::shared()->voucher());
+    charge([](auto done) { PaymentInfo::shared()->payUsingCashOnDelivery(75, nullptr, done); });
+    EXPECT_EQ(lastBody()["couponValidationRequest"]["coupon"], "FLAT25");
+}
+
+TEST_F(NonCardChargesFlowTest, RemovedOrRejectedVoucherIsNotSent) {
+    auto payCOD = [] { return charge([](auto done) { PaymentInfo::shared()->payUsingCashOnDelivery(120, nullptr, done); }); };
+    ASSERT_TRUE(validate("flat25"));
+    LoyaltyInfo::shared()->removeVoucher();
+    EXPECT_FALSE(LoyaltyInfo::shared()->discountAmount());
+    ASSERT_FALSE(payCOD().error);
+    EXPECT_FALSE(lastBody().contains("couponValidationRequest"));
+
+    // An accepted code, then a refused one: the refusal takes the applied voucher off.
+    ASSERT_TRUE(validate("flat25"));
+    ASSERT_FALSE(validate("nope"));
+    EXPECT_FALSE(LoyaltyInfo::shared()->voucher());
+    ASSERT_FALSE(payCOD().error);
+    EXPECT_FALSE(lastBody().contains("couponValidationRequest"));
 }

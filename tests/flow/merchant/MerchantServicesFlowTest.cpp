@@ -1,12 +1,14 @@
 // The merchant-information, installment-plans and payment services against the loopback gateway.
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "platform/uikit/Window.hpp"
+#include "platform/widgets/ProgressHUD.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/InstallmentPlansInfo.hpp"
 #include "sdk/merchant/MerchantInfo.hpp"
 #include "sdk/merchant/PaymentInfoRoad.hpp"
-#include "sdk/merchant/ServiceLoader.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 
@@ -65,7 +67,12 @@ protected:
         SimulatorTest::SetUp();
         useServer(sim().baseURL());
         launch(kNile, kMonaToken);
+        // The progress indicator lays itself over the key window.
+        window->setRootViewController(std::make_shared<platform::ViewController>());
+        window->makeKeyAndVisible();
     }
+    void TearDown() override { platform::ProgressHUD::dismiss(); }
+    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>();
     std::vector<gatewaysim::RecordedRequest> requestsTo(const std::string& path) {
         std::vector<gatewaysim::RecordedRequest> out;
         for (auto& r : sim().recordedRequests())
@@ -122,9 +129,9 @@ TEST_F(MerchantServicesFlow, ShippingDecisionHoldsTheIndicatorUntilTheAnswer) {
         launch(c.merchantCode);
         auto outcome = std::make_shared<Outcome<std::optional<bool>>>();
         MerchantInfo::shared()->isMerchantSupportsShipping(recorder(outcome));
-        EXPECT_TRUE(ServiceLoader::isShown());
+        EXPECT_TRUE(platform::ProgressHUD::isVisible());
         waitFor(outcome);
-        EXPECT_FALSE(ServiceLoader::isShown());
+        EXPECT_FALSE(platform::ProgressHUD::isVisible());
         EXPECT_EQ(outcome->result, c.expected) << c.merchantCode.value_or("");
         EXPECT_EQ(outcome->error != nullptr, !c.expected.has_value());
     }
@@ -178,7 +185,7 @@ TEST_F(MerchantServicesFlow, EveryClientErrorReachesEachCallerOnce) {
         MerchantInfo::shared()->isMerchantSupportsShipping(recorder(shipping));
         waitFor(shipping);
         EXPECT_FALSE(shipping->result);
-        EXPECT_FALSE(ServiceLoader::isShown());
+        EXPECT_FALSE(platform::ProgressHUD::isVisible());
 
         if (std::string(c.name) != "ArrayBody") {  // an array is a valid plan list
             sim().script(kPlansPath, c.reply);

@@ -13,6 +13,7 @@
 #include "sdk/card_requests/ChargeItemsParamsModel.hpp"
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,10 +108,14 @@ TEST_F(NonCardChargeBodiesTest, CashAccountSendsFixedCardFieldsAndRoundedPoints)
                                "couponValidationRequest", "selectedShippingAddress"})
         EXPECT_FALSE(body.contains(absent)) << absent;
 
-    PayByCashAccountParams::installCashAccountReader(
-        [] { return Json::parse(R"({"accountTypeCode":"SDA","accountNumber":"SDA-1"})"); });
-    EXPECT_EQ(encoded(PayByCashAccountParams(1, nullptr))["cashAccount"]["accountNumber"], "SDA-1");
-    PayByCashAccountParams::installCashAccountReader(nullptr);
+    // The profile's first "SDA" account, whether or not points are redeemed.
+    LoyaltyInfo::shared()->setCustomerInfo(platform::coding::decode<CustomerLoyaltyInfo>(Json::parse(R"({"walletAccounts":[
+        {"accountTypeCode":"LYA","accountNumber":"L-1"},
+        {"accountTypeCode":"SDA","accountNumber":"SDA-1"},
+        {"accountTypeCode":"SDA","accountNumber":"SDA-2"}]})")).value());
+    body = encoded(PayByCashAccountParams(1, nullptr));
+    EXPECT_EQ(body["cashAccount"]["accountNumber"], "SDA-1");
+    EXPECT_FALSE(body.contains("loyaltyAccount"));
 }
 
 TEST_F(NonCardChargeBodiesTest, ReferenceAndCashOnDeliveryPresenceRules) {

@@ -60,13 +60,13 @@ TEST_F(PromoCodeParamsTest, PurchaseItemsFollowTheCartLines) {
     EXPECT_EQ(items[1]["addons"][1]["price"], 3.0);
 }
 
-TEST_F(PromoCodeParamsTest, ValidationAddressesEncodePlusOnlyInTheNewerOne) {
+TEST_F(PromoCodeParamsTest, ValidationAddressesEncodePlusInBoth) {
     VorekSDKConfigurationManager::shared()->serverAddress = "http://gw.test/";
     setMerchantCode("AB+1");
     EXPECT_EQ(PromoCodeParams::urlToValidatePromoCode(),
               "http://gw.test/dodeduvo-api/api/merchant/promo/coupons/validate?merchantAccNo=AB%2B1");
     EXPECT_EQ(PromoCodeParamsModel::urlToValidateCoupon(),
-              "http://gw.test/dodeduvo-api/api/merchant/promo/coupons/validate?accountNumber=AB+1");
+              "http://gw.test/dodeduvo-api/api/merchant/promo/coupons/validate?accountNumber=AB%2B1");
     setMerchantCode(std::nullopt);
     EXPECT_EQ(PromoCodeParams::urlToValidatePromoCode(),
               "http://gw.test/dodeduvo-api/api/merchant/promo/coupons/validate?merchantAccNo=");

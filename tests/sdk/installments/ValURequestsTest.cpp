@@ -2,6 +2,7 @@
 // Expected digests are SHA-256 of the signature texts computed outside the library
 // (printf '%s' TEXT | sha256sum, upper-cased).
 #include "platform/foundation/JsonCoding.hpp"
+#include "platform/foundation/RunReset.hpp"
 #include "sdk/card_requests/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
 #include "sdk/installments/PayByValUParams.hpp"
@@ -12,6 +13,7 @@
 #include "sdk/launch/SDKInitializeModel.hpp"
 #include "sdk/launch/VorekSDKConfigurationManager.hpp"
 #include "sdk/shipping/AddressList.hpp"
+#include "sdk/shipping/ShippingInfo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,7 @@ Json valuCharge(PayByValUParams::Args args) { return encoded(PayByValUParams(arg
 class ValURequests : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::RunReset::resetAll();
         auto state = SDKInitializeModel::shared();
         merchant = std::make_shared<LaunchMerchantModel>("M1", "R1", "K");
         customer = std::make_shared<LaunchCustomerModel>("Mona", "mona@example.com", "0100");
@@ -52,10 +55,8 @@ protected:
         state->merchant = merchant;
         state->customer = customer;
         VorekSDKConfigurationManager::shared()->currency = "EGP";
-        ChargeRequestSupport::installLoyaltyReader(nullptr);
-        ChargeRequestSupport::installShippingReader(nullptr);
     }
-    void TearDown() override { ChargeRequestSupport::installShippingReader(nullptr); }
+    void TearDown() override { platform::RunReset::resetAll(); }
 
     std::shared_ptr<valUInstallmentsPlans> answer() {
         auto plans = std::make_shared<valUInstallmentsPlans>();
@@ -202,9 +203,9 @@ TEST_F(ValURequests, ChargeBillDataWithoutAnswerTenureOrAmount) {
 }
 
 TEST_F(ValURequests, ChargeSendsTheCourierOptionOnlyForDelivery) {
-    ChargeRequestSupport::installShippingReader([] {
-        return ChargeShippingState{true, std::make_shared<Json>(Json{{"code", "EXPRESS"}})};
-    });
+    auto option = std::make_shared<DeliveryDataModel>();
+    option->code = "EXPRESS";
+    ShippingInfo::shared()->setSelectedCourier(std::make_shared<Courier>("C1", "Courier", std::vector{option}));
     merchant->setServiceType("DELIVERY");
     EXPECT_EQ(valuCharge({.valuCustomerCode = "VC-9"})["selectedDeliveryType"]["code"], "EXPRESS");
     merchant->setServiceType("PICKUP");
