@@ -36,7 +36,8 @@ TEST(URLExtensions, ValueOfReadsTheFirstExactName) {
 }
 
 TEST(APIConstants, CardTokenPathJoinsWithoutSeparator) {
-    EXPECT_EQ(std::string("https://gw.test") + vorek::CardTokenizationAPIs::cardToken,
-              "https://gw.testdodeduvo-api/api/cards/cardToken");
+    std::string url = "https://gw.test";
+    url += vorek::CardTokenizationAPIs::cardToken;
+    EXPECT_EQ(url, "https://gw.testdodeduvo-api/api/cards/cardToken");
     EXPECT_STREQ(vorek::APIConstants::accountNumber, "accountNumber");
 }

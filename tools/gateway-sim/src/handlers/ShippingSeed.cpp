@@ -9,7 +9,9 @@ namespace gatewaysim {
 
 const nlohmann::json& shippingSeed() {
     static const nlohmann::json seed = [] {
-        std::ifstream in(std::string(VOREK_SIM_DATA_DIR) + "/shipping.json", std::ios::binary);
+        std::string path = VOREK_SIM_DATA_DIR;
+        path += "/shipping.json";
+        std::ifstream in(path, std::ios::binary);
         auto json = nlohmann::json::parse(in, nullptr, false);
         if (json.is_discarded() || !json.is_object()) {
             std::fprintf(stderr, "gateway-sim: shipping.json is missing or not a JSON object\n");
