@@ -1,39 +1,17 @@
 #include "platform/maps/MapServices.hpp"
 
-#include "platform/foundation/RunReset.hpp"
-
-#include <mutex>
+#include "platform/maps/ProviderKey.hpp"
 
 namespace platform {
 namespace {
-struct KeyState {
-    std::mutex mutex;
-    std::string key;
-};
-KeyState& state() {
-    static KeyState s;
-    static const bool hooked = [] {
-        RunReset::registerHook("platform.MapServices", [] {
-            std::lock_guard lock(s.mutex);
-            s.key.clear();
-        });
-        return true;
-    }();
-    (void)hooked;
-    return s;
+ProviderKey& key() {
+    static ProviderKey k("platform.MapServices");
+    return k;
 }
 } // namespace
 
-void MapServices::provideAPIKey(const std::string& key) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    s.key = key;
-}
+void MapServices::provideAPIKey(const std::string& value) { key().set(value); }
 
-std::string MapServices::apiKey() {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.key;
-}
+std::string MapServices::apiKey() { return key().get(); }
 
 } // namespace platform

@@ -7,45 +7,22 @@
 namespace platform {
 
 void CollectionView::registerNib(const std::shared_ptr<Nib>& nib, const std::string& identifier) {
-    if (!nib) {
-        factories_.erase(identifier);
-        return;
-    }
-    registerCell([nib] {
-        for (auto& object : nib->instantiate()) {
-            if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(object)) return cell;
-        }
-        return std::shared_ptr<CollectionViewCell>();
-    }, identifier);
+    cells_.registerNib(nib, identifier);
 }
 
 void CollectionView::registerCell(std::function<std::shared_ptr<CollectionViewCell>()> make, const std::string& identifier) {
-    factories_[identifier] = std::move(make);
+    cells_.registerFactory(std::move(make), identifier);
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& identifier, IndexPath) {
-    auto& pool = reusePool_[identifier];
-    if (!pool.empty()) {
-        auto cell = pool.back();
-        pool.pop_back();
-        cell->prepareForReuse();
-        return cell;
-    }
-    auto it = factories_.find(identifier);
-    std::shared_ptr<CollectionViewCell> cell = it != factories_.end() && it->second ? it->second() : nullptr;
-    if (!cell) {
-        Console::print("unable to dequeue a cell with identifier " + identifier);
-        return nullptr;
-    }
-    cell->reuseIdentifier_ = identifier;
-    return cell;
+    return cells_.dequeue(identifier);
 }
 
 void CollectionView::reloadData() {
     for (auto& section : items_) {
         for (auto& item : section) {
             item.first->removeFromSuperview();
-            reusePool_[item.first->reuseIdentifier()].push_back(item.first);
+            cells_.recycle(item.first);
         }
     }
     items_.clear();

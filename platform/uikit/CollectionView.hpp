@@ -2,6 +2,7 @@
 // A collection view with a flow layout: items of each section placed in rows (vertical scrolling)
 // or columns (horizontal), cells from registered nibs or classes and reused. Headless, every
 // item is laid out at each reload; the content size follows from the layout.
+#include "platform/uikit/CellReuse.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "platform/uikit/ScrollView.hpp"
 #include "platform/uikit/TableView.hpp"
@@ -73,8 +74,7 @@ public:
 private:
     std::weak_ptr<CollectionViewDataSource> dataSource_;
     std::weak_ptr<CollectionViewDelegate> delegate_;
-    std::map<std::string, std::function<std::shared_ptr<CollectionViewCell>()>> factories_;
-    std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> reusePool_;
+    CellReuse<CollectionViewCell> cells_;
     std::vector<std::vector<std::pair<std::shared_ptr<CollectionViewCell>, Size>>> items_;
 };
 

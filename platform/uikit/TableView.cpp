@@ -9,39 +9,16 @@ double TableViewDelegate::heightForHeader(TableView&, int) { return TableView::a
 double TableViewDelegate::heightForFooter(TableView&, int) { return TableView::automaticDimension; }
 
 void TableView::registerNib(const std::shared_ptr<Nib>& nib, const std::string& identifier) {
-    if (!nib) {
-        factories_.erase(identifier);
-        return;
-    }
-    registerCell([nib] {
-        for (auto& object : nib->instantiate()) {
-            if (auto cell = std::dynamic_pointer_cast<TableViewCell>(object)) return cell;
-        }
-        return std::shared_ptr<TableViewCell>();
-    }, identifier);
+    cells_.registerNib(nib, identifier);
 }
 
 void TableView::registerCell(std::function<std::shared_ptr<TableViewCell>()> make, const std::string& identifier) {
-    factories_[identifier] = std::move(make);
+    cells_.registerFactory(std::move(make), identifier);
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier, IndexPath) {
-    auto& pool = reusePool_[identifier];
-    if (!pool.empty()) {
-        auto cell = pool.back();
-        pool.pop_back();
-        cell->prepareForReuse();
-        return cell;
-    }
-    auto it = factories_.find(identifier);
-    std::shared_ptr<TableViewCell> cell = it != factories_.end() && it->second ? it->second() : nullptr;
-    if (!cell) {
-        Console::print("unable to dequeue a cell with identifier " + identifier +
-                       ": register a nib or a class for the identifier");
-        return nullptr;
-    }
-    cell->reuseIdentifier_ = identifier;
-    cell->setFrame(Rect(0, 0, frame().width(), cell->frame().height()));
+    auto cell = cells_.dequeue(identifier);
+    if (cell) cell->setFrame(Rect(0, 0, frame().width(), cell->frame().height()));
     return cell;
 }
 
@@ -50,7 +27,7 @@ void TableView::reloadData() {
         for (auto& c : s.cells) {
             c->removeFromSuperview();
             c->setSelected(false);
-            if (!c->reuseIdentifier_.empty()) reusePool_[c->reuseIdentifier_].push_back(c);
+            cells_.recycle(c);
         }
         if (s.header) s.header->removeFromSuperview();
         if (s.footer) s.footer->removeFromSuperview();

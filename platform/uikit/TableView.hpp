@@ -2,6 +2,7 @@
 // A table: sections of rows from a data source, heights and headers from a delegate, cells made
 // from registered nibs or classes and reused. Headless, every row is laid out at each reload, so
 // every row is "visible"; the content size is the sum of the header, row and footer heights.
+#include "platform/uikit/CellReuse.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "platform/uikit/ScrollView.hpp"
 #include "platform/uikit/TableViewCell.hpp"
@@ -139,8 +140,7 @@ private:
     TableViewStyle style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> delegate_;
-    std::map<std::string, std::function<std::shared_ptr<TableViewCell>()>> factories_;
-    std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> reusePool_;
+    CellReuse<TableViewCell> cells_;
     std::vector<Section> sections_;
     std::optional<IndexPath> selected_;
 };

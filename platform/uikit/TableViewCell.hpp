@@ -34,8 +34,7 @@ public:
     void layoutSubviews() override;
 
 private:
-    friend class TableView;
-    friend class CollectionView;
+    template <class> friend class CellReuse;
     std::string reuseIdentifier_;
     std::shared_ptr<View> contentView_;
     std::shared_ptr<Label> textLabel_;
