@@ -237,6 +237,38 @@ Expected<T, DecodingError> decode(const Json& j) {
     }
 }
 
+/// How deeply arrays and objects may nest in JSON text that is read. Deeper text is refused as
+/// not valid JSON: working on such a value would exhaust the stack.
+inline constexpr std::size_t maxJsonNestingDepth = 512;
+
+/// Whether `text` opens more than `limit` arrays and objects inside one another (text inside
+/// strings does not count).
+inline bool nestsDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+/// Parses JSON text, top-level fragments allowed; a discarded value when the text is not JSON or
+/// nests deeper than maxJsonNestingDepth. Never throws.
+inline Json parseJson(std::string_view text) {
+    if (nestsDeeperThan(text, maxJsonNestingDepth)) return Json(Json::value_t::discarded);
+    return Json::parse(text.begin(), text.end(), nullptr, false);
+}
+
 /// Parses bytes and decodes a record from them; never throws.
 template <class T>
 Expected<T, DecodingError> decode(std::string_view bytes) {

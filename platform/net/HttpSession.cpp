@@ -1,5 +1,6 @@
 #include "platform/net/HttpSession.hpp"
 
+#include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "platform/net/CurlErrorMapping.hpp"
@@ -9,7 +10,6 @@
 #include <curl/curl.h>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
 
@@ -87,7 +87,7 @@ void evaluate(HttpResponse& response, const ResponseValidation& validation) {
         }
         return;
     }
-    Json parsed = Json::parse(*response.data, nullptr, false);
+    Json parsed = coding::parseJson(*response.data);
     if (parsed.is_discarded()) {
         response.error = NetError{HttpValidationErrorDomain, HttpValidationError::invalidJSON,
                                   "JSON could not be serialized because of error: the data is not valid JSON."};

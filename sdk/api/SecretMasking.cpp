@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <regex>
+#include <string_view>
 
 namespace vorek {
 namespace {
@@ -64,12 +64,49 @@ std::string maskCredentials(const std::string& text) {
     return out;
 }
 
-const std::regex& secretPairPattern() {
-    // "name": "value" / "name":123 / name=value, for names that carry secrets.
-    static const std::regex pattern(
-        R"re((["']?)([A-Za-z0-9_\-]*(?:token|password|passwd|cvv|cvc|cvn|card_?number|secure_?key|secret|api_?key|otp|authorization|cookie)[A-Za-z0-9_\-]*)(["']?\s*[:=]\s*"?)([^"&,;\s}\]]*))re",
-        std::regex::icase);
-    return pattern;
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool endsPairValue(char c) { return c == '"' || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || isSpace(c); }
+
+// A name written in free text that carries a secret.
+bool namesSecretInText(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* part : {"token", "password", "passwd", "cvv", "cvc", "cvn", "cardnumber", "card_number", "securekey",
+                             "secure_key", "secret", "apikey", "api_key", "otp", "authorization", "cookie"})
+        if (contains(lower, part)) return true;
+    return false;
+}
+
+// "name": "value", "name":123 and name=value pairs whose name carries a secret: the value is
+// masked. One pass over the text, so a long body costs no more than reading it.
+std::string maskSecretPairs(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (!isNameCharacter(text[i])) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < n && isNameCharacter(text[i])) ++i;
+        out.append(text, start, i - start);
+        if (!namesSecretInText(std::string_view(text).substr(start, i - start))) continue;
+        std::size_t j = i;
+        if (j < n && (text[j] == '"' || text[j] == '\'')) ++j;
+        while (j < n && isSpace(text[j])) ++j;
+        if (j == n || (text[j] != ':' && text[j] != '=')) continue;
+        ++j;
+        while (j < n && isSpace(text[j])) ++j;
+        if (j < n && text[j] == '"') ++j;
+        out.append(text, i, j - i);
+        out += SecretMasking::mask;
+        while (j < n && !endsPairValue(text[j])) ++j;
+        i = j;
+    }
+    return out;
 }
 
 } // namespace
@@ -142,11 +179,10 @@ std::string SecretMasking::url(const std::string& url) {
 std::string SecretMasking::text(const std::string& text) {
     auto trimmed = text.find_first_not_of(" \t\r\n");
     if (trimmed != std::string::npos && (text[trimmed] == '{' || text[trimmed] == '[')) {
-        platform::Json json = platform::Json::parse(text, nullptr, false);
+        platform::Json json = platform::coding::parseJson(text);
         if (!json.is_discarded()) return jsonText(json);
     }
-    std::string out = std::regex_replace(maskCredentials(text), secretPairPattern(), "$1$2$3" + mask);
-    return maskCardNumbers(out);
+    return maskCardNumbers(maskSecretPairs(maskCredentials(text)));
 }
 
 std::string SecretMasking::responseDescription(const platform::HttpResponse& response) {

@@ -171,6 +171,29 @@ TEST_F(ApiManagerFlow, GetSendsParametersInTheQueryOthersAsJsonBody) {
     EXPECT_EQ(recorded[3].body, "{}");
 }
 
+TEST_F(ApiManagerFlow, BodyNestedTooDeeplyIsRefusedNotACrash) {
+    // A hundred thousand arrays inside one another: reading it is refused like any body that is
+    // not JSON, and the console lines are still written.
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string shallow = std::string(500, '[') + std::string(500, ']');
+    sim().script("t/deep", gatewaysim::Reply{200, "application/json", deep});
+    sim().script("t/deep-delete", gatewaysim::Reply{500, "application/json", deep});
+    sim().script("t/shallow", gatewaysim::Reply{200, "application/json", shallow});
+    testsupport::ConsoleCapture console;
+    for (auto method : {HttpMethod::Post, HttpMethod::Delete}) {
+        auto outcome = call(url(method == HttpMethod::Post ? "t/deep" : "t/deep-delete"), method);
+        EXPECT_EQ(outcome.calls, 1);
+        EXPECT_EQ(outcome.data, deep);
+        ASSERT_NE(outcome.error, nullptr);
+        EXPECT_EQ(outcome.error->errorCode(), 102);
+        EXPECT_EQ(outcome.error->networkError(), NetworkError::Unknown);
+    }
+    EXPECT_TRUE(console.contains("RESPONSE ERROR: "));
+    EXPECT_TRUE(console.contains("Delete Response: "));
+    auto nested = call(url("t/shallow"));
+    EXPECT_EQ(nested.error, nullptr) << "ordinary nesting still reads";
+}
+
 TEST_F(ApiManagerFlow, UnknownRouteAnswersTheGatewayErrorBody) {
     auto outcome = call(url("no/such/route"));
     ASSERT_NE(outcome.error, nullptr);

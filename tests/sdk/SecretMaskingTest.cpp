@@ -38,3 +38,14 @@ TEST(SecretMasking, RecognisesSecretNames) {
     for (const char* name : {"merchantCode", "amount", "signature", "shippingAddress", "Accept"})
         EXPECT_FALSE(SecretMasking::isSecretName(name)) << name;
 }
+
+TEST(SecretMasking, LongPlainTextIsMaskedInOnePass) {
+    // An error page with a long unbroken run of letters (an inline blob) before a secret pair.
+    std::string page = "<html>" + std::string(200000, 'A') + " cvv=321 token=\"tk7\"</html>";
+    std::string masked = SecretMasking::text(page);
+    EXPECT_EQ(masked.find("321"), std::string::npos);
+    EXPECT_EQ(masked.find("tk7"), std::string::npos);
+    EXPECT_NE(masked.find(std::string(200000, 'A')), std::string::npos);
+    EXPECT_NE(masked.find("cvv=***"), std::string::npos);
+    EXPECT_NE(masked.find("token=\"***\""), std::string::npos);
+}
