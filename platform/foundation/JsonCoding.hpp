@@ -83,8 +83,9 @@ struct Strict<I> {
         }
         if (j.is_number_float()) {
             double d = j.get<double>();
+            // The upper bound 2^digits is exact; the largest value itself may round up to it.
             if (!std::isfinite(d) || std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<I>::min()) ||
-                d > static_cast<double>(std::numeric_limits<I>::max()))
+                d >= std::ldexp(1.0, std::numeric_limits<I>::digits))
                 throw DecodeFailure("expected an integer");
             return static_cast<I>(d);
         }

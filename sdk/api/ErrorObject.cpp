@@ -29,7 +29,7 @@ std::optional<std::string> lenientText(const platform::Json& object, const char*
 std::int64_t decimalOrNone(const std::string& text) {
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+') return -1;
+    if (digits.empty() || digits.front() == '+' || (text.front() == '+' && digits.front() == '-')) return -1;
     std::int64_t value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (ec != std::errc() || end != digits.data() + digits.size()) return -1;

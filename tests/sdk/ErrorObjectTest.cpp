@@ -22,6 +22,9 @@ TEST(ErrorObject, CodeAndMessageFollowTheBodyRules) {
         {R"({"statusDescription":"","description":""})", 102, "Response could not be parsed"},
         {R"({"code":5.5,"statusCode":null,"statusDescription":7,"description":"Kept"})", 102, "Kept"},
         {R"({"statusCode":400,"statusDescription":"Bad","description":"Other"})", 400, "Bad"},
+        {R"({"code":"+-5"})", 102, "Response could not be parsed"},
+        {R"({"code":"+12"})", 12, "Response could not be parsed"},
+        {R"({"statusCode":9223372036854775808.0,"code":7})", 7, "Response could not be parsed"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.body);
