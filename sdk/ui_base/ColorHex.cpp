@@ -1,12 +1,11 @@
 #include "sdk/ui_base/ColorHex.hpp"
 
-#include <cctype>
+#include "sdk/ui_base/Extensions.hpp"
+
 #include <limits>
 
 namespace vorek {
 namespace {
-
-bool isSpaceOrNewline(unsigned char c) { return std::isspace(c) != 0; }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -18,20 +17,19 @@ int hexDigit(char c) {
 } // namespace
 
 std::uint64_t scanHexNumber(const std::string& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && isSpaceOrNewline(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && isSpaceOrNewline(static_cast<unsigned char>(text[end - 1]))) --end;
-    std::size_t i = begin;
-    if (i < end && text[i] == '#') ++i;
-    while (i < end && isSpaceOrNewline(static_cast<unsigned char>(text[i]))) ++i;
+    // White space here is Unicode's (a no-break space pasted into a list counts too), at both
+    // ends of the text and, as a scanner skips it, between the "#" and the number.
+    std::string t = trim(text);
+    if (!t.empty() && t.front() == '#') t = trim(t.substr(1));
+    std::size_t i = 0;
+    const std::size_t end = t.size();
     // "0x" counts as a prefix only when a digit follows; otherwise the "0" is the number.
-    if (i + 2 < end && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') && hexDigit(text[i + 2]) >= 0)
-        i += 2;
+    if (i + 2 < end && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X') && hexDigit(t[i + 2]) >= 0) i += 2;
     std::uint64_t value = 0;
     bool overflow = false;
-    for (; i < end && hexDigit(text[i]) >= 0; ++i) {
+    for (; i < end && hexDigit(t[i]) >= 0; ++i) {
         if (value > (std::numeric_limits<std::uint64_t>::max() >> 4)) overflow = true;
-        value = (value << 4) | static_cast<std::uint64_t>(hexDigit(text[i]));
+        value = (value << 4) | static_cast<std::uint64_t>(hexDigit(t[i]));
     }
     return overflow ? std::numeric_limits<std::uint64_t>::max() : value;
 }

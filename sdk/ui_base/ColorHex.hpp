@@ -7,7 +7,7 @@
 
 namespace vorek {
 
-/// The number a colour text stands for: surrounding white space and line breaks removed, one
+/// The number a colour text stands for: surrounding (Unicode) white space and line breaks removed, one
 /// leading "#" skipped, then white space, an optional 0x or 0X, and the longest run of hex
 /// digits (the rest ignored); 0 without digits, clamped to the largest 64-bit value.
 std::uint64_t scanHexNumber(const std::string& text);

@@ -35,6 +35,10 @@ TEST(ColorHex, ParsesLikeAHexScanner) {
         {"", {0, 0, 0}},
         {"44 B0A0", {0, 0, 68}},
         {"FFFFFFFFFFFFFFFFFFFF", {255, 255, 255}},
+        // Unicode white space (no-break, ideographic, line separator) counts as white space.
+        {"\u00A0#FF0000\u3000", {255, 0, 0}},
+        {"\u2028016891", {1, 104, 145}},
+        {"#\u00A044B0A0", {68, 176, 160}},
     };
     for (const auto& c : cases) EXPECT_EQ(colorFromHexString(c.text), c.color) << '"' << c.text << '"';
 }
