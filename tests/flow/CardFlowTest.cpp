@@ -180,3 +180,45 @@ TEST_F(CardFlow, ThreeDSecureChargeAnswersWithANextActionWhosePageReturnsTheResu
     EXPECT_NE(location.find("statusCode=200"), std::string::npos);
     EXPECT_NE(location.find("paymentAmount=75.25"), std::string::npos);
 }
+
+TEST_F(CardFlow, UnreadableListAndCardlessSaveRepliesEndTheCallOnceWithAnError) {
+    const std::string path = "/dodeduvo-api/api/cards/cardToken";
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case lists[] = {{"NoBody", ""}, {"CardWithTextDate", R"({"statusCode":200,"cards":[{"creationDate":"1"}]})"}};
+    for (const auto& c : lists) {
+        SCOPED_TRACE(c.name);
+        sim().script(path, {.body = c.body});
+        int calls = 0;
+        std::shared_ptr<VorekError> error;
+        CardInfo::shared()->fetchSavedCards([&](auto cards, auto failure) {
+            ++calls;
+            EXPECT_FALSE(cards);
+            error = failure;
+        });
+        ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return calls > 0; }));
+        platform::MainQueue::shared().drain();
+        EXPECT_EQ(calls, 1);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->errorCode(), 102);
+        EXPECT_FALSE(CardInfo::shared()->savedCards());
+    }
+
+    // A save the gateway answers without a card gave the customer nothing to pay with.
+    sim().script(path, {.body = R"({"statusCode":200,"type":"CardTokenResponse"})"});
+    int calls = 0;
+    std::shared_ptr<VorekError> error;
+    CardInfo::shared()->saveCard(std::make_shared<CardDetailsModel>("5123450000000008", "09", "29", "321"),
+                                 [&](auto card, auto failure) {
+                                     ++calls;
+                                     EXPECT_FALSE(card);
+                                     error = failure;
+                                 });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return calls > 0; }));
+    platform::MainQueue::shared().drain();
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorCode(), 102);
+}
