@@ -144,6 +144,31 @@ TEST_F(CardFlow, SavedCardChargeIsAcceptedWhenSignedAndDeclinedOtherwise) {
     EXPECT_EQ(declined.error->errorCode(), 9901);
 }
 
+TEST_F(CardFlow, BrandedMirtalsCardIsChargedWithoutACVVWhileOtherCardsNeedOne) {
+    std::optional<SavedCard> mirtals;
+    bool saved = false;
+    CardInfo::shared()->saveCard(std::make_shared<CardDetailsModel>("6011000990139424", "09", "29", "321"),
+                                 [&](auto card, auto) {
+                                     mirtals = card;
+                                     saved = true;
+                                 });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return saved; }));
+    ASSERT_TRUE(mirtals && mirtals->token);
+    ASSERT_EQ(mirtals->brand, "Mirtals Card");
+
+    auto branded = charge([&](auto done) { PaymentInfo::shared()->payWithSelectedCardToken(*mirtals, "", 0, 50, false, nullptr, done); });
+    ASSERT_FALSE(branded.error) << branded.error->message().value_or("");
+    EXPECT_EQ(branded.response->statusCode, 200);
+    auto visa = charge([&](auto done) {
+        PaymentInfo::shared()->payWithSelectedCardToken(SavedCard{.token = "ctok-mona-visa"}, "", 0, 50, false, nullptr, done);
+    });
+    EXPECT_TRUE(visa.error);
+
+    bool deleted = false;  // the simulator's vault is shared by the tests of this binary
+    CardInfo::shared()->deleteCard(mirtals, [&](auto, auto) { deleted = true; });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return deleted; }));
+}
+
 TEST_F(CardFlow, EnteredCardChargesAreAcceptedWhenSignedAndDeclinedOtherwise) {
     SDKInitializeModel::shared()->merchant->setPaymentMethod(PaymentMethod::card);
     auto entered = std::make_shared<CardDetailsModel>("4111111111111111", "07", "28", "123");
