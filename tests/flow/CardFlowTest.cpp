@@ -144,6 +144,31 @@ TEST_F(CardFlow, SavedCardChargeIsAcceptedWhenSignedAndDeclinedOtherwise) {
     EXPECT_EQ(declined.error->errorCode(), 9901);
 }
 
+TEST_F(CardFlow, BrandedMirtalsCardIsChargedWithoutACVVWhileOtherCardsNeedOne) {
+    std::optional<SavedCard> mirtals;
+    bool saved = false;
+    CardInfo::shared()->saveCard(std::make_shared<CardDetailsModel>("6011000990139424", "09", "29", "321"),
+                                 [&](auto card, auto) {
+                                     mirtals = card;
+                                     saved = true;
+                                 });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return saved; }));
+    ASSERT_TRUE(mirtals && mirtals->token);
+    ASSERT_EQ(mirtals->brand, "Mirtals Card");
+
+    auto branded = charge([&](auto done) { PaymentInfo::shared()->payWithSelectedCardToken(*mirtals, "", 0, 50, false, nullptr, done); });
+    ASSERT_FALSE(branded.error) << branded.error->message().value_or("");
+    EXPECT_EQ(branded.response->statusCode, 200);
+    auto visa = charge([&](auto done) {
+        PaymentInfo::shared()->payWithSelectedCardToken(SavedCard{.token = "ctok-mona-visa"}, "", 0, 50, false, nullptr, done);
+    });
+    EXPECT_TRUE(visa.error);
+
+    bool deleted = false;  // the simulator's vault is shared by the tests of this binary
+    CardInfo::shared()->deleteCard(mirtals, [&](auto, auto) { deleted = true; });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return deleted; }));
+}
+
 TEST_F(CardFlow, EnteredCardChargesAreAcceptedWhenSignedAndDeclinedOtherwise) {
     SDKInitializeModel::shared()->merchant->setPaymentMethod(PaymentMethod::card);
     auto entered = std::make_shared<CardDetailsModel>("4111111111111111", "07", "28", "123");
@@ -179,4 +204,46 @@ TEST_F(CardFlow, ThreeDSecureChargeAnswersWithANextActionWhosePageReturnsTheResu
     EXPECT_EQ(location.rfind("http://merchant.vorek.example/returnpage?", 0), 0u) << location;
     EXPECT_NE(location.find("statusCode=200"), std::string::npos);
     EXPECT_NE(location.find("paymentAmount=75.25"), std::string::npos);
+}
+
+TEST_F(CardFlow, UnreadableListAndCardlessSaveRepliesEndTheCallOnceWithAnError) {
+    const std::string path = "/dodeduvo-api/api/cards/cardToken";
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case lists[] = {{"NoBody", ""}, {"CardWithTextDate", R"({"statusCode":200,"cards":[{"creationDate":"1"}]})"}};
+    for (const auto& c : lists) {
+        SCOPED_TRACE(c.name);
+        sim().script(path, {.body = c.body});
+        int calls = 0;
+        std::shared_ptr<VorekError> error;
+        CardInfo::shared()->fetchSavedCards([&](auto cards, auto failure) {
+            ++calls;
+            EXPECT_FALSE(cards);
+            error = failure;
+        });
+        ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return calls > 0; }));
+        platform::MainQueue::shared().drain();
+        EXPECT_EQ(calls, 1);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->errorCode(), 102);
+        EXPECT_FALSE(CardInfo::shared()->savedCards());
+    }
+
+    // A save the gateway answers without a card gave the customer nothing to pay with.
+    sim().script(path, {.body = R"({"statusCode":200,"type":"CardTokenResponse"})"});
+    int calls = 0;
+    std::shared_ptr<VorekError> error;
+    CardInfo::shared()->saveCard(std::make_shared<CardDetailsModel>("5123450000000008", "09", "29", "321"),
+                                 [&](auto card, auto failure) {
+                                     ++calls;
+                                     EXPECT_FALSE(card);
+                                     error = failure;
+                                 });
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return calls > 0; }));
+    platform::MainQueue::shared().drain();
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorCode(), 102);
 }

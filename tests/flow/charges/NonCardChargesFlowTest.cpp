@@ -101,6 +101,27 @@ TEST_F(NonCardChargesFlowTest, EachMethodIsChargedAndAnswered) {
     EXPECT_EQ(qr.response->walletQr->rfind("data:image/png;base64,iVBORw0KGgo", 0), 0u);
 }
 
+TEST_F(NonCardChargesFlowTest, AvlTransferIsCheckedAsATransferWithOrWithoutThreeDSecure) {
+    // The transfer signs no plan and no return URL, and needs the beneficiary's wallet.
+    SavedCard card;
+    card.cardNumber = "4111111111111111", card.cardExpiryYear = "29", card.cardExpiryMonth = "07", card.cvv = "123";
+    auto transfer = [&](std::optional<bool> secure, std::optional<std::string> wallet) {
+        return charge([&](auto done) {
+            PaymentInfo::shared()->loadAVL(
+                {.card = card, .enable3DS = secure, .amount = 200, .senderName = "Mona", .beneficiaryWalletNumber = wallet},
+                done);
+        });
+    };
+    for (std::optional<bool> secure : {std::optional<bool>(), std::optional<bool>(true)}) {
+        Charged sent = transfer(secure, "0100");
+        ASSERT_TRUE(sent.response) << (sent.error ? sent.error->message().value_or("") : "");
+        EXPECT_EQ(sent.response->statusDescription, "Transferred to wallet 0100");
+    }
+    Charged noWallet = transfer(std::nullopt, std::nullopt);
+    EXPECT_FALSE(noWallet.response);
+    EXPECT_TRUE(noWallet.error);
+}
+
 TEST_F(NonCardChargesFlowTest, CashAccountChargeUsesTheLoadedProfileAndDebitsTheBalance) {
     // As the checkout does: load the customer's loyalty profile and keep it for the run.
     auto loaded = std::make_shared<int>(0);

@@ -108,9 +108,12 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
     if (!sameDigest(sha256Hex(signedText + merchant->secureKey), text(body, "signature"))) return invalidSignatureReply();
 
     const std::string profileId = text(body, "customerProfileId");
-    if (savedCard && !CardVault::of(seed).find(merchantCode, profileId, text(body, "cardToken")))
+    std::optional<VaultCard> stored;
+    if (savedCard && !(stored = CardVault::of(seed).find(merchantCode, profileId, text(body, "cardToken"))))
         return declined("Card token not found");
-    if (text(body, "cvv").size() < 3) return declined("Invalid CVV");
+    // The branded Mirtals card is paid with its token alone; every other card needs its CVV.
+    const bool cvvless = stored && stored->brand == "Mirtals Card";
+    if (!cvvless && text(body, "cvv").size() < 3) return declined("Invalid CVV");
 
     static std::atomic<long> nextReference{7000001};
     nlohmann::json result = {{"type", "ChargeResponse"},
@@ -135,8 +138,9 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
 
 void registerCardAuthentication(RouteRegistry& registry) {
     // Saved-card and card-number charges send "CARD"; an entered card sends the merchant's method.
+    // "PayUsingCC" is shared with the AVL transfer and has its one handler with the other charges,
+    // which hands every body that is no transfer to cardCharge.
     registerChargeMethod("CARD", cardMethod);
-    registerChargeMethod("PayUsingCC", cardMethod);
     registry.add("GET", "acs/authenticate", authenticate);
 }
 

@@ -49,7 +49,7 @@ void registerPromoAndNonCardCharges(RouteRegistry& registry) {
     registerChargeMethod("PayUsingCC", [avl](const ChargeRequest& charge) {
         if (charges::isAvlTransfer(charge.body)) return avl(charge);
         if (auto card = cardCharge(charge.request, charge.body, charge.seed)) return *card;
-        return seededChargeReply(charge);
+        return gatewayError(400, "Card data missing");
     });
 }
 
