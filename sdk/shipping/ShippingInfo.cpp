@@ -35,6 +35,7 @@ void ShippingInfo::followRun() const {
     districts_.reset();
     areas_.reset();
     street_.reset();
+    selectedCourier_.reset();
 }
 
 std::optional<ShippingInfo::Governorates> ShippingInfo::governorate() const {
@@ -61,8 +62,16 @@ void ShippingInfo::setAddressCourier(std::optional<Couriers> value) {
     followRun();
     addressCourier_ = std::move(value);
 }
-std::shared_ptr<Courier> ShippingInfo::selectedCourier() const { return selectedCourier_; }
-void ShippingInfo::setSelectedCourier(std::shared_ptr<Courier> value) { selectedCourier_ = std::move(value); }
+// The chosen courier belongs to the order of its run: a later run (another merchant, customer or
+// cart) must not send or bill an earlier run's delivery option.
+std::shared_ptr<Courier> ShippingInfo::selectedCourier() const {
+    followRun();
+    return selectedCourier_;
+}
+void ShippingInfo::setSelectedCourier(std::shared_ptr<Courier> value) {
+    followRun();
+    selectedCourier_ = std::move(value);
+}
 std::optional<std::vector<RegionModel>> ShippingInfo::regions() const {
     followRun();
     return regions_;

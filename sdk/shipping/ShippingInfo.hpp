@@ -2,7 +2,8 @@
 // The shipping service: loads and caches the governorate tree, the merchant's couriers and the
 // business entity's regions, areas and districts; answers the address pickers' name queries;
 // searches couriers for an address or a pick-up; and holds the courier chosen for the order.
-// The caches belong to one checkout run: a new launch (or a run reset) empties them.
+// The caches and the chosen courier belong to one checkout run: a new launch (or a run reset)
+// empties them.
 #include "sdk/api/VorekError.hpp"
 #include "sdk/shipping/Courier.hpp"
 #include "sdk/shipping/Governorate.hpp"
@@ -48,6 +49,7 @@ public:
     virtual std::optional<Couriers> addressCourier() const;
     virtual void setAddressCourier(std::optional<Couriers> value);
     /// The courier chosen at the checkout's confirm; read by the charge requests and the bill upload.
+    /// Absent again once a new run has started.
     virtual std::shared_ptr<Courier> selectedCourier() const;
     virtual void setSelectedCourier(std::shared_ptr<Courier> value);
     virtual std::optional<std::vector<RegionModel>> regions() const;
@@ -103,7 +105,7 @@ private:
     mutable std::optional<Governorates> governorate_;
     mutable std::optional<Couriers> courier_;
     mutable std::optional<Couriers> addressCourier_;
-    std::shared_ptr<Courier> selectedCourier_;
+    mutable std::shared_ptr<Courier> selectedCourier_;
     mutable std::optional<std::vector<RegionModel>> regions_;
     mutable std::optional<std::vector<DistrictModel>> districts_;
     mutable std::optional<std::vector<AreaModel>> areas_;

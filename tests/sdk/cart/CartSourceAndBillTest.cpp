@@ -82,6 +82,19 @@ TEST(BillUploadEnvelope, TotalAddsTheFirstOptionFeeOfTheSelectedCourier) {
     EXPECT_DOUBLE_EQ(BillUploadRequestParams::getTotalAmount(std::vector{item(1.0, 1)}), 1);
 }
 
+TEST(BillUploadEnvelope, ANewLaunchDoesNotBillTheEarlierRunsCourier) {
+    auto shipping = ShippingInfo::shared();
+    shipping->setSelectedCourier(courierWithFees({15.0}));
+    EXPECT_DOUBLE_EQ(BillUploadRequestParams::getTotalAmount(std::vector{item(10.0, 1)}), 25);
+
+    SDKInitializeModel::shared()->initializeLaunchSDK(nullptr, false);
+    EXPECT_EQ(shipping->selectedCourier(), nullptr);
+    EXPECT_DOUBLE_EQ(BillUploadRequestParams::getTotalAmount(std::vector{item(10.0, 1)}), 10);
+
+    shipping->setSelectedCourier(courierWithFees({7.0}));
+    EXPECT_DOUBLE_EQ(BillUploadRequestParams::getTotalAmount(std::vector{item(10.0, 1)}), 17);
+}
+
 TEST(BillUploadEnvelope, EightKeysFromTheRunAndTheConfiguration) {
     SDKInitializeModel::shared()->merchant = std::make_shared<LaunchMerchantModel>("M-1", "REF-77", "secret");
     VorekSDKConfigurationManager::shared()->currency = "EGP";
