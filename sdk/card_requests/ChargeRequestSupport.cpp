@@ -114,7 +114,9 @@ std::string ChargeRequestSupport::amountText(double amount) {
 std::string ChargeRequestSupport::scheduledTimeText(double secondsSince1970) {
     // Pattern "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in UTC, Gregorian calendar, ASCII digits.
     using namespace std::chrono;
-    if (!std::isfinite(secondsSince1970)) return "";
+    // Only years 0001 to 9999 have a four-digit text; anything else (or not a number) has none.
+    constexpr double firstSecond = -62135596800.0, lastSecond = 253402300799.999;
+    if (!std::isfinite(secondsSince1970) || secondsSince1970 < firstSecond || secondsSince1970 > lastSecond) return "";
     const auto totalMillis = static_cast<long long>(std::floor(secondsSince1970 * 1000.0 + 1e-6));
     const sys_time<milliseconds> tp{milliseconds{totalMillis}};
     const auto day = floor<days>(tp);

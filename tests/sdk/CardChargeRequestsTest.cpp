@@ -1,6 +1,7 @@
 // The card charge bodies and the card-token requests: keys, presence rules, order and signatures.
 // Expected digests are SHA-256 of the signature texts computed outside the library
 // (printf '%s' TEXT | sha256sum, upper-cased).
+#include <limits>
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/card_manager/CardDetails.hpp"
 #include "sdk/card_manager/CardDetailsModel.hpp"
@@ -182,6 +183,11 @@ TEST_F(CardRequests, ScheduledTimeIsWrittenInUTCWithALiteralZ) {
     // 2024-03-05T14:07:09.120 UTC
     SDKInitializeModel::shared()->scheduledTime = platform::Date{1709647629.120};
     EXPECT_EQ(encoded(PayWithSelectedCardParams(PayWithSelectedCardParams::Args{}))["scheduledTime"], "2024-03-05T14:07:09.120Z");
+    // A host's date outside the four-digit years has no text, rather than an overflowing conversion.
+    EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(-62135596800.0), "0001-01-01T00:00:00.000Z");
+    EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(253402300799.0), "9999-12-31T23:59:59.000Z");
+    for (double absurd : {1e300, -1e300, 253402300800.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(absurd), "") << absurd;
     EXPECT_EQ(ChargeRequestSupport::amountText(1234567.005), "1234567.00");
     EXPECT_EQ(ChargeRequestSupport::amountText(0.1), "0.10");
 }
