@@ -1,7 +1,7 @@
 #pragma once
 // The charge body that pays with a saved card's token and the CVV typed at checkout.
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/PayWithAddress.hpp"
+#include "sdk/card_requests/SavedCardChargeFields.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@ class AddressList;
 class ChargeItemsParamsModel;
 struct ChargeRunState;
 
-class PayWithSelectedCardParams {
+class PayWithSelectedCardParams : public SavedCardChargeFields {
 public:
     struct Args {
         /// The saved card's token ("" when the card has none).
@@ -33,39 +33,6 @@ public:
     /// An empty body (for decoding).
     PayWithSelectedCardParams() = default;
     virtual ~PayWithSelectedCardParams() = default;
-
-    std::optional<std::string> merchantCode;
-    std::optional<std::string> merchantRefNum;
-    std::optional<std::string> customerProfileId;
-    std::optional<std::string> paymentMethod;
-    std::optional<std::string> cardToken;
-    std::optional<std::string> cvv;
-    std::optional<std::string> customerName;
-    std::optional<std::string> customerMobile;
-    std::optional<std::string> customerEmail;
-    std::optional<double> amount;
-    std::optional<std::string> payment_description;
-    std::optional<std::string> language;
-    std::optional<std::string> currencyCode;
-    std::optional<std::string> signature;
-    std::optional<std::vector<std::shared_ptr<ChargeItemsParamsModel>>> chargeItems;
-    std::optional<std::int64_t> installmentPlanId;
-    bool enable3DS = false;
-    std::int64_t authCaptureModePayment = 0;
-    std::optional<std::string> returnUrl;
-    std::optional<PayWithAddress> address;
-    /// The chosen courier's delivery option, as the shipping service encodes it.
-    std::shared_ptr<platform::Json> deliveryType;
-    std::optional<std::string> customerCif;
-    std::optional<std::string> branchCode;
-    std::optional<std::string> scheduledTime;
-    std::optional<double> loyaltyPoints;
-    std::optional<double> loyaltyPointsMonetary;
-    /// The customer's loyalty wallet account, as the loyalty service encodes it.
-    std::shared_ptr<platform::Json> loyaltyAccount;
-    std::optional<std::string> serviceTypeCode;
-    /// The applied coupon (the promo validation body), as the loyalty service holds it.
-    std::shared_ptr<platform::Json> voucher;
 
 protected:
     virtual std::string getPaymentDescription(const ChargeRunState& run) const;
