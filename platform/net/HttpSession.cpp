@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <curl/curl.h>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -43,6 +45,16 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
         transfer->responseHeaders.emplace_back(line.substr(0, colon), value);
     }
     return size * count;
+}
+
+// The transfer's limit in whole milliseconds. libcurl reads 0 as "no limit", so a positive time-out
+// under a millisecond rounds up rather than down to none, and a very long one is capped instead of
+// overflowing the conversion.
+long timeoutMilliseconds(double seconds) {
+    if (!(seconds > 0)) return 0;
+    double ms = std::ceil(seconds * 1000);
+    if (ms >= static_cast<double>(std::numeric_limits<long>::max())) return std::numeric_limits<long>::max();
+    return static_cast<long>(ms);
 }
 
 bool isEmptyResponseAllowed(const HttpResponse& response) {
@@ -231,7 +243,7 @@ struct HttpSession::Worker {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "VorekFrameworkAnonymous");
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout() * 1000));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(request.timeout()));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

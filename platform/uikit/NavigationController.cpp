@@ -49,10 +49,13 @@ void NavigationController::show(const std::shared_ptr<ViewController>& incoming,
 
 void NavigationController::setViewControllers(const std::vector<std::shared_ptr<ViewController>>& controllers,
                                               bool animated) {
+    // The list may be this stack itself (a caller passing viewControllers() back): keep a copy
+    // before the stack is emptied.
+    const std::vector<std::shared_ptr<ViewController>> next = controllers;
     auto outgoing = topViewController();
     for (auto& c : stack_) c->removeFromParent();
     stack_.clear();
-    for (auto& c : controllers) {
+    for (auto& c : next) {
         if (!c) continue;
         addChild(c);
         stack_.push_back(c);

@@ -3,12 +3,14 @@
 namespace platform {
 
 void TabBarController::setViewControllers(const std::vector<std::shared_ptr<ViewController>>& controllers) {
+    // The list may be the tabs themselves (viewControllers() passed back): copy it first.
+    const std::vector<std::shared_ptr<ViewController>> next = controllers;
     for (auto& c : tabs_) {
         if (c->isViewLoaded()) c->viewIfLoaded()->removeFromSuperview();
         c->removeFromParent();
     }
     tabs_.clear();
-    for (auto& c : controllers) {
+    for (auto& c : next) {
         if (!c) continue;
         addChild(c);
         tabs_.push_back(c);

@@ -1,7 +1,9 @@
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/uikit/Application.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
+#include "platform/uikit/NavigationController.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "platform/uikit/TabBarController.hpp"
 #include "platform/uikit/Window.hpp"
 
 #include <gtest/gtest.h>
@@ -68,4 +70,23 @@ TEST(Storyboard, MissingOrReplacedScenesYieldNothingOfTheAskedClass) {
     EXPECT_EQ(board.instantiate<Window>("Plain"), nullptr);
     Storyboard::overrideScene("Test", "Plain", std::nullopt);
     EXPECT_EQ(board.instantiate<ViewController>("Plain"), nullptr);
+}
+
+TEST(Containers, HandingBackTheirOwnListKeepsEveryController) {
+    std::vector<std::string> log;
+    auto a = make(log, "a");
+    auto b = make(log, "b");
+    auto nav = NavigationController::create(a);
+    nav->pushViewController(b, false);
+    nav->setViewControllers(nav->viewControllers(), false);
+    EXPECT_EQ(nav->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{a, b}));
+    EXPECT_EQ(b->navigationController(), nav);
+
+    auto c = make(log, "c");
+    auto d = make(log, "d");
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({c, d});
+    tabs->setViewControllers(tabs->viewControllers());
+    EXPECT_EQ(tabs->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{c, d}));
+    EXPECT_EQ(d->tabBarController(), tabs);
 }
