@@ -49,6 +49,7 @@ json post(gatewaysim::GatewaySimulator& sim, const std::string& path, const json
     auto reply = client.Post(path.c_str(), gatewayHeaders(), body.dump(), "application/json");
     if (!reply) return json{{"transportError", true}};
     auto parsed = json::parse(reply->body, nullptr, false);
+    if (!parsed.is_object()) parsed = json{{"body", reply->body}};
     parsed["httpStatus"] = reply->status;
     return parsed;
 }
@@ -196,5 +197,29 @@ TEST(GatewaySimulator, RecordsThePathAsSentAndRefusesPortsOutsideTheRange) {
     for (int port : {-1, 65536, 70000}) {
         gatewaysim::GatewaySimulator other;
         EXPECT_FALSE(other.start(port)) << port;
+    }
+}
+
+TEST(GatewaySimulator, BillItemsWithWrongTypedFieldsGetAGatewayErrorNotAServerFault) {
+    Started s;
+    auto envelope = [](const std::string& code, json items) {
+        return json{{"type", "BillRequestDataModel"},
+                    {"messagCode", code},
+                    {"senderCode", kMerchant},
+                    {"recieverCode", "VOREK"},
+                    {"merchant", {{"accountNumber", kMerchant}}},
+                    {"billData", {{"merchantRefNum", kMerchant}, {"totalAmount", 100.0}, {"billItems", std::move(items)}}}};
+    };
+    const std::vector<std::pair<json, int>> cases = {
+        {json::array({{{"price", 60.0}, {"quantity", 1}}, {{"price", 40.0}, {"quantity", nullptr}}}), 200},
+        {json::array({{{"price", "60"}, {"quantity", 1}}}), 400},
+        {json::array({{{"price", 60.0}, {"quantity", "two"}}}), 400},
+        {json::array({"an item"}), 400},
+    };
+    for (const auto& code : {"BillUploadRq", "GetShippingFeesRq"}) {
+        for (const auto& [items, status] : cases) {
+            json reply = post(s.sim, "/dodeduvo-api/api/merchant/info", envelope(code, items));
+            EXPECT_EQ(reply.value("httpStatus", 0), status) << code << " " << items.dump();
+        }
     }
 }
