@@ -223,3 +223,20 @@ TEST(GatewaySimulator, BillItemsWithWrongTypedFieldsGetAGatewayErrorNotAServerFa
         }
     }
 }
+
+TEST(GatewaySimulator, WrongTypedChargeAndPromoFieldsAreRefusedBeforeACouponIsSpent) {
+    Started s;
+    json promo = {{"coupon", "SAVE10"}, {"purchaseAmount", 100.0}, {"purchaseItems", json::array({{{"itemSKU", "A"}, {"price", "100"}}})}};
+    EXPECT_EQ(post(s.sim, "/dodeduvo-api/api/merchant/promo/coupons/validate?merchantAccNo=1tSa6uxz2nRbgY%2Bb%2BcZGyA%3D%3D", promo)
+                  .value("httpStatus", 0),
+              400);
+
+    json cod = signedCharge("CashOnDelivery", 120.0, "cod-fees");
+    cod["couponValidationRequest"] = {{"coupon", "ONCE50"}};
+    cod["selectedDeliveryType"] = {{"shippingFees", "fifteen"}};
+    EXPECT_EQ(post(s.sim, kChargePath, cod).value("statusCode", 0), 400);
+    cod["selectedDeliveryType"] = {{"shippingFees", 15.0}};
+    json accepted = post(s.sim, kChargePath, cod);
+    EXPECT_TRUE(paid(accepted)) << accepted.dump();
+    EXPECT_EQ(accepted.value("shippingFees", 0.0), 15.0);
+}
