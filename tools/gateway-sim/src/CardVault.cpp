@@ -22,13 +22,31 @@ std::string text(const nlohmann::json& j, const char* key) {
 }
 } // namespace
 
+namespace {
+struct Vaults {
+    std::mutex mutex;
+    std::map<const SeedData*, std::unique_ptr<CardVault>> bySeed;
+};
+// Never destroyed: a simulator that is itself a static may forget its vault at exit, after
+// statics made later than it are gone.
+Vaults& vaults() {
+    static Vaults* all = new Vaults;
+    return *all;
+}
+} // namespace
+
 CardVault& CardVault::of(const SeedData& seed) {
-    static std::mutex mutex;
-    static std::map<const SeedData*, std::unique_ptr<CardVault>> vaults;
-    std::lock_guard lock(mutex);
-    auto& vault = vaults[&seed];
+    auto& all = vaults();
+    std::lock_guard lock(all.mutex);
+    auto& vault = all.bySeed[&seed];
     if (!vault) vault.reset(new CardVault(seed));
     return *vault;
+}
+
+void CardVault::forget(const SeedData& seed) {
+    auto& all = vaults();
+    std::lock_guard lock(all.mutex);
+    all.bySeed.erase(&seed);
 }
 
 CardVault::~CardVault() = default;

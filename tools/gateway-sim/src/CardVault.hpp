@@ -30,6 +30,9 @@ class CardVault {
 public:
     /// The vault of the simulator that owns `seed`.
     static CardVault& of(const SeedData& seed);
+    /// Drops the vault of a simulator that stops for good: a later simulator, even one whose
+    /// seed lands at the same address, starts from its own seeded cards.
+    static void forget(const SeedData& seed);
 
     std::vector<VaultCard> cards(const std::string& merchantCode, const std::string& profileId);
     VaultCard save(const std::string& merchantCode, const std::string& profileId, const std::string& cardNumber);

@@ -1,5 +1,6 @@
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
+#include "tools/gateway-sim/src/CardVault.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 
 #include <chrono>
@@ -25,8 +26,10 @@ bool isTransportHeader(const std::string& name) {
 RecordedRequest toRecorded(const httplib::Request& req) {
     RecordedRequest r;
     r.method = req.method;
-    r.path = req.path;
+    // The path as it came on the wire: the server's own copy has its escapes decoded, which would
+    // hide whether a value in the path stayed percent-encoded.
     auto q = req.target.find('?');
+    r.path = req.target.substr(0, q);
     if (q != std::string::npos) r.query = req.target.substr(q + 1);
     for (const auto& [name, value] : req.params) r.queryItems.emplace_back(name, value);
     for (const auto& [name, value] : req.headers)
@@ -97,10 +100,14 @@ GatewaySimulator::GatewaySimulator(std::string seedPath) : impl_(std::make_uniqu
     server.Options(".*", dispatch);
 }
 
-GatewaySimulator::~GatewaySimulator() { stop(); }
+GatewaySimulator::~GatewaySimulator() {
+    stop();
+    CardVault::forget(impl_->seed);
+}
 
 bool GatewaySimulator::start(int port) {
     if (impl_->running) return true;
+    if (port < 0 || port > 65535) return false;
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = false;

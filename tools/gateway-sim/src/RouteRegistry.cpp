@@ -27,6 +27,15 @@ const Handler* RouteRegistry::find(const std::string& method, const std::string&
     return nullptr;
 }
 
+void RouteRegistry::addChargeMethod(const std::string& paymentMethod, ChargeMethodHandler handler) {
+    chargeMethods_[paymentMethod] = std::move(handler);
+}
+
+const ChargeMethodHandler* RouteRegistry::chargeMethod(const std::string& paymentMethod) const {
+    auto it = chargeMethods_.find(paymentMethod);
+    return it == chargeMethods_.end() ? nullptr : &it->second;
+}
+
 Reply gatewayError(int status, const std::string& description) {
     nlohmann::json body = {{"type", "error"},
                            {"code", std::to_string(status)},

@@ -5,12 +5,17 @@
 #include "tools/gateway-sim/src/SimTypes.hpp"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace gatewaysim {
 
 using Handler = std::function<Reply(const RecordedRequest&, const SeedData&)>;
+
+struct ChargeRequest;
+/// The handler of one "paymentMethod" on the charge endpoint (see handlers/ChargeMethods.hpp).
+using ChargeMethodHandler = std::function<Reply(const ChargeRequest&)>;
 
 class RouteRegistry {
 public:
@@ -21,6 +26,12 @@ public:
     /// The handler for a method and path (leading slash ignored), or null.
     const Handler* find(const std::string& method, const std::string& path) const;
 
+    /// Registers (or replaces) the charge endpoint's handler of one "paymentMethod" value. Each
+    /// simulator has its own, so that each charges its own ledgers.
+    void addChargeMethod(const std::string& paymentMethod, ChargeMethodHandler handler);
+    /// The handler of that "paymentMethod", or null.
+    const ChargeMethodHandler* chargeMethod(const std::string& paymentMethod) const;
+
 private:
     struct Route {
         std::string method;
@@ -29,6 +40,7 @@ private:
         bool prefix = false;
     };
     std::vector<Route> routes_;
+    std::map<std::string, ChargeMethodHandler> chargeMethods_;
 };
 
 /// Registers every endpoint the simulator serves.

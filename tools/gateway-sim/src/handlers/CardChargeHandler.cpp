@@ -140,7 +140,7 @@ void registerCardAuthentication(RouteRegistry& registry) {
     // Saved-card and card-number charges send "CARD"; an entered card sends the merchant's method.
     // "PayUsingCC" is shared with the AVL transfer and has its one handler with the other charges,
     // which hands every body that is no transfer to cardCharge.
-    registerChargeMethod("CARD", cardMethod);
+    registerChargeMethod(registry, "CARD", cardMethod);
     registry.add("GET", "acs/authenticate", authenticate);
 }
 

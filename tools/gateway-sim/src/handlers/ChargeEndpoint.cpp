@@ -12,8 +12,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <map>
-#include <mutex>
 
 namespace gatewaysim {
 namespace {
@@ -22,22 +20,6 @@ std::string text(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return {};
     return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-struct MethodTable {
-    std::mutex mutex;
-    std::map<std::string, ChargeMethodHandler> handlers;
-};
-MethodTable& methods() {
-    static MethodTable table;
-    return table;
-}
-
-ChargeMethodHandler handlerFor(const std::string& paymentMethod) {
-    auto& table = methods();
-    std::lock_guard lock(table.mutex);
-    auto it = table.handlers.find(paymentMethod);
-    return it == table.handlers.end() ? ChargeMethodHandler() : it->second;
 }
 
 Reply defaultCharge(const ChargeRequest& charge) {
@@ -55,10 +37,8 @@ Reply defaultCharge(const ChargeRequest& charge) {
 
 } // namespace
 
-void registerChargeMethod(const std::string& paymentMethod, ChargeMethodHandler handler) {
-    auto& table = methods();
-    std::lock_guard lock(table.mutex);
-    table.handlers[paymentMethod] = std::move(handler);
+void registerChargeMethod(RouteRegistry& registry, const std::string& paymentMethod, ChargeMethodHandler handler) {
+    registry.addChargeMethod(paymentMethod, std::move(handler));
 }
 
 Reply invalidSignatureReply() {
@@ -84,12 +64,14 @@ Reply seededChargeReply(const ChargeRequest& charge) {
 }
 
 void registerCharge(RouteRegistry& registry) {
-    registry.add("POST", "dodeduvo-api/api/payments/charge", [](const RecordedRequest& request, const SeedData& seed) {
+    // The registry belongs to the simulator and outlives its server; every method is registered
+    // before the server starts, so the look-up needs no lock.
+    registry.add("POST", "dodeduvo-api/api/payments/charge", [&registry](const RecordedRequest& request, const SeedData& seed) {
         if (auto refusal = checkGatewayHeaders(request, seed)) return *refusal;
         auto body = nlohmann::json::parse(request.body, nullptr, false);
         if (!body.is_object()) return gatewayError(400, "Body is not a JSON object");
         ChargeRequest charge{request, body, seed, seed.merchant(text(body, "merchantCode"))};
-        if (auto handler = handlerFor(text(body, "paymentMethod"))) return handler(charge);
+        if (const ChargeMethodHandler* handler = registry.chargeMethod(text(body, "paymentMethod"))) return (*handler)(charge);
         if (auto card = cardCharge(request, body, seed)) return *card;
         return defaultCharge(charge);
     });

@@ -1,8 +1,9 @@
 #pragma once
 // The charge endpoint answers each body by its "paymentMethod": a file that validates one method
 // registers its handler here from its route-registration function (listed in Routes.cpp), e.g.
-//   registerChargeMethod("MWALLET", [](const ChargeRequest& charge) { ... return reply; });
+//   registerChargeMethod(registry, "MWALLET", [](const ChargeRequest& charge) { ... return reply; });
 // Methods nobody registered get the default seeded reply (see ChargeEndpoint.cpp).
+#include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SeedData.hpp"
 #include "tools/gateway-sim/src/SimTypes.hpp"
 
@@ -21,10 +22,8 @@ struct ChargeRequest {
     const SeedMerchant* merchant;
 };
 
-using ChargeMethodHandler = std::function<Reply(const ChargeRequest&)>;
-
-/// Registers (or replaces) the handler of one "paymentMethod" value.
-void registerChargeMethod(const std::string& paymentMethod, ChargeMethodHandler handler);
+/// Registers (or replaces) the handler of one "paymentMethod" value in the simulator's registry.
+void registerChargeMethod(RouteRegistry& registry, const std::string& paymentMethod, ChargeMethodHandler handler);
 
 /// The default reply: an unpaid charge with a fresh reference number echoing the body's merchant
 /// reference, amount and method. Method handlers call it once their own checks pass.

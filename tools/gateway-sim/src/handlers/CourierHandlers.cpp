@@ -76,6 +76,25 @@ Reply findCouriers(const RecordedRequest& request, const SeedData& seed) {
     return jsonReply(couriers);
 }
 
+// The price of the bill's items (price times quantity; no price is 0, no quantity 1), or none when an item is
+// no object or carries a price or quantity that is no number.
+std::optional<double> itemsTotal(const json& items) {
+    double total = 0;
+    for (const auto& item : items) {
+        if (!item.is_object()) return std::nullopt;
+        double price = 0;
+        double quantity = 1;
+        for (auto [key, value] : {std::pair{"price", &price}, std::pair{"quantity", &quantity}}) {
+            auto it = item.find(key);
+            if (it == item.end() || it->is_null()) continue;
+            if (!it->is_number()) return std::nullopt;
+            *value = it->get<double>();
+        }
+        total += price * quantity;
+    }
+    return total;
+}
+
 // The common envelope checks: a seeded sender whose code the merchant part repeats.
 const SeedMerchant* envelopeMerchant(const json& body, const SeedData& seed) {
     auto sender = textValue(body, "senderCode").value_or("");
@@ -87,13 +106,13 @@ const SeedMerchant* envelopeMerchant(const json& body, const SeedData& seed) {
 
 Reply merchantCouriers(const json& body, const SeedMerchant& merchant) {
     if (!body.contains("billData") || !body["billData"].is_object()) return gatewayError(400, "billData is required");
-    double amount = 0;
-    for (const auto& item : body["billData"].value("billItems", json::array()))
-        if (item.is_object()) amount += item.value("price", 0.0) * item.value("quantity", 1.0);
+    const json& items = body["billData"].contains("billItems") ? body["billData"]["billItems"] : json::array();
+    auto amount = items.is_array() ? itemsTotal(items) : std::nullopt;
+    if (!amount) return gatewayError(400, "billItems must be a list of items with numeric prices and quantities");
     json couriers = json::array();
     for (const auto& courier : shippingSeed().value("couriers", json::array()))
         if (!courier.value("pickUp", false) && servesMerchant(courier, merchant.merchantCode))
-            couriers.push_back(courierReply(courier, amount, false));
+            couriers.push_back(courierReply(courier, *amount, false));
     return jsonReply(couriers);
 }
 
@@ -105,10 +124,10 @@ Reply billUpload(const json& body, const SeedMerchant& merchant) {
     if (!bill.contains("totalAmount") || !bill["totalAmount"].is_number())
         return gatewayError(400, "billData.totalAmount is required");
     if (textValue(bill, "merchantRefNum") != merchant.merchantCode) return gatewayError(400, "merchantRefNum mismatch");
-    double items = 0;
-    for (const auto& item : bill["billItems"]) items += item.value("price", 0.0) * item.value("quantity", 1.0);
+    auto items = itemsTotal(bill["billItems"]);
+    if (!items) return gatewayError(400, "billItems must be items with numeric prices and quantities");
     // The total may carry the chosen courier's fee on top of the items, never less than them.
-    if (bill["totalAmount"].get<double>() + 0.005 < items) return gatewayError(400, "totalAmount is below the items");
+    if (bill["totalAmount"].get<double>() + 0.005 < *items) return gatewayError(400, "totalAmount is below the items");
     return jsonReply({{"statusCode", 200},
                       {"statusDescription", "Bill uploaded"},
                       {"billReference", "BILL-" + std::to_string(nextBill++)},

@@ -26,12 +26,13 @@ std::string twoDecimals(double value) {
 }
 } // namespace
 
-void registerLoyaltyCharge(const std::shared_ptr<LoyaltyLedger>& ledger) {
-    registerChargeMethod("Loyalty", [ledger](const ChargeRequest& charge) {
+void registerLoyaltyCharge(RouteRegistry& registry, const std::shared_ptr<LoyaltyLedger>& ledger) {
+    registerChargeMethod(registry, "Loyalty", [ledger](const ChargeRequest& charge) {
         if (!charge.merchant) return gatewayError(404, "Merchant not found");
         auto amountIt = charge.body.find("amount");
         if (amountIt == charge.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
         const double amount = amountIt->get<double>();
+        if (amount < 0) return gatewayError(400, "Amount must not be negative");
         const std::string signedText = charge.merchant->merchantCode + text(charge.body, "merchantRefNum") +
                                        text(charge.body, "customerProfileId") + "Loyalty" + twoDecimals(amount) +
                                        charge.merchant->secureKey;

@@ -9,13 +9,13 @@ namespace gatewaysim {
 
 void registerLoyaltyQueries(RouteRegistry& registry, const std::shared_ptr<LoyaltyLedger>& ledger);
 void registerVoucherPurchase(RouteRegistry& registry, const std::shared_ptr<LoyaltyLedger>& ledger);
-void registerLoyaltyCharge(const std::shared_ptr<LoyaltyLedger>& ledger);
+void registerLoyaltyCharge(RouteRegistry& registry, const std::shared_ptr<LoyaltyLedger>& ledger);
 
 void registerLoyalty(RouteRegistry& registry) {
     auto ledger = std::make_shared<LoyaltyLedger>();
     registerLoyaltyQueries(registry, ledger);
     registerVoucherPurchase(registry, ledger);
-    registerLoyaltyCharge(ledger);
+    registerLoyaltyCharge(registry, ledger);
 }
 
 } // namespace gatewaysim

@@ -91,8 +91,8 @@ Reply declined(int statusCode, const std::string& description) {
 
 } // namespace valu
 
-void registerValu(RouteRegistry&) {
-    registerChargeMethod("VALU", [](const ChargeRequest& request) {
+void registerValu(RouteRegistry& registry) {
+    registerChargeMethod(registry, "VALU", [](const ChargeRequest& request) {
         return request.body.contains("valUBillData") ? valu::charge(request) : valu::verify(request);
     });
 }

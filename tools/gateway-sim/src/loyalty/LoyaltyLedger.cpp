@@ -64,8 +64,12 @@ json voucherEntry(long index) {
 json page(const json& entries, long pageNumber, long size) {
     json out = json::array();
     if (pageNumber < 0 || size <= 0) return out;
-    long start = pageNumber * size;
-    for (long i = start; i < start + size && i < static_cast<long>(entries.size()); ++i) out.push_back(entries[i]);
+    // Page numbers and sizes come from the query: a page past the end is empty, however large.
+    const auto count = static_cast<long>(entries.size());
+    if (pageNumber >= count || pageNumber > (count - 1) / size) return out;
+    const long start = pageNumber * size;
+    const long end = size >= count - start ? count : start + size;
+    for (long i = start; i < end; ++i) out.push_back(entries[static_cast<std::size_t>(i)]);
     return out;
 }
 
@@ -185,6 +189,12 @@ Reply LoyaltyLedger::buyVoucher(const Customer& who, const json& body, const See
         return body.contains("offerId") && o.value("id", json()) == body["offerId"];
     });
     if (offerIt == offers_.end()) return gatewayError(404, "Offer not found");
+    // Every check comes before the debit: a refused body changes no balance.
+    json voucherAmount = 0;
+    if (auto it = body.find("voucherAmount"); it != body.end() && !it->is_null()) {
+        if (!it->is_number()) return gatewayError(400, "voucherAmount must be a number");
+        voucherAmount = *it;
+    }
     const json gift = offerIt->value("gift", json::object());
     double cost = gift.value("loyaltyPointCost", 0.0);
     if (customer->points < cost) return gatewayError(400, "Not enough points");
@@ -218,7 +228,7 @@ Reply LoyaltyLedger::buyVoucher(const Customer& who, const json& body, const See
                   {"shippingFees", 0},
                   {"cashOnDeliveryExtraFees", 0},
                   {"pmtInfoValDataModel",
-                   {{"amount", body.value("voucherAmount", 0)},
+                   {{"amount", voucherAmount},
                     {"status", "PAID"},
                     {"transactionCreationDate", now},
                     {"vcrn", "VCRN" + std::to_string(coupon)},
@@ -244,7 +254,8 @@ Reply LoyaltyLedger::buyVoucher(const Customer& who, const json& body, const See
 bool LoyaltyLedger::debitForCharge(const std::string& token, double points, double amount, const std::string& reference) {
     std::lock_guard lock(mutex_);
     Customer* customer = findLocked(token);
-    if (!customer || customer->points < points) return false;
+    // Negative points would add to the balance.
+    if (!customer || !(points >= 0) || customer->points < points) return false;
     customer->points -= points;
     json spent = pointsEntry(0);
     spent["id"] = 9000 + static_cast<long>(customer->pointsHistory.size());

@@ -8,10 +8,13 @@ Reply chargeByCashAccount(const nlohmann::json& body, const SeedMerchant& mercha
     if (!signatureMatches(body, merchant, "CashAccount")) return declined(9901, "Invalid signature");
     const std::string account = text(body["cashAccount"], "accountNumber");
     if (!ledger.balance(account)) return declined(404, "Cash account not found");
-    if (auto refused = checkCoupon(body, ledger, false)) return *refused;
     const double amount = body["amount"].get<double>();
-    if (!ledger.debit(account, amount)) return declined(412, "Insufficient cash account balance");
-    checkCoupon(body, ledger, true);
+    if (amount < 0) return declined(400, "Amount must not be negative");
+    if (auto refused = checkCoupon(body, ledger, true)) return *refused;
+    if (!ledger.debit(account, amount)) {
+        releaseCoupon(body, ledger);
+        return declined(412, "Insufficient cash account balance");
+    }
     auto reply = successReply(body, "CashAccount");
     reply["cashAccountBalance"] = *ledger.balance(account);
     return Reply{200, "application/json", reply.dump()};

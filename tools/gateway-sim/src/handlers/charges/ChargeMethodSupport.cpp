@@ -39,9 +39,14 @@ bool ChargesLedger::isSpent(const std::string& code) const {
     return spent_.count(code) > 0;
 }
 
-void ChargesLedger::spend(const std::string& code) {
+bool ChargesLedger::spend(const std::string& code) {
     std::lock_guard lock(mutex_);
-    spent_.insert(code);
+    return spent_.insert(code).second;
+}
+
+void ChargesLedger::release(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    spent_.erase(code);
 }
 
 std::optional<double> ChargesLedger::balance(const std::string& accountNumber) const {
@@ -52,6 +57,8 @@ std::optional<double> ChargesLedger::balance(const std::string& accountNumber) c
 }
 
 bool ChargesLedger::debit(const std::string& accountNumber, double amount) {
+    // A negative amount would pay into the account.
+    if (!(amount >= 0)) return false;
     std::lock_guard lock(mutex_);
     auto it = balances_.find(accountNumber);
     if (it == balances_.end() || it->second + 1e-9 < amount) return false;
@@ -126,9 +133,17 @@ std::optional<Reply> checkCoupon(const nlohmann::json& body, ChargesLedger& ledg
     const std::string code = text(*request, "coupon");
     auto coupon = ledger.coupon(text(body, "merchantCode"), code);
     if (!coupon) return declined(404, "Coupon not found");
-    if (coupon->singleUse && ledger.isSpent(code)) return declined(409, "Coupon already used");
-    if (spend && coupon->singleUse) ledger.spend(code);
+    if (!coupon->singleUse) return std::nullopt;
+    // Checking and spending is one step, so two charges at once cannot both use the coupon.
+    if (spend ? !ledger.spend(code) : ledger.isSpent(code)) return declined(409, "Coupon already used");
     return std::nullopt;
+}
+
+void releaseCoupon(const nlohmann::json& body, ChargesLedger& ledger) {
+    auto request = body.find("couponValidationRequest");
+    if (request == body.end() || !request->is_object()) return;
+    auto coupon = ledger.coupon(text(body, "merchantCode"), text(*request, "coupon"));
+    if (coupon && coupon->singleUse) ledger.release(coupon->code);
 }
 
 } // namespace gatewaysim::charges

@@ -32,7 +32,10 @@ class ChargesLedger {
 
     std::optional<SeedCoupon> coupon(const std::string& merchantCode, const std::string& code) const;
     bool isSpent(const std::string& code) const;
-    void spend(const std::string& code);
+    /// Marks the coupon spent; false when it already was (another charge took it first).
+    bool spend(const std::string& code);
+    /// Gives back a coupon whose charge failed after it was spent.
+    void release(const std::string& code);
 
     /// The balance of a seeded cash account, by account number.
     std::optional<double> balance(const std::string& accountNumber) const;
@@ -64,6 +67,8 @@ nlohmann::json successReply(const nlohmann::json& body, const std::string& metho
 /// Checks the coupon a charge carries under "couponValidationRequest" (if any) and, when
 /// `spend` is set, marks a single-use coupon as spent. A reply when the coupon is refused.
 std::optional<Reply> checkCoupon(const nlohmann::json& body, ChargesLedger& ledger, bool spend);
+/// Gives back the coupon that checkCoupon spent for a charge that then failed.
+void releaseCoupon(const nlohmann::json& body, ChargesLedger& ledger);
 /// The discount a coupon gives on an amount.
 double discountFor(const SeedCoupon& coupon, double amount);
 

@@ -40,13 +40,13 @@ void registerPromoAndNonCardCharges(RouteRegistry& registry) {
             return handle(charge.body, *charge.merchant, holder->get(charge.seed));
         };
     };
-    registerChargeMethod("MWALLET", method(&charges::chargeByWallet));
-    registerChargeMethod("CashAccount", method(&charges::chargeByCashAccount));
-    registerChargeMethod("CashOnDelivery", method(&charges::chargeByCashOnDelivery));
-    registerChargeMethod("PayAtVorek", method(&charges::chargeAtOutlet));
+    registerChargeMethod(registry, "MWALLET", method(&charges::chargeByWallet));
+    registerChargeMethod(registry, "CashAccount", method(&charges::chargeByCashAccount));
+    registerChargeMethod(registry, "CashOnDelivery", method(&charges::chargeByCashOnDelivery));
+    registerChargeMethod(registry, "PayAtVorek", method(&charges::chargeAtOutlet));
     // An AVL transfer shares "PayUsingCC" with the card-number charge; the card charge keeps the rest.
     auto avl = method(&charges::chargeAvlTransfer);
-    registerChargeMethod("PayUsingCC", [avl](const ChargeRequest& charge) {
+    registerChargeMethod(registry, "PayUsingCC", [avl](const ChargeRequest& charge) {
         if (charges::isAvlTransfer(charge.body)) return avl(charge);
         if (auto card = cardCharge(charge.request, charge.body, charge.seed)) return *card;
         return gatewayError(400, "Card data missing");

@@ -21,7 +21,10 @@ Reply validatePromoCode(const RecordedRequest& request, const SeedData& seed, Ch
     nlohmann::json matched = nlohmann::json::array();
     if (auto items = body.find("purchaseItems"); items != body.end() && items->is_array()) {
         for (const auto& item : *items) {
-            const double price = item.is_object() ? item.value("price", 0.0) : 0.0;
+            auto priceIt = item.is_object() ? item.find("price") : item.end();
+            const bool priced = item.is_object() && priceIt != item.end() && !priceIt->is_null();
+            if (priced && !priceIt->is_number()) return gatewayError(400, "An item price is not a number");
+            const double price = priced ? priceIt->get<double>() : 0.0;
             const double off = discountFor(*coupon, price);
             matched.push_back({{"itemSKU", text(item, "itemSKU")},
                                {"originalPrice", price},

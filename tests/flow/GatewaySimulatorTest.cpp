@@ -1,0 +1,242 @@
+// The gateway simulator itself, over plain HTTP: what it does with bodies and queries no well-behaved
+// client sends, with requests at the same time, and with more than one simulator in a process.
+// Each test starts simulators of its own, so every ledger starts from the seed.
+#include "tools/gateway-sim/src/GatewaySimulator.hpp"
+#include "tools/gateway-sim/src/SimDigest.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+const std::string kMerchant = "1tSa6uxz2nRbgY+b+cZGyA==";
+const std::string kSecureKey = "9f1e2d3c4b5a69788796a5b4c3d2e1f0";
+const std::string kMonaToken = "tok-mona-5d41402abc4b2a76";
+const std::string kMonaMobile = "01012345678";
+const std::string kMonaCashAccount = "300001012345678";
+const std::string kChargePath = "/dodeduvo-api/api/payments/charge";
+
+httplib::Headers gatewayHeaders(const std::string& token = kMonaToken) {
+    httplib::Headers headers{{"Accept", "application/json"}, {"Accept-Language", "en-gb"}};
+    if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    return headers;
+}
+
+// A charge body of `method` for `amount`, signed as the gateway checks it (no extra pieces).
+json signedCharge(const std::string& method, double amount, const std::string& reference) {
+    char amountText[64];
+    std::snprintf(amountText, sizeof amountText, "%.2f", amount);
+    return {{"merchantCode", kMerchant},
+            {"merchantRefNum", reference},
+            {"customerProfileId", "cust-777"},
+            {"customerMobile", kMonaMobile},
+            {"paymentMethod", method},
+            {"amount", amount},
+            {"signature", gatewaysim::sha256Hex(kMerchant + reference + "cust-777" + method + amountText + kSecureKey)}};
+}
+
+json post(gatewaysim::GatewaySimulator& sim, const std::string& path, const json& body) {
+    httplib::Client client("127.0.0.1", sim.port());
+    auto reply = client.Post(path.c_str(), gatewayHeaders(), body.dump(), "application/json");
+    if (!reply) return json{{"transportError", true}};
+    auto parsed = json::parse(reply->body, nullptr, false);
+    if (!parsed.is_object()) parsed = json{{"body", reply->body}};
+    parsed["httpStatus"] = reply->status;
+    return parsed;
+}
+
+json get(gatewaysim::GatewaySimulator& sim, const std::string& target) {
+    httplib::Client client("127.0.0.1", sim.port());
+    auto headers = gatewayHeaders();
+    headers.emplace("Content-Type", "application/json");
+    auto reply = client.Get(target.c_str(), headers);
+    if (!reply) return json{{"transportError", true}};
+    auto parsed = json::parse(reply->body, nullptr, false);
+    if (parsed.is_object()) parsed["httpStatus"] = reply->status;
+    return parsed;
+}
+
+double monaPoints(gatewaysim::GatewaySimulator& sim) {
+    json profile = get(sim, "/dodeduvo-api/api/customers/auth-data");
+    for (const auto& account : profile.value("walletAccounts", json::array()))
+        if (account.value("accountTypeCode", "") == "LYA") return account.value("balance", -1.0);
+    return -1;
+}
+
+bool paid(const json& reply) { return reply.value("statusCode", 0) == 200; }
+
+struct Started {
+    gatewaysim::GatewaySimulator sim;
+    Started() { EXPECT_TRUE(sim.start(0)); }
+};
+
+} // namespace
+
+TEST(GatewaySimulator, HistoryPagesFarPastTheEndAreEmptyAndTheServerKeepsAnswering) {
+    Started s;
+    const std::string base = "/dodeduvo-api/api/merchant/promo/customer-points?mobileNo=" + kMonaMobile +
+                             "&merchantAccNo=1tSa6uxz2nRbgY%2Bb%2BcZGyA%3D%3D";
+    // Mona has 23 entries: the last page is partial, every page after it is empty, however far.
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        {"&page=2&size=10", 3u},
+        {"&page=0&size=9223372036854775807", 23u},
+        {"&page=3&size=10", 0u},
+        {"&page=2305843009213693952&size=4", 0u},
+        {"&page=4611686018427387904&size=2", 0u},
+        {"&page=9223372036854775807&size=9223372036854775807", 0u},
+    };
+    for (const auto& [query, expected] : cases) {
+        json page = get(s.sim, base + query);
+        ASSERT_FALSE(page.contains("transportError")) << query;
+        EXPECT_EQ(page.value("httpStatus", 0), 200) << query;
+        EXPECT_EQ(page.value("loyaltyTransactionModels", json::array()).size(), expected) << query;
+        EXPECT_EQ(page.value("resultCount", 0), 23) << query;
+    }
+}
+
+TEST(GatewaySimulator, NegativeAmountsAndRefusedPurchasesLeaveBalancesAsTheyWere) {
+    Started s;
+    // Cash account: a refused negative charge does not raise the 750.50 balance above 800.
+    json negative = signedCharge("CashAccount", -100.0, "neg-cash");
+    negative["cashAccount"] = {{"accountNumber", kMonaCashAccount}};
+    EXPECT_FALSE(paid(post(s.sim, kChargePath, negative)));
+    json large = signedCharge("CashAccount", 800.0, "cash-800");
+    large["cashAccount"] = {{"accountNumber", kMonaCashAccount}};
+    EXPECT_EQ(post(s.sim, kChargePath, large).value("statusCode", 0), 412);
+
+    // Points: a negative loyalty charge and a purchase with an amount that is no number move no points.
+    const double before = monaPoints(s.sim);
+    ASSERT_GT(before, 0);
+    EXPECT_FALSE(paid(post(s.sim, kChargePath, signedCharge("Loyalty", -50.0, "neg-points"))));
+    json purchase = {{"customerIdentifier", kMonaMobile},
+                     {"merchantAccountNumber", kMerchant},
+                     {"walletAccount", {{"accountTypeCode", "LYA"}, {"accountNumber", "1000" + kMonaMobile}}},
+                     {"offerId", 501},
+                     {"voucherAmount", "fifty"}};
+    EXPECT_EQ(post(s.sim, "/dodeduvo-api/api/merchant/promo/vouchers/buy", purchase).value("httpStatus", 0), 400);
+    EXPECT_EQ(monaPoints(s.sim), before);
+
+    // The well-formed purchase still goes through and debits.
+    purchase["voucherAmount"] = 50;
+    EXPECT_EQ(post(s.sim, "/dodeduvo-api/api/merchant/promo/vouchers/buy", purchase).value("httpStatus", 0), 200);
+    EXPECT_LT(monaPoints(s.sim), before);
+}
+
+TEST(GatewaySimulator, ASingleUseCouponPaysForOneChargeOnlyEvenWhenChargesArriveTogether) {
+    Started s;
+    const json coupon = {{"coupon", "ONCE50"}};
+    // A cash-account charge refused for its balance gives the coupon back.
+    json tooLarge = signedCharge("CashAccount", 10000.0, "cash-large");
+    tooLarge["cashAccount"] = {{"accountNumber", kMonaCashAccount}};
+    tooLarge["couponValidationRequest"] = coupon;
+    EXPECT_EQ(post(s.sim, kChargePath, tooLarge).value("statusCode", 0), 412);
+
+    constexpr int kCharges = 8;
+    std::atomic<int> ready{0};
+    std::atomic<int> accepted{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kCharges; ++i) {
+        threads.emplace_back([&, i] {
+            json body = signedCharge("CashOnDelivery", 120.0, "cod-" + std::to_string(i));
+            body["couponValidationRequest"] = coupon;
+            ++ready;
+            while (ready < kCharges) std::this_thread::yield();
+            if (paid(post(s.sim, kChargePath, body))) ++accepted;
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST(GatewaySimulator, EachSimulatorKeepsItsOwnLedgersAndSavedCards) {
+    Started first;
+    Started second;
+    const double firstBefore = monaPoints(first.sim);
+    const double secondBefore = monaPoints(second.sim);
+    json charge = post(first.sim, kChargePath, signedCharge("Loyalty", 10.0, "points-10"));
+    ASSERT_TRUE(paid(charge)) << charge.dump();
+    EXPECT_LT(monaPoints(first.sim), firstBefore);
+    EXPECT_EQ(monaPoints(second.sim), secondBefore);
+
+    // A card saved with one simulator is gone with it; the next starts from the seeded cards.
+    const std::string list = "/dodeduvo-api/api/cards/cardToken?merchantCode=1tSa6uxz2nRbgY%2Bb%2BcZGyA%3D%3D"
+                             "&customerProfileId=cust-777&signature=" +
+                             gatewaysim::sha256Hex(kMerchant + "cust-777" + kSecureKey);
+    std::size_t seeded = 0;
+    for (int round = 0; round < 2; ++round) {
+        auto sim = std::make_unique<gatewaysim::GatewaySimulator>();
+        ASSERT_TRUE(sim->start(0));
+        std::size_t cards = get(*sim, list).value("cards", json::array()).size();
+        if (round == 0) seeded = cards;
+        EXPECT_EQ(cards, seeded) << "round " << round;
+        json save = {{"merchantCode", kMerchant}, {"customerProfileId", "cust-777"}, {"cardNumber", "4000000000000002"},
+                     {"expiryMonth", "12"}, {"expiryYear", "30"}, {"cvv", "123"}};
+        EXPECT_EQ(post(*sim, "/dodeduvo-api/api/cards/cardToken", save).value("httpStatus", 0), 200);
+        EXPECT_EQ(get(*sim, list).value("cards", json::array()).size(), seeded + 1);
+    }
+}
+
+TEST(GatewaySimulator, RecordsThePathAsSentAndRefusesPortsOutsideTheRange) {
+    Started s;
+    httplib::Client client("127.0.0.1", s.sim.port());
+    auto reply = client.Get("/be-api/areas/1%2F2%20x", gatewayHeaders());
+    ASSERT_TRUE(reply);
+    auto recorded = s.sim.recordedRequests();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].path, "/be-api/areas/1%2F2%20x");
+
+    for (int port : {-1, 65536, 70000}) {
+        gatewaysim::GatewaySimulator other;
+        EXPECT_FALSE(other.start(port)) << port;
+    }
+}
+
+TEST(GatewaySimulator, BillItemsWithWrongTypedFieldsGetAGatewayErrorNotAServerFault) {
+    Started s;
+    auto envelope = [](const std::string& code, json items) {
+        return json{{"type", "BillRequestDataModel"},
+                    {"messagCode", code},
+                    {"senderCode", kMerchant},
+                    {"recieverCode", "VOREK"},
+                    {"merchant", {{"accountNumber", kMerchant}}},
+                    {"billData", {{"merchantRefNum", kMerchant}, {"totalAmount", 100.0}, {"billItems", std::move(items)}}}};
+    };
+    const std::vector<std::pair<json, int>> cases = {
+        {json::array({{{"price", 60.0}, {"quantity", 1}}, {{"price", 40.0}, {"quantity", nullptr}}}), 200},
+        {json::array({{{"price", "60"}, {"quantity", 1}}}), 400},
+        {json::array({{{"price", 60.0}, {"quantity", "two"}}}), 400},
+        {json::array({"an item"}), 400},
+    };
+    for (const auto& code : {"BillUploadRq", "GetShippingFeesRq"}) {
+        for (const auto& [items, status] : cases) {
+            json reply = post(s.sim, "/dodeduvo-api/api/merchant/info", envelope(code, items));
+            EXPECT_EQ(reply.value("httpStatus", 0), status) << code << " " << items.dump();
+        }
+    }
+}
+
+TEST(GatewaySimulator, WrongTypedChargeAndPromoFieldsAreRefusedBeforeACouponIsSpent) {
+    Started s;
+    json promo = {{"coupon", "SAVE10"}, {"purchaseAmount", 100.0}, {"purchaseItems", json::array({{{"itemSKU", "A"}, {"price", "100"}}})}};
+    EXPECT_EQ(post(s.sim, "/dodeduvo-api/api/merchant/promo/coupons/validate?merchantAccNo=1tSa6uxz2nRbgY%2Bb%2BcZGyA%3D%3D", promo)
+                  .value("httpStatus", 0),
+              400);
+
+    json cod = signedCharge("CashOnDelivery", 120.0, "cod-fees");
+    cod["couponValidationRequest"] = {{"coupon", "ONCE50"}};
+    cod["selectedDeliveryType"] = {{"shippingFees", "fifteen"}};
+    EXPECT_EQ(post(s.sim, kChargePath, cod).value("statusCode", 0), 400);
+    cod["selectedDeliveryType"] = {{"shippingFees", 15.0}};
+    json accepted = post(s.sim, kChargePath, cod);
+    EXPECT_TRUE(paid(accepted)) << accepted.dump();
+    EXPECT_EQ(accepted.value("shippingFees", 0.0), 15.0);
+}
