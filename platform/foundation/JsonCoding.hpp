@@ -273,7 +273,7 @@ inline Json parseJson(std::string_view text) {
 /// Parses bytes and decodes a record from them; never throws.
 template <class T>
 Expected<T, DecodingError> decode(std::string_view bytes) {
-    Json j = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    Json j = parseJson(bytes);
     if (j.is_discarded()) return unexpected(DecodingError{"data is not valid JSON"});
     return decode<T>(j);
 }

@@ -52,7 +52,7 @@ platform::Expected<std::shared_ptr<ErrorObject>, platform::DecodingError> ErrorO
 }
 
 platform::Expected<std::shared_ptr<ErrorObject>, platform::DecodingError> ErrorObject::decode(std::string_view bytes) {
-    platform::Json json = platform::Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    platform::Json json = platform::coding::parseJson(bytes);
     if (json.is_discarded()) return platform::unexpected(platform::DecodingError{"The data is not valid JSON."});
     return decode(json);
 }

@@ -1,5 +1,6 @@
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 
+#include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/api/APIHeader.hpp"
@@ -128,7 +129,7 @@ void LoyaltyInfo::createVoucher(const ProgramVouchersModel& with, const WalletAc
             if (self) self->setCustomerInfo(std::nullopt);
             auto decoded = decodeReply<std::shared_ptr<VoucherSubmitionResponse>>(data);
             if (decoded) return completion(std::move(*decoded), nullptr);
-            auto body = platform::Json::parse(data.value_or(""), nullptr, false);
+            auto body = platform::coding::parseJson(data.value_or(""));
             completion(VoucherSubmitionResponse::salvageCouponCode(body), decoded.error());
         });
 }
