@@ -2,13 +2,13 @@
 // service posts, from a run state with a three-line cart.
 #include "platform/foundation/Console.hpp"
 #include "sdk/api/EncodableDictionary.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
 #include "sdk/card_requests/PayWithSelectedCardParams.hpp"
-#include "sdk/launch/LaunchCustomerModel.hpp"
-#include "sdk/launch/LaunchMerchantModel.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -24,9 +24,9 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/Merchant.hpp"
-#include "sdk/ui_base/ColorHex.hpp"
+#include "sdk/core/ColorHex.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include <nlohmann/json.hpp>

@@ -9,8 +9,8 @@
 #include "sdk/api/APIHeader.hpp"
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/api/Digest.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include <cstdio>

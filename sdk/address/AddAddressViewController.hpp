@@ -1,6 +1,6 @@
 #pragma once
 // The address form, the scene "AddAddressViewController" of the "Address" storyboard.
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 #include "sdk/ui_base/BaseViewController.hpp"
 
 #include <optional>

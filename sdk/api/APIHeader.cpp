@@ -1,6 +1,6 @@
 #include "sdk/api/APIHeader.hpp"
 
-#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
 
 namespace vorek {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The library's own error codes.
-#include "sdk/launch/RawValue.hpp"
+#include "sdk/core/RawValue.hpp"
 
 #include <cstdint>
 

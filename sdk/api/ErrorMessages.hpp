@@ -1,6 +1,6 @@
 #pragma once
 // The library's fixed English error texts; they go into errors as they stand.
-#include "sdk/launch/RawValue.hpp"
+#include "sdk/core/RawValue.hpp"
 
 #include <string>
 

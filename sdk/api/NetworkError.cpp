@@ -1,6 +1,6 @@
 #include "sdk/api/NetworkError.hpp"
 
-#include "sdk/launch/Localized.hpp"
+#include "sdk/core/Localized.hpp"
 
 namespace vorek {
 

@@ -10,8 +10,8 @@
 #include "sdk/api/ErrorMessages.hpp"
 #include "sdk/card_manager/CardDetails.hpp"
 #include "sdk/card_requests/CardTokenizationParams.hpp"
-#include "sdk/launch/RunGeneration.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/RunGeneration.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 namespace vorek {
 namespace {

@@ -4,7 +4,7 @@
 // one run: after a new launch it reads as empty, so no customer sees another's cards.
 #include "sdk/api/VorekError.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 
 #include <cstdint>
 #include <functional>

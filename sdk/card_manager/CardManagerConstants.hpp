@@ -1,7 +1,7 @@
 #pragma once
 // Fixed texts of card management: storyboard identifiers of the library's screens, the query
 // keys of the card-token URLs, the saved-card cell's name and the saved-card brand names.
-#include "sdk/launch/RawValue.hpp"
+#include "sdk/core/RawValue.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "sdk/card_requests/PayWithAddress.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/AddressList.hpp"
 
 namespace vorek {
 using namespace platform::coding;

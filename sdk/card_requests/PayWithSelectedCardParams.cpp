@@ -1,7 +1,7 @@
 #include "sdk/card_requests/PayWithSelectedCardParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
 
 namespace vorek {

@@ -1,7 +1,7 @@
 #include "sdk/card_requests/SavedCardChargeFields.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 
 namespace vorek {
 using namespace platform::coding;

@@ -1,9 +1,9 @@
 #include "sdk/cart/BillUploadRequestParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
 
 namespace vorek {

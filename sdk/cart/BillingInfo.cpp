@@ -1,7 +1,7 @@
 #include "sdk/cart/BillingInfo.hpp"
 
 #include "sdk/cart/BillUploadRequestParams.hpp"
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
 

@@ -4,7 +4,7 @@
 #include "platform/foundation/MainQueue.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
-#include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/core/BundleFiles.hpp"
 
 namespace vorek {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
 
 namespace vorek {

@@ -3,7 +3,7 @@
 #include "platform/foundation/JsonCoding.hpp"
 
 #include <utility>
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
 
 namespace vorek {

@@ -1,9 +1,9 @@
 #include "sdk/charge_requests/PayByWalletParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 namespace vorek {
 

@@ -3,9 +3,9 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/TextCase.hpp"
 #include "sdk/api/URLExtensions.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
 
 namespace vorek {

@@ -2,7 +2,7 @@
 // The checkout's fixed names: section-header nibs, the redeem-points header state, table-cell
 // nibs and reuse identifiers, the promo-code query key and partner id, and the return page of
 // card charges. The nib texts must match the resources in the library's bundle exactly.
-#include "sdk/launch/RawValue.hpp"
+#include "sdk/core/RawValue.hpp"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "platform/foundation/URL.hpp"
 #include "sdk/api/APIConstants.hpp"
 #include "sdk/api/URLExtensions.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
 
 namespace vorek {

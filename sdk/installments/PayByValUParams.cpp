@@ -1,11 +1,11 @@
 #include "sdk/installments/PayByValUParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
-#include "sdk/ui_base/Extensions.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/Extensions.hpp"
 
 namespace vorek {
 using namespace platform::coding;

@@ -1,7 +1,7 @@
 #include "sdk/launch/CustomerInputViewController.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::CustomerInputViewController)

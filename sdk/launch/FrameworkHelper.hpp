@@ -6,9 +6,9 @@
 #include "platform/rx/PublishSubject.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "sdk/api/VorekError.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/VorekLaunchModel.hpp"
-#include "sdk/ui_base/ThemeStyle.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
+#include "sdk/core/ThemeStyle.hpp"
 
 #include <any>
 #include <functional>

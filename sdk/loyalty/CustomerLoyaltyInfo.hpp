@@ -2,7 +2,7 @@
 // The signed-in customer's loyalty profile, with the wallet accounts the checkout works with.
 #include "platform/foundation/Json.hpp"
 #include "sdk/loyalty/WalletAccounts.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/AddressList.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "sdk/loyalty/PayByLoyaltyParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 
 namespace vorek {
 using namespace platform::coding;

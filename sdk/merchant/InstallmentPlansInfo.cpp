@@ -4,8 +4,8 @@
 #include "sdk/api/APIHeader.hpp"
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/installments/GetInstallmentParams.hpp"
-#include "sdk/launch/RunGeneration.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/core/RunGeneration.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/merchant/ServiceDecoding.hpp"
 
 namespace vorek {

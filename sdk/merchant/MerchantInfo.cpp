@@ -4,11 +4,11 @@
 #include "platform/foundation/URLComponents.hpp"
 #include "sdk/api/APIHeader.hpp"
 #include "sdk/api/ApiManager.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
 #include "sdk/merchant/ServiceDecoding.hpp"
-#include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/core/Feedback.hpp"
 
 #include <cctype>
 #include <cstdio>
@@ -75,9 +75,9 @@ void MerchantInfo::getAvailablePaymentMethods(PaymentMethodsCompletion completio
 }
 
 void MerchantInfo::isMerchantSupportsShipping(ShippingCompletion completion) {
-    appLoader()->showLoader();
+    feedback().showLoader();
     getMerchantInfo([completion = std::move(completion)](std::shared_ptr<Merchant> merchant, std::shared_ptr<VorekError> error) {
-        appLoader()->dismissLoader();
+        feedback().dismissLoader();
         if (error) return completion(std::nullopt, error);
         const std::string status = merchant && merchant->shippingStatus ? *merchant->shippingStatus : std::string();
         completion(status == kShippingAllowed, nullptr);

@@ -4,7 +4,7 @@
 #include "sdk/card_requests/PayWithClearCardParams.hpp"
 #include "sdk/card_requests/PayWithSelectedCardParams.hpp"
 #include "sdk/merchant/PaymentInfoRoad.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/AddressList.hpp"
 
 namespace vorek {
 

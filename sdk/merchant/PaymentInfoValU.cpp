@@ -2,7 +2,7 @@
 #include "sdk/installments/PayByValUParams.hpp"
 #include "sdk/installments/ValUInstallmentsParams.hpp"
 #include "sdk/merchant/PaymentInfoRoad.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/AddressList.hpp"
 
 namespace vorek {
 

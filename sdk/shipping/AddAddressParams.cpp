@@ -1,8 +1,8 @@
 #include "sdk/shipping/AddAddressParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/shipping/AddressText.hpp"
-#include "sdk/shipping/Governorate.hpp"
+#include "sdk/core/AddressText.hpp"
+#include "sdk/core/Governorate.hpp"
 
 namespace vorek {
 

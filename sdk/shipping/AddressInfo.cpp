@@ -1,13 +1,13 @@
 #include "sdk/shipping/AddressInfo.hpp"
 
 #include "platform/foundation/Console.hpp"
-#include "sdk/launch/Localized.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/core/AddressList.hpp"
 #include "sdk/shipping/Courier.hpp"
 #include "sdk/shipping/FindCourierParams.hpp"
-#include "sdk/shipping/Governorate.hpp"
+#include "sdk/core/Governorate.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
-#include "sdk/shipping/ShippingConstants.hpp"
+#include "sdk/core/ShippingConstants.hpp"
 
 namespace vorek {
 namespace {

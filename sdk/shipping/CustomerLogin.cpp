@@ -1,7 +1,7 @@
 #include "sdk/shipping/CustomerLogin.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
 
 namespace vorek {
 

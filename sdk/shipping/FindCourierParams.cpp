@@ -1,11 +1,11 @@
 #include "sdk/shipping/FindCourierParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/shipping/AddressList.hpp"
-#include "sdk/shipping/LookupNames.hpp"
-#include "sdk/shipping/ShippingConstants.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/AddressList.hpp"
+#include "sdk/core/LookupNames.hpp"
+#include "sdk/core/ShippingConstants.hpp"
 
 namespace vorek {
 

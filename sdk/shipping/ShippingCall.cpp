@@ -5,7 +5,7 @@
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 namespace vorek::shipping_call {
 

@@ -1,9 +1,9 @@
 #include "sdk/shipping/ShippingFeeRequestParamsModel.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
 
 namespace vorek {
 

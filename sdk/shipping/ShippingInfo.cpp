@@ -1,15 +1,15 @@
 #include "sdk/shipping/ShippingInfo.hpp"
 
 #include "platform/foundation/RunReset.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/RunGeneration.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/RunGeneration.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/AddressList.hpp"
 #include "sdk/shipping/FindCourierParams.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
-#include "sdk/shipping/ShippingConstants.hpp"
+#include "sdk/core/ShippingConstants.hpp"
 #include "sdk/shipping/ShippingFeeRequestParamsModel.hpp"
-#include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/core/Feedback.hpp"
 
 namespace vorek {
 
@@ -133,7 +133,7 @@ void ShippingInfo::retriveShippingCouriers(CouriersCompletion completion) {
 void ShippingInfo::getCouriers(CourierNamesCompletion completion) {
     retriveShippingCouriers([completion](std::optional<Couriers> couriers, ErrorPtr error) {
         if (error) {
-            showToastWithMessage(error->message().value_or(""));
+            feedback().showToast(error->message().value_or(""));
             return completion(std::nullopt);
         }
         Names names;
@@ -146,7 +146,7 @@ void ShippingInfo::getCouriersPerAddress(const std::shared_ptr<AddressList>& add
                                          CouriersListCompletion completion) {
     findCouriersPerAddress(address, [completion](std::optional<Couriers> couriers, ErrorPtr error) {
         if (error) {
-            showToastWithMessage(error->message().value_or(""));
+            feedback().showToast(error->message().value_or(""));
             return completion(std::nullopt);
         }
         completion(couriers.value_or(Couriers{}));

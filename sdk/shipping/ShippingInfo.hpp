@@ -6,7 +6,7 @@
 // empties them.
 #include "sdk/api/VorekError.hpp"
 #include "sdk/shipping/Courier.hpp"
-#include "sdk/shipping/Governorate.hpp"
+#include "sdk/core/Governorate.hpp"
 #include "sdk/shipping/RegionModel.hpp"
 
 #include <any>

@@ -5,8 +5,8 @@
 #include "platform/foundation/CanonicalText.hpp"
 #include "platform/foundation/URL.hpp"
 #include "sdk/api/URLExtensions.hpp"
-#include "sdk/launch/RunGeneration.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/core/RunGeneration.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
 

@@ -2,10 +2,10 @@
 #include "sdk/shipping/ShippingInfo.hpp"
 
 #include "platform/foundation/URLComponents.hpp"
-#include "sdk/launch/RunGeneration.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/core/RunGeneration.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/merchant/MerchantAPIs.hpp"
-#include "sdk/shipping/LookupNames.hpp"
+#include "sdk/core/LookupNames.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
 
 namespace vorek {

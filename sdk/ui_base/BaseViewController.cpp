@@ -4,8 +4,8 @@
 #include "platform/uikit/NavigationController.hpp"
 #include "platform/uikit/TabBarController.hpp"
 #include "platform/uikit/Window.hpp"
-#include "sdk/launch/Localized.hpp"
-#include "sdk/ui_base/Extensions.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/core/Extensions.hpp"
 
 namespace vorek {
 

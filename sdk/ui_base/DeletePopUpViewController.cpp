@@ -2,8 +2,8 @@
 
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/ViewControllerIdentifier.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::DeletePopUpViewController)

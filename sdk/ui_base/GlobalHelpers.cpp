@@ -4,7 +4,8 @@
 #include "platform/uikit/Application.hpp"
 #include "platform/widgets/ProgressHUD.hpp"
 #include "platform/widgets/Toast.hpp"
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/Feedback.hpp"
 
 namespace vorek {
 
@@ -25,11 +26,22 @@ void Loader::dismissLoader() { platform::ProgressHUD::dismiss(); }
 
 std::shared_ptr<Loader> appLoader() { return Loader::sharedInstance(); }
 
-std::optional<platform::Data> loadJsonDataFromFile(const std::string& name) {
-    auto bundle = frameworkBundle();
-    if (!bundle) return std::nullopt;
-    return bundle->dataForResource(name, "json");
-}
+namespace {
+
+// The services' loader and toasts are this layer's.
+class UiFeedback final : public Feedback {
+public:
+    void showLoader() override { appLoader()->showLoader(); }
+    void dismissLoader() override { appLoader()->dismissLoader(); }
+    void showToast(const std::optional<std::string>& message) override { showToastWithMessage(message); }
+};
+
+const bool uiFeedbackInstalled = [] {
+    installFeedback(std::make_shared<UiFeedback>());
+    return true;
+}();
+
+} // namespace
 
 std::shared_ptr<platform::Image> ImageClass::getImage(const std::string& name) {
     return platform::Image::named(name, frameworkBundle());

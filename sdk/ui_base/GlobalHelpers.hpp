@@ -3,6 +3,7 @@
 // and loading a JSON file or an image from the library's bundle.
 #include "platform/foundation/Data.hpp"
 #include "platform/uikit/Image.hpp"
+#include "sdk/core/BundleFiles.hpp"
 
 #include <memory>
 #include <optional>
@@ -26,10 +27,6 @@ public:
 
 /// The shared loader.
 std::shared_ptr<Loader> appLoader();
-
-/// The whole content of "<name>.json" in the library's bundle; nothing when the bundle or the
-/// file is missing or cannot be read.
-std::optional<platform::Data> loadJsonDataFromFile(const std::string& name);
 
 class ImageClass {
 public:

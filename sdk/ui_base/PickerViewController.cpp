@@ -4,8 +4,8 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Label.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/ViewControllerIdentifier.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::PickerViewController)

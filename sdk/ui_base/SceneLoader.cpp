@@ -1,6 +1,6 @@
 #include "sdk/ui_base/SceneLoader.hpp"
 
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 
 namespace vorek {
 

@@ -35,6 +35,9 @@ struct SectionModel {
 class RowViewModel : public virtual platform::Object {
 public:
     virtual std::string cellIdentifier() const = 0;
+    /// The fields the row shows, as text ("title=\"Card\" selected=true"), so that a table
+    /// builder's sections can be read without views; empty by default.
+    virtual std::string rowDescription() const { return {}; }
 };
 
 /// A row that reacts when its row is selected.
@@ -63,6 +66,17 @@ public:
 /// One section of a table.
 class SectionViewModel {
 public:
+    /// The fields of a section, by name: `makeSection({.rowViewModels = rows, .sectionHeight = 40})`.
+    struct Fields {
+        std::vector<std::shared_ptr<RowViewModel>> rowViewModels;
+        bool isEnable = false;
+        float sectionHeight = 0;
+        std::optional<SectionModel> sectionModel;
+        std::optional<SectionType> sectionType;
+        std::shared_ptr<ThemeStyle> themeStyle;
+        std::optional<bool> dimmed;
+    };
+    explicit SectionViewModel(Fields fields);
     SectionViewModel(std::vector<std::shared_ptr<RowViewModel>> rowViewModels, bool isEnable, float sectionHeight,
                      std::optional<SectionModel> sectionModel, std::optional<SectionType> sectionType,
                      std::shared_ptr<ThemeStyle> themeStyle);
@@ -82,6 +96,16 @@ public:
     /// The header is shown faded.
     std::optional<bool> dimmed;
 };
+
+/// A new section from its named fields.
+std::shared_ptr<SectionViewModel> makeSection(SectionViewModel::Fields fields);
+
+/// The name of a section type ("textOnly", ...).
+std::string sectionTypeName(SectionType type);
+
+/// The sections as text: per section its header (kind, texts, height, shown or hidden, dimmed),
+/// then per row its class and the fields it shows. Table builders are tested through this.
+std::string describeSections(const std::vector<std::shared_ptr<SectionViewModel>>& sections);
 
 /// The reuse identifier (and nib name) of a cell class: its name without namespace.
 template <class Cell>

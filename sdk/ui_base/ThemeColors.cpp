@@ -1,7 +1,7 @@
 #include "sdk/ui_base/ThemeColors.hpp"
 
-#include "sdk/ui_base/ColorHex.hpp"
-#include "sdk/ui_base/ThemeStyle.hpp"
+#include "sdk/core/ColorHex.hpp"
+#include "sdk/core/ThemeStyle.hpp"
 
 namespace vorek {
 

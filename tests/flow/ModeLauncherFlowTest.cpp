@@ -4,7 +4,7 @@
 #include "platform/uikit/Window.hpp"
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
-#include "sdk/launch/ViewControllerIdentifier.hpp"
+#include "sdk/core/ViewControllerIdentifier.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 #include "tests/ui/LaunchFixture.hpp"
 

@@ -2,8 +2,8 @@
 #include "sdk/api/APIHeader.hpp"
 #include "sdk/api/EncodableDictionary.hpp"
 #include "sdk/api/PaymentOptionsMerchant.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include <gtest/gtest.h>
 

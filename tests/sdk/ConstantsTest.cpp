@@ -1,6 +1,6 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/foundation/Locale.hpp"
 #include "platform/foundation/TimeZone.hpp"
-#include "sdk/ui_base/DictionaryAccessors.hpp"
-#include "sdk/ui_base/Extensions.hpp"
+#include "sdk/core/DictionaryAccessors.hpp"
+#include "sdk/core/Extensions.hpp"
 
 #include <gtest/gtest.h>
 

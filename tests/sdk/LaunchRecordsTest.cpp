@@ -1,7 +1,7 @@
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/LaunchCustomerModel.hpp"
-#include "sdk/launch/LaunchMerchantModel.hpp"
-#include "sdk/launch/VorekLaunchModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Locale.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/Localized.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/Localized.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "platform/foundation/FileIO.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/PropertyList.hpp"
-#include "sdk/launch/VorekLaunchModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
-#include "sdk/ui_base/ColorHex.hpp"
-#include "sdk/ui_base/Style.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/ColorHex.hpp"
+#include "sdk/core/Style.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "platform/widgets/Toast.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 using namespace vorek;
 

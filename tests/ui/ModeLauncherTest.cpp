@@ -4,10 +4,10 @@
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/AddressListViewController.hpp"
 #include "sdk/address/NearbyAddressViewController.hpp"
-#include "sdk/card_manager/AddCardViewController.hpp"
-#include "sdk/cart/CartDetailsViewController.hpp"
+#include "sdk/card_manager/screens/AddCardViewController.hpp"
+#include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
-#include "sdk/launch/ViewControllerIdentifier.hpp"
+#include "sdk/core/ViewControllerIdentifier.hpp"
 
 using namespace vorek;
 

@@ -1,9 +1,9 @@
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/ui_base/ColorHex.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/ColorHex.hpp"
 #include "sdk/ui_base/DesignableView.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
-#include "sdk/ui_base/ThemeStyle.hpp"
+#include "sdk/core/ThemeStyle.hpp"
 #include "sdk/ui_base/ViewExtensions.hpp"
 
 #include <gtest/gtest.h>

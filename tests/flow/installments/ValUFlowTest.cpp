@@ -2,8 +2,8 @@
 // with a tenure and the one-time password; the gateway's refusals reach the caller as its error.
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/PaymentInfo.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 

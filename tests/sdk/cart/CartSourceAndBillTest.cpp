@@ -3,10 +3,10 @@
 #include "platform/foundation/MainQueue.hpp"
 #include "sdk/cart/BillUploadRequestParams.hpp"
 #include "sdk/cart/CartDetailsAPI.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/LaunchMerchantModel.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
 
 #include <gtest/gtest.h>

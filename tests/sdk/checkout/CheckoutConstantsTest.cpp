@@ -1,6 +1,6 @@
 #include "sdk/checkout/CheckoutConstants.hpp"
 
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/installments/GetInstallmentParams.hpp"
 #include "sdk/installments/InstallmentPlansData.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 // (printf '%s' TEXT | sha256sum, upper-cased).
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/card_requests/ChargeRequestSupport.hpp"
 #include "sdk/installments/PayByValUParams.hpp"
 #include "sdk/installments/ValUInstallmentsParams.hpp"
 #include "sdk/installments/valUInstallmentsPlans.hpp"
-#include "sdk/launch/LaunchCustomerModel.hpp"
-#include "sdk/launch/LaunchMerchantModel.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/AddressList.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
 
 #include <gtest/gtest.h>

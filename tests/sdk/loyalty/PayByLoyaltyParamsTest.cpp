@@ -1,14 +1,14 @@
 // The pay-by-loyalty charge body: fields from the run and the redemption state, and its signature.
 // Expected digests are SHA-256 of the signature texts, computed outside the library.
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
-#include "sdk/launch/LaunchCustomerModel.hpp"
-#include "sdk/launch/LaunchMerchantModel.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/loyalty/PayByLoyaltyParams.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/AddressList.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The saved-address record: its eight-part text, the display names by language, the local
 // initialiser from look-up records, and strict coding.
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/AddressList.hpp"
 #include "tests/sdk/shipping/ShippingTestSupport.hpp"
 
 #include <gtest/gtest.h>

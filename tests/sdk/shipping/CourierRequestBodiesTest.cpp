@@ -1,8 +1,8 @@
 // The courier-search body and the shipping-fee envelope, built from the run state.
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/AddressList.hpp"
 #include "sdk/shipping/FindCourierParams.hpp"
 #include "sdk/shipping/ShippingFeeRequestParamsModel.hpp"
 #include "tests/sdk/shipping/ShippingTestSupport.hpp"

@@ -1,7 +1,7 @@
 // The governorate tree: strict decoding, display names, and the name queries and look-ups on
 // the cached tree (first match in list order, canonical equality, primary names for the pickers).
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/RunGeneration.hpp"
+#include "sdk/core/RunGeneration.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
 #include "tests/sdk/shipping/ShippingTestSupport.hpp"
 

@@ -1,8 +1,8 @@
 // Raw values of the shipping vocabulary and the customer login and address-type records.
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/RawValue.hpp"
+#include "sdk/core/RawValue.hpp"
 #include "sdk/shipping/CustomerLogin.hpp"
-#include "sdk/shipping/ShippingConstants.hpp"
+#include "sdk/core/ShippingConstants.hpp"
 
 #include <gtest/gtest.h>
 

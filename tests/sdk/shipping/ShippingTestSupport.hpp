@@ -1,10 +1,10 @@
 #pragma once
 // Small builders shared by the shipping tests: look-up records and run-state set-up.
-#include "sdk/launch/LaunchCustomerModel.hpp"
-#include "sdk/launch/LaunchMerchantModel.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
-#include "sdk/shipping/Governorate.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/Governorate.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "sdk/launch/LaunchMerchantModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 

@@ -3,7 +3,7 @@
 // merchant, cart-line and address objects; everything else is a copy taken at launch.
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/Json.hpp"
-#include "sdk/launch/VorekLaunchModel.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
 
 #include <memory>
 #include <optional>

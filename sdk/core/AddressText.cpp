@@ -1,6 +1,6 @@
-#include "sdk/shipping/AddressText.hpp"
+#include "sdk/core/AddressText.hpp"
 
-#include "sdk/shipping/ShippingConstants.hpp"
+#include "sdk/core/ShippingConstants.hpp"
 
 namespace vorek::address_text {
 

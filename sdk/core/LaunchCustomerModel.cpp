@@ -1,4 +1,4 @@
-#include "sdk/launch/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 

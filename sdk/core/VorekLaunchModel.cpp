@@ -1,4 +1,4 @@
-#include "sdk/launch/VorekLaunchModel.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/DateCoding.hpp"

@@ -1,4 +1,4 @@
-#include "sdk/ui_base/DictionaryAccessors.hpp"
+#include "sdk/core/DictionaryAccessors.hpp"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // The library's fixed vocabulary: its resource bundle, storyboard names, the codes sent to the
 // gateway, the status codes and texts given to the host, fixed URLs, and screen modes.
 #include "platform/foundation/Json.hpp"
-#include "sdk/launch/RawValue.hpp"
+#include "sdk/core/RawValue.hpp"
 
 #include <memory>
 #include <string>

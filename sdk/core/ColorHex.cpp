@@ -1,6 +1,6 @@
-#include "sdk/ui_base/ColorHex.hpp"
+#include "sdk/core/ColorHex.hpp"
 
-#include "sdk/ui_base/Extensions.hpp"
+#include "sdk/core/Extensions.hpp"
 
 #include <limits>
 

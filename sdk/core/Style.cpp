@@ -1,9 +1,9 @@
-#include "sdk/ui_base/Style.hpp"
+#include "sdk/core/Style.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
-#include "sdk/ui_base/ColorHex.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/ColorHex.hpp"
 
 namespace vorek {
 

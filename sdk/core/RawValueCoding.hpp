@@ -2,7 +2,7 @@
 // JSON coding of raw-value enumerations, for .cpp files only: a case is written as its raw value
 // and read back from exactly that value; any other value fails the decoding.
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/launch/RawValue.hpp"
+#include "sdk/core/RawValue.hpp"
 
 namespace vorek {
 

@@ -1,7 +1,7 @@
-#include "sdk/launch/Localized.hpp"
+#include "sdk/core/Localized.hpp"
 
 #include "platform/foundation/Bundle.hpp"
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 
 namespace vorek {
 

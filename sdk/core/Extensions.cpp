@@ -1,4 +1,4 @@
-#include "sdk/ui_base/Extensions.hpp"
+#include "sdk/core/Extensions.hpp"
 
 #include "platform/foundation/Base64.hpp"
 #include "platform/foundation/DateFormatter.hpp"

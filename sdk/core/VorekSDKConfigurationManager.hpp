@@ -2,7 +2,7 @@
 // The library's settings beyond one order: server address, language, currency, 3-D Secure, and
 // the content of the "Configuration" property list of the library's bundle.
 #include "platform/foundation/Json.hpp"
-#include "sdk/address/GetAddressMode.hpp"
+#include "sdk/core/GetAddressMode.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "sdk/shipping/AddressList.hpp"
+#include "sdk/core/AddressList.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/shipping/AddressText.hpp"
-#include "sdk/shipping/Governorate.hpp"
-#include "sdk/shipping/LookupNames.hpp"
+#include "sdk/core/AddressText.hpp"
+#include "sdk/core/Governorate.hpp"
+#include "sdk/core/LookupNames.hpp"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The merchant of a launch. The secure key signs requests and is never sent, printed or stored.
 #include "platform/foundation/Json.hpp"
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "sdk/shipping/LookupNames.hpp"
+#include "sdk/core/LookupNames.hpp"
 
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 namespace vorek {
 namespace {

@@ -1,4 +1,4 @@
-#include "sdk/ui_base/ThemeStyle.hpp"
+#include "sdk/core/ThemeStyle.hpp"
 
 #include "platform/foundation/RunReset.hpp"
 

@@ -1,4 +1,4 @@
-#include "sdk/launch/RunGeneration.hpp"
+#include "sdk/core/RunGeneration.hpp"
 
 #include "platform/foundation/RunReset.hpp"
 

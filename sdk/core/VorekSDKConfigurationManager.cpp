@@ -1,4 +1,4 @@
-#include "sdk/launch/VorekSDKConfigurationManager.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/PropertyList.hpp"
@@ -7,9 +7,9 @@
 #include "platform/maps/PlacesClient.hpp"
 #include "platform/widgets/KeyboardManager.hpp"
 #include "platform/widgets/ProgressHUD.hpp"
-#include "sdk/launch/Constants.hpp"
-#include "sdk/launch/SDKInitializeModel.hpp"
-#include "sdk/shipping/Keys.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/Keys.hpp"
 
 #include <nlohmann/json.hpp>
 

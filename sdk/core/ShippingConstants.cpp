@@ -1,4 +1,4 @@
-#include "sdk/shipping/ShippingConstants.hpp"
+#include "sdk/core/ShippingConstants.hpp"
 
 #include <array>
 #include <optional>

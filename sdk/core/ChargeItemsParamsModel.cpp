@@ -1,4 +1,4 @@
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 

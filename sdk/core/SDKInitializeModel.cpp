@@ -1,9 +1,9 @@
-#include "sdk/launch/SDKInitializeModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
 
 #include "platform/foundation/DateCoding.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"
-#include "sdk/launch/RunGeneration.hpp"
+#include "sdk/core/RunGeneration.hpp"
 
 namespace vorek {
 

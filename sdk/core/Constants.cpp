@@ -1,7 +1,7 @@
-#include "sdk/launch/Constants.hpp"
+#include "sdk/core/Constants.hpp"
 
 #include "platform/foundation/Bundle.hpp"
-#include "sdk/launch/RawValueCoding.hpp"
+#include "sdk/core/RawValueCoding.hpp"
 
 namespace vorek {
 

@@ -1,4 +1,4 @@
-#include "sdk/shipping/Keys.hpp"
+#include "sdk/core/Keys.hpp"
 
 #include "platform/foundation/RunReset.hpp"
 

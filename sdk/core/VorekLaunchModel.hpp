@@ -4,11 +4,11 @@
 // "Style" property list).
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/ChargeItemsParamsModel.hpp"
-#include "sdk/launch/LaunchCustomerModel.hpp"
-#include "sdk/launch/LaunchMerchantModel.hpp"
-#include "sdk/shipping/AddressList.hpp"
-#include "sdk/ui_base/Style.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/AddressList.hpp"
+#include "sdk/core/Style.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "sdk/shipping/Governorate.hpp"
+#include "sdk/core/Governorate.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
-#include "sdk/shipping/LookupNames.hpp"
+#include "sdk/core/LookupNames.hpp"
 
 namespace vorek {
 
