@@ -73,7 +73,7 @@ protected:
                form->viewWithIdentifier("card-cvv-confirm-title")->isHidden();
     }
     void tapAdd() {
-        platform::inspect::tap("card-add");
+        EXPECT_TRUE(platform::inspect::tap("card-add"));
         settle();
     }
 
@@ -115,6 +115,7 @@ TEST_F(CardEntryViewTest, TypingRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         form = AddCardView::create();
+        form->setFrame(root->view()->bounds());
         root->view()->addSubview(form);
         for (const char* f : {"number", "expiry", "cvv", "confirm"}) field(f)->setText(std::string());
         for (const auto& step : c.steps) run(step);
@@ -175,6 +176,7 @@ TEST_F(CardEntryViewTest, AddButtonOutcomes) {
         SCOPED_TRACE(c.name);
         form->removeFromSuperview();
         form = AddCardView::create();
+        form->setFrame(root->view()->bounds());
         root->view()->addSubview(form);
         outcome = {};
         form->saveCardAction = [this](std::optional<std::string> error, std::shared_ptr<CardDetailsModel> card) {

@@ -1,7 +1,7 @@
 // The card screens against the simulator: the saved-cards screen lists, deletes (after the
 // pop-up's confirmation) and adds cards, reporting each new list to the host; the add-card screen
 // saves a card or reports why not; the mode launcher opens both screens.
-#include "ScreenFixture.hpp"
+#include "tests/support/ScreenFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/TableView.hpp"
@@ -10,6 +10,8 @@
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
 #include "sdk/card_manager/screens/SavedCardsViewController.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/ui_base/SceneLoader.hpp"
+#include "tools/gateway-sim/src/CardVault.hpp"
 
 using namespace vorek;
 using testsupport::ScreenFixture;
@@ -58,8 +60,12 @@ protected:
 };
 
 TEST_F(CardScreensTest, SavedCardsListDeleteAndAddReportEachListToTheHost) {
+    // The simulator's cards outlive the test: it deletes a card of its own and removes the one it adds.
+    auto& vault = gatewaysim::CardVault::of(sim().seed());
+    const std::string merchant = "1tSa6uxz2nRbgY+b+cZGyA==";
+    const auto spare = vault.save(merchant, "cust-777", "4000056655665556");
     open(SDKMode::savedCards);
-    ASSERT_TRUE(waitForText("xxxx-4444"));
+    ASSERT_TRUE(waitForText("xxxx-5556"));
     settle();
     expectRendering(R"(screen HostScreen "Host"
 screen SavedCardsViewController
@@ -69,34 +75,39 @@ screen SavedCardsViewController
     section 0
       row 0: "Mona Adel" | "xxxx-1111" | " / " | "Remove"
       row 1: "Mona Adel" | "xxxx-4444" | " / " | "Remove"
+      row 2: "Mona Adel" | "xxxx-5556" | " / " | "Remove"
   button "Add new card"
 )");
     EXPECT_EQ(callbacks.completions.size(), 1u);
-    EXPECT_EQ(hostLists(), (std::vector<std::vector<std::string>>{{"1111", "4444"}}));
+    EXPECT_EQ(hostLists(), (std::vector<std::vector<std::string>>{{"1111", "4444", "5556"}}));
 
     // The pop-up's cross closes it without a request.
-    ASSERT_TRUE(platform::inspect::swipeToDelete("xxxx-1111"));
+    ASSERT_TRUE(platform::inspect::swipeToDelete("xxxx-5556"));
     settle();
-    ASSERT_TRUE(waitForText("xxxx - 1111"));
+    ASSERT_TRUE(waitForText("xxxx - 5556"));
     act({"tap popup-close"});
     settle();
-    EXPECT_EQ(rendering().find("xxxx - 1111"), std::string::npos);
+    EXPECT_EQ(rendering().find("xxxx - 5556"), std::string::npos);
     EXPECT_EQ(requests("DELETE"), 0u);
 
     // The row's own remove button asks the same; the pop-up's action deletes.
     auto table = platform::inspect::topTable();
     ASSERT_TRUE(table);
-    auto remove = table->cellForRow({0, 0})->viewWithIdentifier("saved-card-remove");
+    auto remove = table->cellForRow({0, 2})->viewWithIdentifier("saved-card-remove");
     ASSERT_TRUE(platform::inspect::tap(remove));
     settle();
-    ASSERT_TRUE(waitForText("xxxx - 1111"));
+    ASSERT_TRUE(waitForText("xxxx - 5556"));
     act({"tap popup-action"});
-    ASSERT_TRUE(driver.waitUntil([&] { return rendering().find("xxxx-1111") == std::string::npos; }));
+    ASSERT_TRUE(driver.waitUntil([&] { return rendering().find("xxxx-5556") == std::string::npos; }));
     settle();
     EXPECT_EQ(requests("DELETE"), 1u);
-    EXPECT_EQ(sim().recordedRequests().back().queryItems.back(), std::make_pair(std::string("cardToken"), std::string("ctok-mona-visa")));
-    EXPECT_EQ(lastFours(CardInfo::shared()->savedCards().value_or(std::vector<SavedCard>{})), std::vector<std::string>{"4444"});
-    EXPECT_EQ(hostLists().back(), std::vector<std::string>{"4444"});
+    auto deletes = sim().recordedRequests();
+    auto& items = deletes.back().queryItems;
+    EXPECT_NE(std::find(items.begin(), items.end(), std::make_pair(std::string("cardToken"), spare.token)),
+              items.end());
+    EXPECT_EQ(lastFours(CardInfo::shared()->savedCards().value_or(std::vector<SavedCard>{})),
+              (std::vector<std::string>{"1111", "4444"}));
+    EXPECT_EQ(hostLists().back(), (std::vector<std::string>{"1111", "4444"}));
 
     // Adding: the card reaches the host, then the whole list.
     act({"tap Add new card"});
@@ -106,16 +117,17 @@ screen SavedCardsViewController
     EXPECT_EQ(requests("POST"), 1u);
     ASSERT_EQ(hostCards().size(), 1u);
     EXPECT_EQ(hostCards()[0].lastFourDigits, std::optional<std::string>("5100"));
-    EXPECT_EQ(hostLists().back(), (std::vector<std::string>{"4444", "5100"}));
+    EXPECT_EQ(hostLists().back(), (std::vector<std::string>{"1111", "4444", "5100"}));
     EXPECT_EQ(lastFours(CardInfo::shared()->savedCards().value_or(std::vector<SavedCard>{})),
-              (std::vector<std::string>{"4444", "5100"}));
+              (std::vector<std::string>{"1111", "4444", "5100"}));
     EXPECT_TRUE(std::dynamic_pointer_cast<SavedCardsViewController>(topController()));
     EXPECT_TRUE(callbacks.errors.empty());
+    vault.remove(merchant, "cust-777", hostCards()[0].token.value_or(""));
 }
 
 TEST_F(CardScreensTest, RefusedDeleteAndFailedLoadKeepTheList) {
     open(SDKMode::savedCards);
-    ASSERT_TRUE(waitForText("xxxx-1111"));
+    ASSERT_TRUE(waitForText("xxxx-1111")) << rendering();
     settle();
     // The gateway answers the delete with HTTP 200 but a failure status in the body.
     sim().script(kCardTokenPath, {.status = 200,
@@ -149,25 +161,26 @@ TEST_F(CardScreensTest, AddCardFromTheLauncherSavesAndReportsOrTellsWhyNot) {
     ASSERT_TRUE(waitForText("Add card"));
 
     // A refused check: the reason as a toast, nothing sent.
-    typeCard("4111111111111111", "1", "123");
-    EXPECT_TRUE(waitForText("Please enter a valid expiry year") || waitForText("Please enter a valid expiry month"));
+    typeCard("4111111111111111", "125", "123");
+    EXPECT_TRUE(waitForText("Please enter a valid expiry year"));
     EXPECT_EQ(requests("POST"), 0u);
     settle(5);
 
     // A save the gateway refuses: its message, the screen stays with the typed values.
     sim().script(kCardTokenPath, {.status = 400, .body = R"({"statusCode":400,"statusDescription":"Invalid card data"})"});
-    act({"tap card-add"});
+    act({"type card-expiry = 5", "tap card-add"});
     ASSERT_TRUE(waitForText("Invalid card data"));
     EXPECT_EQ(topController(), screen);
     EXPECT_EQ(rendering().find("hud"), std::string::npos);
     settle(5);
 
     sim().clearScripts();
-    act({"type card-expiry = 2"});
     act({"tap card-add"});
     ASSERT_TRUE(driver.waitUntil([&] { return !hostCards().empty(); }));
     settle();
     EXPECT_EQ(hostCards()[0].lastFourDigits, std::optional<std::string>("1111"));
+    gatewaysim::CardVault::of(sim().seed()).remove("1tSa6uxz2nRbgY+b+cZGyA==", "cust-777",
+                                                   hostCards()[0].token.value_or(""));
     EXPECT_NE(topController(), screen);
     // The card number and CVV went only into the request body.
     EXPECT_EQ(rendering().find("4111111111111111"), std::string::npos);

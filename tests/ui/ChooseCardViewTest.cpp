@@ -1,7 +1,7 @@
 // The card chooser as the checkout uses it: opened over a screen, it lists the saved cards (from
 // the gateway, or at once from the cache), marks and reports the tapped card, asks for a new card,
 // takes the checkout's additions and fades out on close.
-#include "ScreenFixture.hpp"
+#include "tests/support/ScreenFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
 #include "sdk/card_manager/CardInfo.hpp"
@@ -56,7 +56,7 @@ TEST_F(ChooseCardViewTest, ListsSelectsAddsAndCloses) {
     EXPECT_EQ(chooser->heightTableView, 300);
     expectRendering(R"(screen HostScreen "Host"
   label "Choose a card"
-  button Image(ic_close)
+  button image ic_close
   table
     section 0
       row 0: "xxxx-1111" | "-"
@@ -99,8 +99,7 @@ TEST_F(ChooseCardViewTest, ListsSelectsAddsAndCloses) {
 TEST_F(ChooseCardViewTest, TableHeightFollowsTheCardCountAndFailuresAreShown) {
     sim().script("/dodeduvo-api/api/cards/cardToken", {.body = R"({"statusCode":200,"cards":[]})"});
     openChooser();
-    settle();
-    EXPECT_EQ(chooser->heightTableView, 0);
+    ASSERT_TRUE(driver.waitUntil([&] { return listRequests() == 1 && chooser->heightTableView == 0; }));
     chooser->viewModel()->cards.onNext({SavedCard{.lastFourDigits = "0001", .token = "t1"}});
     settle();
     EXPECT_EQ(chooser->heightTableView, 150);

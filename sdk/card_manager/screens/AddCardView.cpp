@@ -54,29 +54,39 @@ AddCardContentView::AddCardContentView() : platform::View(platform::Rect(0, 0, 3
     dismiss->setImage(ImageClass::getImage("ic_close"));
     dismiss->accessibilityIdentifier = "add-card-dismiss";
     header->addSubview(dismiss);
-    addSubview(header);
+    parts_.push_back(header);
 
-    addSubview(makeLabel(platform::Rect(16, 80, 343, 24), "card_details", "add-card-details-title"));
-    addSubview(makeField(112, "card_number", "card-number", false));
-    addSubview(makeField(168, "expiry_date", "card-expiry", false));
-    addSubview(makeLabel(platform::Rect(16, 224, 343, 20), "cvv", "card-cvv-title"));
-    addSubview(makeField(248, "cvv", "card-cvv", true));
-    addSubview(makeLabel(platform::Rect(16, 304, 343, 20), "confirm_cvv", "card-cvv-confirm-title"));
-    addSubview(makeField(328, "confirm_cvv", "card-cvv-confirm", true));
+    parts_.push_back(makeLabel(platform::Rect(16, 80, 343, 24), "card_details", "add-card-details-title"));
+    parts_.push_back(makeField(112, "card_number", "card-number", false));
+    parts_.push_back(makeField(168, "expiry_date", "card-expiry", false));
+    parts_.push_back(makeLabel(platform::Rect(16, 224, 343, 20), "cvv", "card-cvv-title"));
+    parts_.push_back(makeField(248, "cvv", "card-cvv", true));
+    parts_.push_back(makeLabel(platform::Rect(16, 304, 343, 20), "confirm_cvv", "card-cvv-confirm-title"));
+    parts_.push_back(makeField(328, "confirm_cvv", "card-cvv-confirm", true));
 
     auto terms = std::make_shared<platform::Button>(platform::Rect(16, 388, 32, 32));
     terms->accessibilityIdentifier = "card-terms";
-    addSubview(terms);
-    addSubview(makeLabel(platform::Rect(56, 390, 303, 28), "terms_agree", "card-terms-text"));
+    parts_.push_back(terms);
+    parts_.push_back(makeLabel(platform::Rect(56, 390, 303, 28), "terms_agree", "card-terms-text"));
 
     auto add = std::make_shared<platform::Button>(platform::Rect(16, 440, 343, 48));
     add->setTitle(Localized::getString("add_card"));
     add->setTitleColor(platform::Color::white());
     add->accessibilityIdentifier = "card-add";
-    addSubview(add);
+    parts_.push_back(add);
 }
 
 AddCardView::AddCardView(std::string nib_name) : platform::View(platform::Rect()), nibName(std::move(nib_name)) {}
+
+void AddCardContentView::awakeFromNib() {
+    for (auto& part : parts_)
+        if (part->superview().get() != this) addSubview(part);
+}
+
+void AddCardView::setFrame(platform::Rect frame) {
+    platform::View::setFrame(frame);
+    if (contentView) contentView->setFrame(bounds());
+}
 
 std::shared_ptr<AddCardView> AddCardView::create(const std::string& nib_name) {
     auto view = std::make_shared<AddCardView>(nib_name);
@@ -98,6 +108,7 @@ void AddCardView::setUpView() {
     }
     if (contentView) {
         contentView->setFrame(frame());
+        if (auto content = std::dynamic_pointer_cast<AddCardContentView>(contentView)) content->awakeFromNib();
         connectOutlets();
     }
     setupTheme();

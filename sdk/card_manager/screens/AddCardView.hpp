@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vorek {
 
@@ -77,6 +78,8 @@ public:
     bool canRemoveForExpiry(std::size_t location) const;
 
     explicit AddCardView(std::string nib_name);
+    /// The content view follows the form's size.
+    void setFrame(platform::Rect frame) override;
 
 private:
     void connectOutlets();
@@ -99,6 +102,12 @@ private:
 class AddCardContentView : public platform::View {
 public:
     AddCardContentView();
+    /// Puts the controls into the view (once): a view can adopt subviews only once it is shared.
+    void awakeFromNib();
+    void layoutSubviews() override { awakeFromNib(); }
+
+private:
+    std::vector<std::shared_ptr<platform::View>> parts_;
 };
 
 } // namespace vorek

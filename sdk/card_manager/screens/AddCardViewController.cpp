@@ -59,7 +59,6 @@ void AddCardViewController::showAddNewCardView(AddNewCardRequest request) {
     auto form = AddCardView::create(request.nibName);
     auto root = view();
     form->setFrame(root->bounds());
-    if (form->contentView) form->contentView->setFrame(form->bounds());
     root->addSubview(form);
     addCardView_ = form;
 

@@ -29,13 +29,17 @@ ChooseCardView::ChooseCardView() : platform::View(platform::Rect(0, 0, 375, 480)
     add->setTitleColor(platform::Color::white());
     add->accessibilityIdentifier = "choose-card-add";
     for (auto v : std::initializer_list<std::shared_ptr<platform::View>>{title, close, table, add}) panel->addSubview(v);
-    addSubview(panel);
+    panel_ = panel;
     baseView = panel;
     labelHeader = title;
     tableView = table;
     addNewCardButton = add;
     dismissButton_ = close;
     setupTheme();
+}
+
+void ChooseCardView::awakeFromNib() {
+    if (panel_ && panel_->superview().get() != this) addSubview(panel_);
 }
 
 void ChooseCardView::setupTheme() {
@@ -55,6 +59,7 @@ void ChooseCardView::createView(ChooseCardRequest request) {
         if (!objects.empty()) panel = std::dynamic_pointer_cast<ChooseCardView>(objects.front());
     }
     if (panel) {
+        panel->awakeFromNib();
         panel->setFrame(request.frame);
         panel->setup();
         panel->errorCardBlock = std::move(request.errorBlock);

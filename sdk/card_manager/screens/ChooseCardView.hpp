@@ -49,6 +49,9 @@ public:
     std::function<void()> selectAddNewCard;
     std::function<void()> selectDismissView;
 
+    /// Puts the panel into the view (once): a view can adopt subviews only once it is shared.
+    void awakeFromNib();
+    void layoutSubviews() override { awakeFromNib(); }
     virtual void setupTheme();
     /// A panel from the nib "ChooseCardView", set up and loading the cards.
     static void createView(ChooseCardRequest request);
@@ -64,6 +67,7 @@ public:
 private:
     void selectCard(const SavedCard& card);
 
+    std::shared_ptr<platform::View> panel_;
     std::weak_ptr<platform::Button> dismissButton_;
     std::shared_ptr<SectionTableSource> source_;
     platform::DisposeBag disposeBag_;

@@ -12,6 +12,8 @@
 #include "sdk/ui_base/SceneLoader.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
+#include <algorithm>
+
 PLATFORM_REGISTER_CLASS(vorek::SavedCardsViewController)
 
 namespace vorek {
