@@ -27,7 +27,12 @@ protected:
 };
 
 const std::string kEmptyForm = "screen HostScreen \"Host\"\n"
-                               "screen CustomerInputViewController \"MyVorek\"\n";
+                               "screen CustomerInputViewController\n"
+                               "  button \"Cancel\"\n"
+                               "  label \"Enter your contact details\"\n"
+                               "  field \"\" placeholder \"Email address\"\n"
+                               "  field \"\" placeholder \"Mobile number\"\n"
+                               "  button \"Continue\"\n";
 
 } // namespace
 
@@ -42,6 +47,14 @@ TEST_F(CustomerInputScreenTest, EachEmptyTextIsNamedInTurnAndNothingIsStored) {
     auto model = launchAskingForContact();
     act({"tap Continue", "wait Please enter email"});
     act({"type Email address = mona.new@example.com", "tap Continue", "wait Please enter mobile number"});
+    expectRendering("screen HostScreen \"Host\"\n"
+                    "screen CustomerInputViewController\n"
+                    "  button \"Cancel\"\n"
+                    "  label \"Enter your contact details\"\n"
+                    "  field \"mona.new@example.com\" (editing)\n"
+                    "  field \"\" placeholder \"Mobile number\"\n"
+                    "  button \"Continue\"\n"
+                    "toast \"Please enter mobile number\"\n");
     EXPECT_EQ(model->customer()->customerEmail(), "mona@example.com");
     EXPECT_TRUE(std::dynamic_pointer_cast<CustomerInputViewController>(topController()));
     EXPECT_EQ(callbacks.total(), 0u);
