@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-PLATFORM_REGISTER_CLASS(vorek::AddCardContentView)
+PLATFORM_REGISTER_CLASS(vorek::AddCardView)
 
 namespace vorek {
 namespace {
@@ -44,9 +44,11 @@ std::shared_ptr<platform::Label> makeLabel(platform::Rect frame, const std::stri
     return label;
 }
 
-} // namespace
 
-AddCardContentView::AddCardContentView() : platform::View(platform::Rect(0, 0, 375, 520)) {
+// The controls, laid out in code and named by the identifiers the form connects.
+std::shared_ptr<platform::View> makeContent() {
+    auto content = std::make_shared<platform::View>(platform::Rect(0, 0, 375, 520));
+    std::vector<std::shared_ptr<platform::View>> parts_;
     auto header = std::make_shared<platform::View>(platform::Rect(0, 0, 375, 64));
     header->accessibilityIdentifier = "add-card-header";
     header->addSubview(makeLabel(platform::Rect(16, 20, 280, 28), "add_card_title", "add-card-title"));
@@ -74,14 +76,13 @@ AddCardContentView::AddCardContentView() : platform::View(platform::Rect(0, 0, 3
     add->setTitleColor(platform::Color::white());
     add->accessibilityIdentifier = "card-add";
     parts_.push_back(add);
+    for (auto& part : parts_) content->addSubview(part);
+    return content;
 }
 
-AddCardView::AddCardView(std::string nib_name) : platform::View(platform::Rect()), nibName(std::move(nib_name)) {}
+} // namespace
 
-void AddCardContentView::awakeFromNib() {
-    for (auto& part : parts_)
-        if (part->superview().get() != this) addSubview(part);
-}
+AddCardView::AddCardView() : platform::View(platform::Rect()) {}
 
 void AddCardView::setFrame(platform::Rect frame) {
     platform::View::setFrame(frame);
@@ -89,7 +90,15 @@ void AddCardView::setFrame(platform::Rect frame) {
 }
 
 std::shared_ptr<AddCardView> AddCardView::create(const std::string& nib_name) {
-    auto view = std::make_shared<AddCardView>(nib_name);
+    auto nib = nib_name.empty() ? platform::Nib::load("AddCardView", frameworkBundle())
+                                : platform::Nib::load(nib_name, platform::Bundle::main());
+    std::shared_ptr<AddCardView> view;
+    if (nib) {
+        auto objects = nib->instantiate();
+        if (!objects.empty()) view = std::dynamic_pointer_cast<AddCardView>(objects.front());
+    }
+    if (!view) view = std::make_shared<AddCardView>();
+    view->nibName = nib_name;
     view->setUpView();
     return view;
 }
@@ -100,19 +109,11 @@ std::shared_ptr<AddCardViewModel> AddCardView::viewModel() {
 }
 
 void AddCardView::setUpView() {
-    auto nib = nibName.empty() ? platform::Nib::load("AddCardView", frameworkBundle())
-                               : platform::Nib::load(nibName, platform::Bundle::main());
-    if (nib) {
-        auto objects = nib->instantiate();
-        if (!objects.empty()) contentView = std::dynamic_pointer_cast<platform::View>(objects.front());
-    }
-    if (contentView) {
-        contentView->setFrame(frame());
-        if (auto content = std::dynamic_pointer_cast<AddCardContentView>(contentView)) content->awakeFromNib();
-        connectOutlets();
-    }
+    contentView = makeContent();
+    contentView->setFrame(frame());
+    connectOutlets();
     setupTheme();
-    if (contentView) addSubview(contentView);
+    addSubview(contentView);
     setNeedsLayout();
     layoutIfNeeded();
     initBinding();

@@ -25,8 +25,8 @@ public:
     /// Receives (error text, none) for a refused card or (none, card) for an accepted one.
     using SaveCardAction = std::function<void(std::optional<std::string>, std::shared_ptr<CardDetailsModel>)>;
 
-    /// A ready form: its content from the nib `nib_name` (empty: the library's "AddCardView"),
-    /// themed and bound; its frame is empty until the host sets it.
+    /// A ready form from the nib `nib_name` (empty: the library's "AddCardView"), themed and
+    /// bound; its frame is empty until the host sets it.
     static std::shared_ptr<AddCardView> create(const std::string& nib_name = "");
 
     // Outlets into the content view.
@@ -37,7 +37,7 @@ public:
     std::weak_ptr<platform::Label> labelHeader;
     std::weak_ptr<platform::Label> labelCardDetailsHeader;
 
-    /// The nib's root view, the form's only direct subview.
+    /// The view holding the controls, the form's only direct subview.
     std::shared_ptr<platform::View> contentView;
     /// Digits per group of the card number.
     static constexpr int cardNumberLength = 4;
@@ -45,7 +45,8 @@ public:
     /// Digits before the expiry separator.
     static constexpr int expiryLength = 2;
     static inline const std::string expiryString = "/";
-    const std::string nibName;
+    /// The nib the form came from; empty for the library's own.
+    std::string nibName;
 
     /// Set by the host; called by the dismiss button.
     std::function<void()> dismissAddCardViewView;
@@ -77,7 +78,7 @@ public:
     bool canInsertForExpiry(std::size_t location) const;
     bool canRemoveForExpiry(std::size_t location) const;
 
-    explicit AddCardView(std::string nib_name);
+    AddCardView();
     /// The content view follows the form's size.
     void setFrame(platform::Rect frame) override;
 
@@ -95,19 +96,6 @@ private:
     std::weak_ptr<platform::Button> buttonAddCard;
     platform::DisposeBag disposeBag_;
     std::shared_ptr<AddCardViewModel> viewModel_;
-};
-
-/// The form's content as the nib "AddCardView" holds it: the controls, laid out in code and
-/// named by accessibility identifiers that `AddCardView` connects.
-class AddCardContentView : public platform::View {
-public:
-    AddCardContentView();
-    /// Puts the controls into the view (once): a view can adopt subviews only once it is shared.
-    void awakeFromNib();
-    void layoutSubviews() override { awakeFromNib(); }
-
-private:
-    std::vector<std::shared_ptr<platform::View>> parts_;
 };
 
 } // namespace vorek

@@ -17,7 +17,7 @@ public:
     std::function<void(SavedCard)> didSelectCard;
 
     /// Rebuilds the rows from `savedCards` and the chosen card.
-    virtual void buildViewModels();
+    void buildViewModels() override;
     virtual std::vector<std::shared_ptr<SectionViewModel>> sections() const;
 };
 

@@ -18,7 +18,7 @@ public:
     std::function<void(SavedCard)> removeSelectedCard;
 
     /// Rebuilds the rows from the view model's cards into its `rowViewModels`.
-    virtual void buildViewModels();
+    void buildViewModels() override;
     /// The table's one section, holding the current rows.
     virtual std::vector<std::shared_ptr<SectionViewModel>> sections() const;
 };
