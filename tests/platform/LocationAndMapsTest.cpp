@@ -7,6 +7,7 @@
 #include "platform/location/LocationManager.hpp"
 #include "platform/maps/MapServices.hpp"
 #include "platform/maps/MapView.hpp"
+#include "platform/maps/MapWebService.hpp"
 #include "platform/maps/PlacesClient.hpp"
 #include "platform/uikit/Window.hpp"
 #include "tests/support/ConsoleCapture.hpp"
@@ -86,7 +87,7 @@ class MapsTest : public testsupport::SimulatorTest {
 protected:
     void SetUp() override {
         SimulatorTest::SetUp();
-        MapServices::provideBaseURL(simulator().baseURL());
+        MapServices::provideBaseURL(sim().baseURL());
         MapServices::provideAPIKey(gatewaysim::GatewaySimulator::mapsKey());
         PlacesClient::provideAPIKey(gatewaysim::GatewaySimulator::mapsKey());
     }

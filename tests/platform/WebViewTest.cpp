@@ -68,7 +68,7 @@ TEST_F(WebViewTest, ReportsTheAccessPageThenTheRedirectToTheReturnAddressInOrder
     const std::string transaction = gatewaysim::CardVault::of(sim().seed())
                                         .holdForAuthentication({returnURL, nlohmann::json{{"statusCode", 200}, {"referenceNumber", "7000042"}}});
     const std::string access = url("acs/authenticate?transactionId=" + transaction);
-    const std::string back = returnURL + "?statusCode=200&referenceNumber=7000042";
+    const std::string back = returnURL + "?referenceNumber=7000042&statusCode=200";  // the simulator writes the result's keys in order
     load(access);
     EXPECT_EQ(recorder->events, (std::vector<std::string>{
                                     "decide " + access + " at -",
