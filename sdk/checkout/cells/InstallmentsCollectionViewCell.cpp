@@ -17,7 +17,7 @@ InstallmentsCollectionViewCell::InstallmentsCollectionViewCell() {
     auto tap = std::make_shared<platform::Button>(platform::Rect(0, 0, 148, 148));
     tap->accessibilityIdentifier = "installment-tile";
     box->addSubview(tap);
-    addSubview(box);
+    contentView()->addSubview(box);
     baseView = box;
     durationLabel = duration;
     priceLabel = price;

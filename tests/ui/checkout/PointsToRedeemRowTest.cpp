@@ -122,6 +122,7 @@ TEST_F(CheckoutRowsTest, PointsAreCheckedWhenEditingEnds) {
         auto row = pointsRow(reports, c.total, c.code, c.shouldClear);
         show({row});
         auto f = field("redeem-points-amount");
+        f->setText(std::string());  // the reused cell keeps the previous case's text
         f->typeText(c.typed);
         f->resignFirstResponder();
         EXPECT_EQ(reports.discounts, c.discounts);
@@ -185,7 +186,7 @@ TEST_F(CheckoutRowsTest, PayingByPointsAloneFillsTheTotalOnceAndARebuildDoesNotR
 
     auto row = pointsRow(reports, 150, "Loyalty");
     cell<vorek::PointsToRedeemTableViewCell>()->setup(row);
-    EXPECT_EQ(row->numberOfPointsToRedeem, std::nullopt);
+    EXPECT_EQ(row->numberOfPointsToRedeem, "") << "the total already shown is not accepted again";
 }
 
 TEST_F(CheckoutRowsTest, PayingByPointsAloneWithTooSmallABalanceIsRefused) {
