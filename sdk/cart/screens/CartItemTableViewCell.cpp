@@ -118,9 +118,9 @@ void CartItemTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
     if (auto l = priceLabel.lock()) l->setText(std::string(text));
     if (auto l = quantityLabel.lock()) l->setText(std::to_string(cartRow->quantity()));
     // Each row's steppers answer to their own names ("cart-item-plus-0", ...).
-    const auto row = cartRow->index ? std::to_string(*cartRow->index) : std::string("none");
-    if (auto b = minusButton_.lock()) b->accessibilityIdentifier = "cart-item-minus-" + row;
-    if (auto b = plusButton_.lock()) b->accessibilityIdentifier = "cart-item-plus-" + row;
+    const auto position = cartRow->index ? std::to_string(*cartRow->index) : std::string("none");
+    if (auto b = minusButton_.lock()) b->accessibilityIdentifier = "cart-item-minus-" + position;
+    if (auto b = plusButton_.lock()) b->accessibilityIdentifier = "cart-item-plus-" + position;
 }
 
 void CartItemTableViewCell::subtractQuantityButtonAction(const std::shared_ptr<platform::Object>&) {
