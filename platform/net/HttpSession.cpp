@@ -23,7 +23,6 @@ struct Transfer {
     std::shared_ptr<HttpRequest> request;
     ResponseValidation validation;
     bool parseJSON = true;
-    bool tooLarge = false;
     HttpRequest::Handler handler;
     curl_slist* headerList = nullptr;
     std::string body;

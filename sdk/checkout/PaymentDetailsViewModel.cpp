@@ -23,14 +23,6 @@ namespace vorek {
 
 namespace {
 
-/// Characters of a UTF-8 text (code points, not bytes).
-std::size_t characterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char byte : text)
-        if ((byte & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 void toast(const std::string& key) { showToastWithMessage(Localized::getString(key)); }
 
 /// The first delivery option of `courier`, or none.

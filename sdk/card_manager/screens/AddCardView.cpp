@@ -100,7 +100,7 @@ std::shared_ptr<AddCardViewModel> AddCardView::viewModel() {
 }
 
 void AddCardView::setUpView() {
-    auto nib = nibName.empty() ? platform::Nib::load("AddCardView", frameworkBundle())
+    auto nib = nibName.empty() ? platform::Nib::load("AddCardContentView", frameworkBundle())
                                : platform::Nib::load(nibName, platform::Bundle::main());
     if (nib) {
         auto objects = nib->instantiate();

@@ -25,7 +25,7 @@ public:
     /// Receives (error text, none) for a refused card or (none, card) for an accepted one.
     using SaveCardAction = std::function<void(std::optional<std::string>, std::shared_ptr<CardDetailsModel>)>;
 
-    /// A ready form: its content from the nib `nib_name` (empty: the library's "AddCardView"),
+    /// A ready form: its content from the nib `nib_name` (empty: the library's "AddCardContentView"),
     /// themed and bound; its frame is empty until the host sets it.
     static std::shared_ptr<AddCardView> create(const std::string& nib_name = "");
 
@@ -97,7 +97,7 @@ private:
     std::shared_ptr<AddCardViewModel> viewModel_;
 };
 
-/// The form's content as the nib "AddCardView" holds it: the controls, laid out in code and
+/// The form's content as the nib "AddCardContentView" holds it: the controls, laid out in code and
 /// named by accessibility identifiers that `AddCardView` connects.
 class AddCardContentView : public platform::View {
 public:
