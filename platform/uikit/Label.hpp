@@ -1,7 +1,8 @@
 #pragma once
-// A label: text (absent or present), colour, font, alignment and lines.
-#include "platform/uikit/View.hpp"
+// A label: text (absent or present) or attributed text, colour, font, alignment and lines.
+#include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Font.hpp"
+#include "platform/uikit/View.hpp"
 
 #include <optional>
 #include <string>
@@ -15,8 +16,17 @@ public:
     using View::View;
 
     const std::optional<std::string>& text() const { return text_; }
+    /// Sets the plain text; any attributed text goes.
     void setText(std::optional<std::string> text) {
         text_ = std::move(text);
+        attributedText_.reset();
+        invalidateIntrinsicContentSize();
+    }
+    /// The attributed text, when one was set; `text()` is then its plain text.
+    const std::optional<AttributedString>& attributedText() const { return attributedText_; }
+    void setAttributedText(std::optional<AttributedString> text) {
+        text_ = text ? std::optional<std::string>(text->string()) : std::nullopt;
+        attributedText_ = std::move(text);
         invalidateIntrinsicContentSize();
     }
     Color textColor = Color::black();
@@ -30,6 +40,7 @@ public:
 
 private:
     std::optional<std::string> text_;
+    std::optional<AttributedString> attributedText_;
 };
 
 } // namespace platform
