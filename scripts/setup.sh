@@ -3,7 +3,8 @@
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config
           libcurl4-openssl-dev nlohmann-json3-dev libssl-dev libicu-dev libplist-dev
-          libcpp-httplib-dev libgtest-dev libgmock-dev googletest libbenchmark-dev)
+          libcpp-httplib-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+          clang libclang-rt-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,8 @@
 #include "platform/foundation/Console.hpp"
 
-#include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <memory>
 #include <mutex>
 
 namespace platform {
@@ -12,40 +13,47 @@ struct State {
     bool capturing = false;
     bool muted = false;
     std::vector<std::string> lines;
-    std::vector<std::string> secrets;
+    std::function<std::string(const std::string&)> masking;
+    // Copied on write, so a line is masked outside the lock against a stable list.
+    std::shared_ptr<const std::deque<std::string>> secrets = std::make_shared<const std::deque<std::string>>();
+    std::function<void(const std::string&)> observer;
 };
+
+constexpr std::size_t maximumSecrets = 256;
+
+std::string replaceSecrets(std::string line, const std::deque<std::string>& secrets) {
+    for (const auto& secret : secrets) {
+        std::size_t pos = 0;
+        while ((pos = line.find(secret, pos)) != std::string::npos) {
+            line.replace(pos, secret.size(), "***");
+            pos += 3;
+        }
+    }
+    return line;
+}
 State& state() {
     static State s;
     return s;
 }
 } // namespace
 
-namespace {
-std::string masked(std::string line, const std::vector<std::string>& secrets) {
-    for (const auto& secret : secrets) {
-        for (auto at = line.find(secret); at != std::string::npos; at = line.find(secret, at + 3)) line.replace(at, secret.size(), "***");
+std::string Console::masked(const std::string& line) {
+    auto& s = state();
+    std::function<std::string(const std::string&)> masking;
+    std::shared_ptr<const std::deque<std::string>> secrets;
+    {
+        std::lock_guard lock(s.mutex);
+        masking = s.masking;
+        secrets = s.secrets;
     }
-    return line;
-}
-} // namespace
-
-void Console::addSecret(const std::string& value) {
-    if (value.empty()) return;
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    if (std::find(s.secrets.begin(), s.secrets.end(), value) == s.secrets.end()) s.secrets.push_back(value);
+    return replaceSecrets(masking ? masking(line) : line, *secrets);
 }
 
-void Console::clearSecrets() {
+void Console::print(const std::string& raw) {
+    const std::string line = masked(raw);
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    s.secrets.clear();
-}
-
-void Console::print(const std::string& rawLine) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    const std::string line = masked(rawLine, s.secrets);
+    if (s.observer) s.observer(line);
     if (s.capturing) {
         s.lines.push_back(line);
         return;
@@ -88,6 +96,34 @@ void Console::setMuted(bool muted) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.muted = muted;
+}
+
+} // namespace platform
+
+namespace platform {
+
+void Console::setMasking(std::function<std::string(const std::string&)> masking) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.masking = std::move(masking);
+}
+
+void Console::addSecret(const std::string& value) {
+    if (value.size() < 4) return;
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    for (const auto& known : *s.secrets)
+        if (known == value) return;
+    auto secrets = std::make_shared<std::deque<std::string>>(*s.secrets);
+    secrets->push_back(value);
+    if (secrets->size() > maximumSecrets) secrets->pop_front();
+    s.secrets = std::move(secrets);
+}
+
+void Console::setObserver(std::function<void(const std::string&)> observer) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.observer = std::move(observer);
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The debug console: the one sink every part of the library writes its diagnostic lines to.
-// Lines go to stderr unless a capture is installed (tests read what was written). Values named as
-// secrets (the map provider's key) are replaced by "***" in every line, whoever writes it.
+// Lines go to stderr unless a capture is installed (tests read what was written). Every line is
+// masked before it goes anywhere: by the masking the library installs, and for every secret value
+// registered with `addSecret`.
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,10 +23,17 @@ public:
     static std::vector<std::string> captured();
     /// Silences the console entirely (benchmarks).
     static void setMuted(bool muted);
-    /// From now on, `value` is written as "***" wherever it appears in a line (empty values are ignored).
+
+    /// The masking every line passes through first (empty: none). Installed once by the library.
+    static void setMasking(std::function<std::string(const std::string&)> masking);
+    /// A secret value (a key, a signature's source text) that no line may show: each occurrence of
+    /// it is written as "***". Values shorter than four characters are ignored; the newest few
+    /// hundred are kept.
     static void addSecret(const std::string& value);
-    /// Forgets every secret (a new run).
-    static void clearSecrets();
+    /// The line as it would be written: masked, secret values replaced.
+    static std::string masked(const std::string& line);
+    /// Sees every masked line as it is written, whether captured, muted or not (a test's scan).
+    static void setObserver(std::function<void(const std::string&)> observer);
 };
 
 } // namespace platform

@@ -101,7 +101,11 @@ bool MainQueue::runUntil(const std::function<bool()>& condition, double timeoutS
         std::unique_lock lock(mutex_);
         moveDueTimers();
         if (!ready_.empty()) continue;
-        if (std::chrono::steady_clock::now() >= deadline) return condition();
+        if (std::chrono::steady_clock::now() >= deadline) {
+            // The condition may ask the queue itself, so it runs without the lock.
+            lock.unlock();
+            return condition();
+        }
         auto waitUntil = deadline;
         if (followsWallClock_ && !timers_.empty()) {
             auto dueIn = timers_.begin()->first.first - clock_;

@@ -1,5 +1,6 @@
 // Inspect entries of tables and collections: their rows and items as text, and a tap on a view
 // inside a row or item selecting it.
+#include "platform/inspect/Inspector.hpp"
 #include "platform/inspect/Widgets.hpp"
 #include "platform/uikit/CollectionView.hpp"
 #include "platform/uikit/TableView.hpp"
@@ -15,6 +16,7 @@ void renderTable(TableView& t, Renderer& r, int depth) {
         if (auto title = t.headerTitle(s)) head += " header " + inQuotes(*title);
         else if (auto h = t.headerView(s)) {
             std::string texts = Renderer::texts(*h);
+            if (texts.empty() && !visibleText(*h).empty()) texts = inQuotes(visibleText(*h));
             head += " header" + (texts.empty() ? std::string() : " " + texts);
         }
         r.line(depth + 1, head);

@@ -60,7 +60,7 @@ private:
     std::optional<std::string> body_;
     double timeout_ = 60;
     std::optional<NetError> preparationError_;
-    bool followsRedirects_ = true;
+    bool followsRedirects_ = false;  // gateway calls never follow; a caller that judges redirects itself may
     std::optional<std::size_t> maximumBodyBytes_;
     bool started_ = false;
 };

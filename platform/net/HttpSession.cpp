@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <curl/curl.h>
+#include <deque>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -22,23 +23,33 @@ struct Transfer {
     std::shared_ptr<HttpRequest> request;
     ResponseValidation validation;
     bool parseJSON = true;
-    bool tooLarge = false;
     HttpRequest::Handler handler;
     curl_slist* headerList = nullptr;
     std::string body;
     HttpHeaders responseHeaders;
+    // Whether the final response's header block arrived whole (its blank line was read).
+    bool headersComplete = false;
+    // Set when the body outgrew the session's cap and the transfer was ended for it.
+    bool tooLarge = false;
+    std::size_t maximumBodySize = HttpSession::maximumResponseSize;
+    // Connections to one scheme, host and port are limited; the transfer waits in line under this key.
+    std::string hostKey;
+    // The extra certificate authority trusted for this transfer, if the host named one.
+    std::optional<std::string> certificateAuthorityFile;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
 };
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
-    const auto& limit = transfer->request->maximumBodyBytes();
-    if (limit && transfer->body.size() + size * count > *limit) {
+    std::size_t n = size * count;
+    std::size_t limit = transfer->maximumBodySize;
+    if (const auto& own = transfer->request->maximumBodyBytes(); own && *own < limit) limit = *own;
+    if (n > limit - std::min(limit, transfer->body.size())) {
         transfer->tooLarge = true;
-        return 0;  // stops the transfer
+        return 0;  // ends the transfer with a write error
     }
-    transfer->body.append(data, size * count);
-    return size * count;
+    transfer->body.append(data, n);
+    return n;
 }
 
 std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -46,7 +57,10 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
     std::string line(data, size * count);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     if (line.rfind("HTTP/", 0) == 0) {
-        transfer->responseHeaders.clear();  // a new response (redirect, 100 Continue) starts over
+        transfer->responseHeaders.clear();  // a new response (100 Continue) starts over
+        transfer->headersComplete = false;
+    } else if (line.empty()) {
+        transfer->headersComplete = true;
     } else if (auto colon = line.find(':'); colon != std::string::npos) {
         std::string value = line.substr(colon + 1);
         value.erase(0, value.find_first_not_of(" \t"));
@@ -169,6 +183,29 @@ bool hasHeader(const HttpHeaders& headers, const std::string& name) {
     });
 }
 
+// Methods the transport may send again on a fresh connection when a kept-alive one turns out
+// closed. Every other request (a charge above all) goes out on a fresh connection of its own, so
+// it can never reach the server twice.
+bool mayBeResent(HttpMethod method) {
+    return method == HttpMethod::Get || method == HttpMethod::Head || method == HttpMethod::Options;
+}
+
+// "scheme://host:port" of a URL, the unit connections are counted by.
+std::string hostKeyOf(const std::string& url) {
+    CURLU* handle = curl_url();
+    std::string key;
+    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        for (auto part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* value = nullptr;
+            curl_url_get(handle, part, &value, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0);
+            key += std::string(value ? value : "") + "|";
+            curl_free(value);
+        }
+    }
+    curl_url_cleanup(handle);
+    return key;
+}
+
 std::optional<NetError> checkURL(const std::string& url) {
     CURLU* handle = curl_url();
     CURLUcode rc = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0);
@@ -194,8 +231,13 @@ struct HttpSession::Worker {
     bool stopping = false;
     double timeoutInterval = 60;
     std::optional<double> timeoutOverride;
+    std::optional<std::string> certificateAuthorityFile;
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> active;
+    // Transfers in flight per host, and those waiting for one of its connections. A transfer is
+    // handed to libcurl only when it can go out, so its time-out starts then, not while it waits.
+    std::map<std::string, int> activePerHost;
+    std::map<std::string, std::deque<std::unique_ptr<Transfer>>> waiting;
     std::vector<CURL*> idleHandles;
     std::thread thread;
 
@@ -203,7 +245,6 @@ struct HttpSession::Worker {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
         curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 16L);
-        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
         thread = std::thread([this] { run(); });
     }
 
@@ -220,6 +261,7 @@ struct HttpSession::Worker {
             curl_slist_free_all(transfer->headerList);
         }
         for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
+        waiting.clear();
         curl_multi_cleanup(multi);
     }
 
@@ -239,17 +281,49 @@ struct HttpSession::Worker {
         return easy;
     }
 
+    // Starts the transfer now or puts it in line behind its host's busy connections.
+    void admit(std::unique_ptr<Transfer> transfer) {
+        transfer->hostKey = hostKeyOf(transfer->request->url());
+        int& inFlight = activePerHost[transfer->hostKey];
+        if (inFlight >= HttpSession::maximumConnectionsPerHost) {
+            waiting[transfer->hostKey].push_back(std::move(transfer));
+            return;
+        }
+        ++inFlight;
+        begin(std::move(transfer));
+    }
+
+    // A transfer of `hostKey` ended: the next one waiting for that host goes out.
+    void release(const std::string& hostKey) {
+        auto line = waiting.find(hostKey);
+        if (line != waiting.end() && !line->second.empty()) {
+            auto next = std::move(line->second.front());
+            line->second.pop_front();
+            if (line->second.empty()) waiting.erase(line);
+            begin(std::move(next));
+            return;
+        }
+        if (--activePerHost[hostKey] <= 0) activePerHost.erase(hostKey);
+    }
+
     void begin(std::unique_ptr<Transfer> transfer) {
         const HttpRequest& request = *transfer->request;
         CURL* easy = takeHandle();
         curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // TLS: the peer's certificate and name are always checked, over TLS 1.2 or later; a host
+        // may name the authority that signs its gateway's certificate.
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        if (transfer->certificateAuthorityFile)
+            curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->certificateAuthorityFile->c_str());
+        // A redirect is the caller's to judge: no body is ever re-sent to another address.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followsRedirects() ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        if (!mayBeResent(request.method())) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maximumBodySize));
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "VorekFrameworkAnonymous");
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(request.timeout()));
@@ -286,7 +360,7 @@ struct HttpSession::Worker {
             curl_easy_cleanup(easy);
             return;
         }
-        auto& transfer = node.mapped();
+        auto transfer = std::move(node.mapped());
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_slist_free_all(transfer->headerList);
@@ -294,16 +368,22 @@ struct HttpSession::Worker {
         idleHandles.push_back(easy);
 
         HttpResponse response = baseResponse(*transfer->request);
-        if (result == CURLE_OK && status > 0) {
+        if (result == CURLE_OK && status > 0 && transfer->headersComplete) {
             response.statusCode = static_cast<int>(status);
             response.headers = std::move(transfer->responseHeaders);
             response.data = std::move(transfer->body);
-        } else if (transfer->tooLarge) {
-            response.error = NetError{URLErrorDomain, URLError::dataLengthExceedsMaximum, "resource exceeds maximum size"};
+        } else if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            response.error = NetError{URLErrorDomain, URLError::dataLengthExceedsMaximum,
+                                      "The response is larger than " + std::to_string(transfer->maximumBodySize) + " bytes."};
+        } else if (result == CURLE_OK) {
+            // The connection closed before the reply's header block ended.
+            response.error = NetError{URLErrorDomain, status > 0 ? URLError::networkConnectionLost : URLError::badServerResponse,
+                                      "The reply ended before its headers did."};
         } else {
-            response.error = netErrorFromCurl(result == CURLE_OK ? CURLE_WEIRD_SERVER_REPLY : result, transfer->errorBuffer);
+            response.error = netErrorFromCurl(result, transfer->errorBuffer);
             if (!transfer->body.empty()) response.data = std::move(transfer->body);
         }
+        release(transfer->hostKey);
         deliver(std::move(response), transfer->validation, transfer->parseJSON, std::move(transfer->handler));
     }
 
@@ -315,7 +395,7 @@ struct HttpSession::Worker {
                 if (stopping) return;
                 incoming.swap(pending);
             }
-            for (auto& transfer : incoming) begin(std::move(transfer));
+            for (auto& transfer : incoming) admit(std::move(transfer));
             int running = 0;
             curl_multi_perform(multi, &running);
             int left = 0;
@@ -334,7 +414,10 @@ HttpSession::~HttpSession() = default;
 std::shared_ptr<HttpSession> HttpSession::shared() {
     static std::shared_ptr<HttpSession> session = [] {
         std::shared_ptr<HttpSession> s(new HttpSession());
-        RunReset::registerHook("platform.HttpSession", [] { HttpSession::shared()->setTimeoutOverride(std::nullopt); });
+        RunReset::registerHook("platform.HttpSession", [] {
+            HttpSession::shared()->setTimeoutOverride(std::nullopt);
+            HttpSession::shared()->setCertificateAuthorityFile(std::nullopt);
+        });
         return s;
     }();
     return session;
@@ -358,6 +441,16 @@ void HttpSession::setTimeoutOverride(std::optional<double> seconds) {
 std::optional<double> HttpSession::timeoutOverride() const {
     std::lock_guard lock(worker_->mutex);
     return worker_->timeoutOverride;
+}
+
+void HttpSession::setCertificateAuthorityFile(std::optional<std::string> path) {
+    std::lock_guard lock(worker_->mutex);
+    worker_->certificateAuthorityFile = std::move(path);
+}
+
+std::optional<std::string> HttpSession::certificateAuthorityFile() const {
+    std::lock_guard lock(worker_->mutex);
+    return worker_->certificateAuthorityFile;
 }
 
 std::string HttpSession::percentEncode(const std::string& text) {
@@ -424,6 +517,7 @@ void HttpSession::start(std::shared_ptr<HttpRequest> request, ResponseValidation
     transfer->validation = std::move(validation);
     transfer->parseJSON = parseJSON;
     transfer->handler = std::move(handler);
+    transfer->certificateAuthorityFile = certificateAuthorityFile();
     worker_->enqueue(std::move(transfer));
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The HTTP facility: one shared session over libcurl. Requests run on the session's own worker
 // thread, which drives every transfer at once and keeps connections alive between calls; outcomes
-// are delivered on the main queue. TLS peer and host verification are always on.
+// are delivered on the main queue. TLS peer and host verification are always on and cannot be
+// turned off. Requests other than GET, HEAD and OPTIONS each go out on a fresh connection, so a
+// kept-alive connection that turns out closed never makes the transport send them twice;
+// redirects are not followed; a reply body larger than `maximumResponseSize` ends the transfer.
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HttpRequest.hpp"
 #include "platform/net/HttpTypes.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +22,11 @@ public:
     static std::shared_ptr<HttpSession> shared();
     ~HttpSession();
 
+    /// The largest reply body accepted, in bytes; a larger one fails with dataLengthExceedsMaximum.
+    static constexpr std::size_t maximumResponseSize = 8 * 1024 * 1024;
+    /// Transfers in flight to one scheme, host and port; later ones wait, their time-out not yet running.
+    static constexpr int maximumConnectionsPerHost = 6;
+
     /// The time-out of requests made from now on, in seconds.
     void setTimeoutInterval(double seconds);
     double timeoutInterval() const;
@@ -25,6 +34,10 @@ public:
     /// Cleared by the run-reset hook.
     void setTimeoutOverride(std::optional<double> seconds);
     std::optional<double> timeoutOverride() const;
+    /// A PEM file of certificate authorities trusted in place of the system's for requests started
+    /// from now on (a gateway with its own authority); absent: the system's. Cleared by the run-reset hook.
+    void setCertificateAuthorityFile(std::optional<std::string> path);
+    std::optional<std::string> certificateAuthorityFile() const;
 
     /// Prepares a request: `params` (a JSON object) go into the URL query or the body as `encoding`
     /// says; a JSON body gets "Content-Type: application/json" unless `headers` name one.

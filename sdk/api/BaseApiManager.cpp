@@ -5,6 +5,7 @@
 #include "platform/foundation/RunReset.hpp"
 #include "platform/net/HttpSession.hpp"
 #include "sdk/api/SecretMasking.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include <mutex>
 
@@ -43,6 +44,7 @@ std::shared_ptr<platform::HttpRequest> BaseApiManager::getDataRequest(const std:
                                                                       const std::optional<platform::HttpHeaders>& headers) {
     auto session = platform::HttpSession::shared();
     session->setTimeoutInterval(requestTimeout);
+    session->setCertificateAuthorityFile(VorekSDKConfigurationManager::shared()->certificateAuthorityFile);
     auto request = session->request(url, method, params, encoding, headers);
     platform::Console::print("url: " + SecretMasking::url(url));
     platform::Console::print("Headers: " + SecretMasking::headersText(headers));

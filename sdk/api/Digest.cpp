@@ -1,6 +1,7 @@
 #include "sdk/api/Digest.hpp"
 
 #include "platform/crypto/Sha256.hpp"
+#include "platform/foundation/Console.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +35,12 @@ std::string sha256(const platform::Data& data) {
     return out;
 }
 
-std::string signatureDigest(const std::string& signatureText) { return Digest::sha256(signatureText).hexStr(); }
+std::string signatureDigest(const std::string& signatureText) {
+    // Neither the text signed (it holds the secure key) nor the signature may reach the console.
+    std::string signature = Digest::sha256(signatureText).hexStr();
+    platform::Console::addSecret(signatureText);
+    platform::Console::addSecret(signature);
+    return signature;
+}
 
 } // namespace vorek

@@ -26,6 +26,12 @@ NetworkError makeNetworkError(const platform::NetError& error) {
     case -1100:
     case -1101:
     case -1103: return NetworkError::IncorrectDataReturned;
+    case -1201:
+    case -1202:
+    case -1203:
+    case -1204:
+    case -1205:
+    case -1206: return NetworkError::ServerCertificateUntrusted;
     default: return NetworkError::Unknown;
     }
 }
@@ -38,6 +44,7 @@ std::string descriptionKey(NetworkError error) {
     case NetworkError::NotReachedServer: return "NetworkError_NotReachedServer";
     case NetworkError::ConnectionLost: return "NetworkError_ConnectionLost";
     case NetworkError::IncorrectDataReturned: return "NetworkError_IncorrectDataReturned";
+    case NetworkError::ServerCertificateUntrusted: return "NetworkError_ServerCertificateUntrusted";
     }
     return "NetworkError_Unknown";
 }

@@ -13,6 +13,8 @@ enum class NetworkError {
     NotReachedServer,
     ConnectionLost,
     IncorrectDataReturned,
+    /// The server's certificate could not be trusted (unknown authority, wrong name, expired).
+    ServerCertificateUntrusted,
 };
 
 /// The class of a platform failure; anything outside the URL-loading domain is Unknown.

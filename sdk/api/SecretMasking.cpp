@@ -1,5 +1,6 @@
 #include "sdk/api/SecretMasking.hpp"
 
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/URLComponents.hpp"
 
@@ -20,62 +21,113 @@ std::string normalized(const std::string& name) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// Runs of 13 to 19 digits (single spaces or dashes between them allowed) read like card numbers.
+// Parts of a lower-case name that mark its value secret.
+constexpr const char* secretNameParts[] = {"token", "password", "passwd", "passcode", "cvv", "cvc", "cvn", "cardnumber",
+                                           "card_number", "securekey", "secure_key", "secretkey", "secret", "apikey",
+                                           "api_key", "mapskey", "maps_key", "otp", "authorization", "cookie", "signature",
+                                           "privatekey", "private_key"};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The length of one separator a card number may be written with at `i` (space, tab, '+', '.',
+// '-', '/', '_', raw or percent-encoded), or 0.
+std::size_t separatorAt(const std::string& text, std::size_t i) {
+    auto isSeparator = [](int c) { return c == ' ' || c == '\t' || c == '+' || c == '.' || c == '-' || c == '/' || c == '_'; };
+    if (isSeparator(static_cast<unsigned char>(text[i]))) return 1;
+    if (text[i] == '%' && i + 2 < text.size()) {
+        int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
+        if (high >= 0 && low >= 0 && isSeparator(high * 16 + low)) return 3;
+    }
+    return 0;
+}
+
+// Card numbers: 13 to 19 digits, whatever separators (up to three in a row) stand between them.
+// A longer run that has separators may hold a card number beside other digits and is masked
+// whole; a longer unbroken run is an identifier, not a card number.
 std::string maskCardNumbers(const std::string& text) {
     std::string out;
+    out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+        if (!isDigit(text[i])) {
             out.push_back(text[i++]);
             continue;
         }
         std::size_t end = i, digits = 0, lastDigitEnd = i;
+        bool separated = false;
         while (end < text.size()) {
-            if (std::isdigit(static_cast<unsigned char>(text[end]))) {
+            if (isDigit(text[end])) {
                 ++digits;
                 lastDigitEnd = ++end;
-            } else if ((text[end] == ' ' || text[end] == '-') && end + 1 < text.size() &&
-                       std::isdigit(static_cast<unsigned char>(text[end + 1]))) {
-                ++end;
-            } else {
-                break;
+                continue;
             }
+            std::size_t j = end;
+            int separators = 0;
+            while (j < text.size() && separators < 3) {
+                std::size_t n = separatorAt(text, j);
+                if (n == 0) break;
+                j += n;
+                ++separators;
+            }
+            if (separators == 0 || j >= text.size() || !isDigit(text[j])) break;
+            separated = true;
+            end = j;
         }
-        if (digits >= 13 && digits <= 19) out += SecretMasking::mask;
+        if ((digits >= 13 && digits <= 19) || (digits > 19 && separated)) out += SecretMasking::mask;
         else out.append(text, i, lastDigitEnd - i);
         i = lastDigitEnd;
     }
     return out;
 }
 
-// Credentials after an authorisation scheme word.
+bool startsWithNoCase(const std::string& text, std::size_t at, std::string_view word) {
+    if (text.size() - at < word.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(text[at + k])) != word[k]) return false;
+    return true;
+}
+
+// Credentials after an authorisation scheme word, in any letter case and after any white space.
 std::string maskCredentials(const std::string& text) {
-    std::string out = text;
-    for (const char* scheme : {"Bearer ", "bearer ", "Basic ", "basic "}) {
-        std::size_t pos = 0;
-        while ((pos = out.find(scheme, pos)) != std::string::npos) {
-            std::size_t start = pos + std::strlen(scheme);
-            std::size_t end = out.find_first_of(" \t\r\n\"',;", start);
-            if (end == std::string::npos) end = out.size();
-            if (end > start && out.compare(start, end - start, SecretMasking::mask) != 0) out.replace(start, end - start, SecretMasking::mask);
-            pos = start;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t wordLength = startsWithNoCase(text, i, "bearer") ? 6 : startsWithNoCase(text, i, "basic") ? 5 : 0;
+        bool wordStart = i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]));
+        std::size_t start = i + wordLength;
+        if (wordLength == 0 || !wordStart || start >= text.size() || !std::isspace(static_cast<unsigned char>(text[start]))) {
+            out.push_back(text[i++]);
+            continue;
         }
+        while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+        std::size_t end = text.find_first_of(" \t\r\n\"',;", start);
+        if (end == std::string::npos) end = text.size();
+        out.append(text, i, start - i);
+        if (end > start) out += SecretMasking::mask;
+        i = end;
     }
     return out;
 }
 
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool endsPairValue(char c) { return c == '"' || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || isSpace(c); }
+bool endsPairValue(char c) { return c == '"' || c == '\'' || c == '\\' || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || isSpace(c); }
 
 // A name written in free text that carries a secret.
 bool namesSecretInText(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* part : {"token", "password", "passwd", "cvv", "cvc", "cvn", "cardnumber", "card_number", "securekey",
-                             "secure_key", "secret", "apikey", "api_key", "otp", "authorization", "cookie"})
+    for (const char* part : secretNameParts)
         if (contains(lower, part)) return true;
-    return false;
+    return lower == "key" || lower == "pin" || lower == "pan";
 }
 
 // "name": "value", "name":123 and name=value pairs whose name carries a secret: the value is
@@ -94,13 +146,18 @@ std::string maskSecretPairs(const std::string& text) {
         while (i < n && isNameCharacter(text[i])) ++i;
         out.append(text, start, i - start);
         if (!namesSecretInText(std::string_view(text).substr(start, i - start))) continue;
+        // Quotes may stand escaped ({\"cvv\":\"123\"} logged inside another JSON string).
+        auto skipQuote = [&](std::size_t& k) {
+            while (k < n && text[k] == '\\') ++k;
+            if (k < n && (text[k] == '"' || text[k] == '\'')) ++k;
+        };
         std::size_t j = i;
-        if (j < n && (text[j] == '"' || text[j] == '\'')) ++j;
+        skipQuote(j);
         while (j < n && isSpace(text[j])) ++j;
         if (j == n || (text[j] != ':' && text[j] != '=')) continue;
         ++j;
         while (j < n && isSpace(text[j])) ++j;
-        if (j < n && text[j] == '"') ++j;
+        skipQuote(j);
         out.append(text, i, j - i);
         out += SecretMasking::mask;
         while (j < n && !endsPairValue(text[j])) ++j;
@@ -113,12 +170,19 @@ std::string maskSecretPairs(const std::string& text) {
 
 const std::string SecretMasking::mask = "***";
 
+namespace {
+// Every console line is masked once the library is loaded, whoever writes it.
+[[maybe_unused]] const bool consoleMasked = [] {
+    platform::Console::setMasking([](const std::string& line) { return SecretMasking::text(line); });
+    return true;
+}();
+} // namespace
+
 bool SecretMasking::isSecretName(const std::string& name) {
     std::string n = normalized(name);
     if (n == "key" || n == "pin" || n == "pan" || n == "cardno") return true;
-    for (const char* part : {"token", "password", "passwd", "cvv", "cvc", "cvn", "cardnumber", "securekey", "secretkey",
-                             "secret", "apikey", "otp", "authorization", "cookie"})
-        if (contains(n, part)) return true;
+    for (const char* part : secretNameParts)
+        if (std::strchr(part, '_') == nullptr && contains(n, part)) return true;
     return false;
 }
 
@@ -134,7 +198,8 @@ platform::Json SecretMasking::maskJson(const platform::Json& json) {
         for (const auto& element : json) out.push_back(maskJson(element));
         return out;
     }
-    if (json.is_string()) return platform::Json(maskCardNumbers(maskCredentials(json.get<std::string>())));
+    // A string may itself hold JSON or name=value text with secrets in it.
+    if (json.is_string()) return platform::Json(text(json.get<std::string>()));
     if (json.is_number_integer() || json.is_number_unsigned()) {
         std::string digits = json.dump();
         if (maskCardNumbers(digits) != digits) return platform::Json(mask);

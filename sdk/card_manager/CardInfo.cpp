@@ -8,6 +8,7 @@
 #include "sdk/api/EncodableDictionary.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
+#include "sdk/api/ErrorObject.hpp"
 #include "sdk/card_manager/CardDetails.hpp"
 #include "sdk/card_requests/CardTokenizationParams.hpp"
 #include "sdk/core/RunGeneration.hpp"
@@ -27,6 +28,17 @@ std::optional<CardDetails> decodeReply(const std::optional<std::string>& data) {
     auto decoded = platform::coding::decode<CardDetails>(std::string_view(*data));
     if (!decoded) return std::nullopt;
     return std::move(decoded.value());
+}
+
+// A reply that names a status other than success in its body did not delete the card, whatever
+// its HTTP status said.
+std::shared_ptr<VorekError> refusedInBody(const std::optional<std::string>& data) {
+    if (!data) return nullptr;
+    auto body = ErrorObject::decode(std::string_view(*data));
+    if (!body) return nullptr;
+    const auto& status = body.value()->statusCode();
+    if (!status || *status == rawValue(VorekSDKStatusCode::success)) return nullptr;
+    return VorekError::make(ErrorObject::getErrorCode(*body.value()), ErrorObject::getErrorMessage(*body.value()));
 }
 
 } // namespace
@@ -92,9 +104,10 @@ void CardInfo::deleteCard(const std::optional<SavedCard>& card, StatusCompletion
     const std::string token = card ? card->token.value_or("") : "";
     ApiManager::makeApiCall(CardTokenizationParams::urlToDeleteCard(token), platform::HttpMethod::Delete,
                             platform::Json::object(), APIHeader::getAPIHeader(),
-                            [completion](std::shared_ptr<const platform::Json>, std::optional<std::string>,
+                            [completion](std::shared_ptr<const platform::Json>, std::optional<std::string> data,
                                          std::shared_ptr<VorekError> error) {
                                 if (error) return completion(std::nullopt, error);
+                                if (auto refused = refusedInBody(data)) return completion(std::nullopt, refused);
                                 completion(VorekSDKStatusCode::success, nullptr);
                             });
 }

@@ -41,6 +41,17 @@ std::string trim(const std::string& text) {
     return toUtf8(in.tempSubStringBetween(begin, end));
 }
 
+std::size_t characterCount(const std::string& text) {
+    auto in = icu::UnicodeString::fromUTF8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return static_cast<std::size_t>(in.countChar32());
+    it->setText(in);
+    std::size_t count = 0;
+    for (int32_t at = it->next(); at != icu::BreakIterator::DONE; at = it->next()) ++count;
+    return count;
+}
+
 std::string onlyLastCharacters(const std::string& text, std::size_t count) {
     auto in = icu::UnicodeString::fromUTF8(text);
     UErrorCode status = U_ZERO_ERROR;

@@ -14,6 +14,8 @@ namespace vorek {
 std::string removingWhitespaces(const std::string& text);
 /// `text` without white space and line breaks at either end.
 std::string trim(const std::string& text);
+/// How many user-perceived characters (extended grapheme clusters) `text` holds.
+std::size_t characterCount(const std::string& text);
 /// The last `count` user-perceived characters of `text` (all of it when shorter).
 std::string onlyLastCharacters(const std::string& text, std::size_t count);
 /// The bytes of the Base64 data between the first comma of `text` and the next comma (or the

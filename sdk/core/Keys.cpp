@@ -1,5 +1,6 @@
 #include "sdk/core/Keys.hpp"
 
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/RunReset.hpp"
 
 #include <cstdlib>
@@ -31,12 +32,15 @@ std::string Keys::Google() {
     std::lock_guard lock(s.mutex);
     if (s.google) return *s.google;
     const char* env = std::getenv("VOREK_MAPS_API_KEY");
-    return env ? env : "";
+    std::string key = env ? env : "";
+    if (!key.empty()) platform::Console::addSecret(key);
+    return key;
 }
 
 void Keys::setGoogle(std::string key) {
     auto& s = setting();
     std::lock_guard lock(s.mutex);
+    platform::Console::addSecret(key);
     s.google = std::move(key);
 }
 

@@ -1,12 +1,20 @@
 #include "sdk/core/LaunchMerchantModel.hpp"
 
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 
 namespace vorek {
 
 LaunchMerchantModel::LaunchMerchantModel(std::optional<std::string> merchantCode,
                                          std::optional<std::string> merchantRefNum, std::optional<std::string> secureKey)
-    : merchantCode_(std::move(merchantCode)), merchantRefNum_(std::move(merchantRefNum)), secureKey_(std::move(secureKey)) {}
+    : merchantCode_(std::move(merchantCode)), merchantRefNum_(std::move(merchantRefNum)), secureKey_(std::move(secureKey)) {
+    if (secureKey_) platform::Console::addSecret(*secureKey_);
+}
+
+void LaunchMerchantModel::setSecureKey(std::optional<std::string> v) {
+    secureKey_ = std::move(v);
+    if (secureKey_) platform::Console::addSecret(*secureKey_);
+}
 
 void to_json(platform::Json& j, const LaunchMerchantModel& m) {
     using namespace platform::coding;

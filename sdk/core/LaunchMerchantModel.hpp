@@ -28,7 +28,8 @@ public:
     virtual const std::optional<PaymentMethod>& paymentMethod() const { return paymentMethod_; }
     virtual void setPaymentMethod(std::optional<PaymentMethod> v) { paymentMethod_ = v; }
     virtual const std::optional<std::string>& secureKey() const { return secureKey_; }
-    virtual void setSecureKey(std::optional<std::string> v) { secureKey_ = std::move(v); }
+    /// The merchant's secure key; from then on no console line shows it.
+    virtual void setSecureKey(std::optional<std::string> v);
     virtual const std::optional<std::string>& branch() const { return branch_; }
     virtual void setBranch(std::optional<std::string> v) { branch_ = std::move(v); }
     virtual const std::optional<std::string>& branchCode() const { return branchCode_; }

@@ -40,6 +40,10 @@ public:
     std::optional<std::string> appLanguage;
     std::optional<std::string> currency;
     bool enable3Ds = false;
+    /// A PEM file of the certificate authorities that sign the gateway's certificate, trusted in
+    /// place of the system's (a gateway with its own authority); absent: the system's. Certificates
+    /// are always verified.
+    std::optional<std::string> certificateAuthorityFile;
     GetAddressMode getAddressMode() const { return GetAddressMode::oldWay; }
 
 private:

@@ -9,6 +9,7 @@
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/core/ThemeStyle.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
 
 #include <any>
 #include <functional>
@@ -72,9 +73,9 @@ public:
     virtual void launchAVL(LaunchParameters parameters);
 
     /// Failures that screens report for the host.
-    const platform::PublishSubject<std::shared_ptr<VorekError>> error;
+    const platform::PublishSubject<std::shared_ptr<VorekError>> error = HostStreams::error();
     /// Results that screens report for the host.
-    const platform::PublishSubject<std::any> success;
+    const platform::PublishSubject<std::any> success = HostStreams::success();
 
 private:
     struct HostCallbacks {

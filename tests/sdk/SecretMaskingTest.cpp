@@ -1,4 +1,7 @@
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/JsonCoding.hpp"
+#include "sdk/api/Digest.hpp"
+#include "tests/support/ConsoleCapture.hpp"
 #include "sdk/api/SecretMasking.hpp"
 
 #include <gtest/gtest.h>
@@ -33,9 +36,9 @@ TEST(SecretMasking, MasksHeadersUrlsAndPlainText) {
 
 TEST(SecretMasking, RecognisesSecretNames) {
     for (const char* name : {"Authorization", "cardNumber", "card_number", "cvv", "CVC", "secureKey", "token",
-                             "customerToken", "password", "otp", "key", "apiKey"})
+                             "customerToken", "password", "otp", "key", "apiKey", "signature", "mapsKey"})
         EXPECT_TRUE(SecretMasking::isSecretName(name)) << name;
-    for (const char* name : {"merchantCode", "amount", "signature", "shippingAddress", "Accept"})
+    for (const char* name : {"merchantCode", "amount", "shippingAddress", "Accept", "keyboard"})
         EXPECT_FALSE(SecretMasking::isSecretName(name)) << name;
 }
 
@@ -48,4 +51,64 @@ TEST(SecretMasking, LongPlainTextIsMaskedInOnePass) {
     EXPECT_NE(masked.find(std::string(200000, 'A')), std::string::npos);
     EXPECT_NE(masked.find("cvv=***"), std::string::npos);
     EXPECT_NE(masked.find("token=\"***\""), std::string::npos);
+}
+
+TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
+    struct Case {
+        const char* text;
+        const char* secret;
+    };
+    const Case cases[] = {
+        {"card 4111111111111111 ok", "4111111111111111"},
+        {"card 4111 1111 1111 1111 ok", "1111 1111"},
+        {"card 4111  1111   1111  1111 ok", "1111   1111"},
+        {"card 4111+1111+1111+1111 ok", "1111+1111"},
+        {"card 4111.1111.1111.1111 ok", "1111.1111"},
+        {"card 4111-1111-1111-1111 ok", "1111-1111"},
+        {"card\t4111\t1111\t1111\t1111 ok", "1111\t1111"},
+        {"GET /pay?number=4000%200000%200000%200002&x=1", "0000%200002"},
+        {"GET /pay?number=4000%2B0000%2B0000%2B0002", "0000%2B0002"},
+        {"GET /pay?number=4000%2d0000%2d0000%2d0002", "0000%2d0002"},
+        {"card 378282246310005 (amex, 15 digits)", "378282246310005"},
+        {"card 4111111111111111 123456 together", "4111111111111111"},
+        {R"({"payload":"{\"cvv\":\"737\",\"otp\":\"482913\"}"})", "737"},
+        {R"({"payload":"{\"cvv\":\"737\",\"otp\":\"482913\"}"})", "482913"},
+        {R"(Params: {"payload":"{\"cvv\":\"737\",\"otp\":\"482913\"}"})", "482913"},
+        {R"(body={\"cvv\":\"737\"})", "737"},
+        {"Authorization: bearer tok-abc", "tok-abc"},
+        {"Authorization: BEARER tok-abc", "tok-abc"},
+        {"Authorization: Bearer\ttok-abc", "tok-abc"},
+        {"Authorization: Bearer   tok-abc", "tok-abc"},
+        {"password=hunter22&user=a", "hunter22"},
+        {"passcode: \"hunter22\"", "hunter22"},
+        {R"({"signature":"ABCDEF0123"})", "ABCDEF0123"},
+        {"signature=ABCDEF0123", "ABCDEF0123"},
+        {R"({"secureKey":"9f1e2d3c"})", "9f1e2d3c"},
+        {"https://maps.test/geo?key=MAPKEY1", "MAPKEY1"},
+        {R"({"apiKey":"AIzaXYZ"})", "AIzaXYZ"},
+        {R"({"otpValue":"730155"})", "730155"},
+        {R"({"cards":[{"cardToken":"ctok-1"}]})", "ctok-1"},
+    };
+    for (const auto& c : cases) {
+        std::string masked = SecretMasking::text(c.text);
+        EXPECT_EQ(masked.find(c.secret), std::string::npos) << c.text << " -> " << masked;
+        EXPECT_NE(masked.find(SecretMasking::mask), std::string::npos) << c.text;
+    }
+    // Text that only looks a little like a secret stays as it is.
+    for (const char* kept : {"order 12345 of 2 items", "2024-01-01 12:00:00", "amount 1500.75 EGP", "keyboard=qwerty",
+                             "id 123456789012345678901234", "basically fine", "tel +20 100 123 4567"})
+        EXPECT_EQ(SecretMasking::text(kept), kept);
+    EXPECT_EQ(SecretMasking::url("https://gw.test/cards?number=4000%200000%200000%200002").find("0002"), std::string::npos);
+}
+
+TEST(SecretMasking, EveryConsoleLineIsMaskedWhoeverWritesIt) {
+    testsupport::ConsoleCapture capture;
+    platform::Console::print("card 4111 1111 1111 1111 cvv=737");
+    // The text signed and the signature itself are secrets once made.
+    std::string signatureText = "M1REF9f1e2d3c4b5a6978150.00";
+    std::string signature = vorek::signatureDigest(signatureText);
+    platform::Console::print("signing " + signatureText + " gives " + signature);
+    for (const char* secret : {"1111 1111", "737", "9f1e2d3c4b5a6978", signature.c_str()})
+        EXPECT_FALSE(capture.contains(secret)) << secret;
+    EXPECT_TRUE(capture.contains("signing *** gives ***"));
 }

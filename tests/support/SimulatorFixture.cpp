@@ -34,6 +34,7 @@ int closedPort() {
 void SimulatorTest::SetUp() {
     simulator().clearScripts();
     simulator().clearRecordedRequests();
+    simulator().clearFaultPlans();
 }
 
 } // namespace testsupport

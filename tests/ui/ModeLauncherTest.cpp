@@ -1,6 +1,8 @@
 // The mode launcher: the standard opening, the host's own controller, and the account check.
 #include "LaunchFixture.hpp"
 
+#include "platform/uikit/Storyboard.hpp"
+
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/AddressListViewController.hpp"
 #include "sdk/address/NearbyAddressViewController.hpp"
@@ -57,6 +59,7 @@ TEST_F(ModeLauncherTest, HostControllerReplacesTheScreenSilentlyExceptForTheCart
 
 TEST_F(ModeLauncherTest, StandardOpeningSetsWhatTheModeNeedsOrReports204) {
     HostCallbacks missing;
+    platform::Storyboard::overrideScene(StoryBoard::cardDetails, ViewControllerIdentifier::savedCards, std::nullopt);
     show(SDKMode::savedCards, hostLaunchModel(true), missing);
     EXPECT_EQ(preText(missing), "Requested Controller Not Found");
     EXPECT_EQ(missing.preCompletions[0]->errorCode(), 204);

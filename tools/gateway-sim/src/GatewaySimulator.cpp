@@ -1,6 +1,7 @@
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include "tools/gateway-sim/src/CardVault.hpp"
+#include "tools/gateway-sim/src/FaultFront.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <httplib.h>
 #include <map>
 #include <mutex>
+#include <openssl/pem.h>
 #include <thread>
 
 namespace gatewaysim {
@@ -38,13 +40,29 @@ RecordedRequest toRecorded(const httplib::Request& req) {
     return r;
 }
 
+// An HTTPS server presenting the identity's certificate (an empty server when it cannot be read:
+// starting it then fails).
+std::unique_ptr<httplib::Server> httpsServer(const TlsIdentity& tls) {
+    auto readPem = [](const std::string& text, auto reader) {
+        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())), &BIO_free);
+        return reader(bio.get(), nullptr, nullptr, nullptr);
+    };
+    X509* certificate = readPem(tls.certificatePem, PEM_read_bio_X509);
+    EVP_PKEY* key = readPem(tls.privateKeyPem, PEM_read_bio_PrivateKey);
+    auto server = std::make_unique<httplib::SSLServer>(certificate, key);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return server;
+}
+
 } // namespace
 
 struct GatewaySimulator::Impl {
     std::string seedPath;
     SeedData seed;
     RouteRegistry routes;
-    httplib::Server server;
+    std::optional<TlsIdentity> tls;
+    std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
     bool running = false;
@@ -54,29 +72,102 @@ struct GatewaySimulator::Impl {
     bool stopping = false;
     std::vector<RecordedRequest> recorded;
     std::map<std::string, Reply> scripts;
+
+    // Fault injection: plans by route ("" for every route without its own), their draws, the
+    // faults injected so far, and the listener that injects them.
+    std::map<std::string, FaultPlan> faultPlans;
+    std::map<std::string, FaultDraw> faultDraws;
+    std::map<Fault, int> injected;
+    std::unique_ptr<FaultFront> front;
+
+    const FaultPlan* planFor(const std::string& route) const {
+        auto it = faultPlans.find(route);
+        if (it == faultPlans.end()) it = faultPlans.find("");
+        return it == faultPlans.end() ? nullptr : &it->second;
+    }
 };
 
-GatewaySimulator::GatewaySimulator(std::string seedPath) : impl_(std::make_unique<Impl>()) {
+Reply GatewaySimulator::serve(const RecordedRequest& request, bool answer) {
+    std::optional<Reply> reply;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->recorded.push_back(request);
+        if (!answer) return Reply{};
+        auto it = impl_->scripts.find(normalizedPath(request.path));
+        if (it != impl_->scripts.end()) reply = it->second;
+    }
+    if (!reply) {
+        if (const Handler* handler = impl_->routes.find(request.method, request.path)) reply = (*handler)(request, impl_->seed);
+        else reply = gatewayError(404, "No route for " + request.method + " " + normalizedPath(request.path));
+    }
+    if (reply->delaySeconds > 0) waitFor(reply->delaySeconds);
+    return *reply;
+}
+
+void GatewaySimulator::setFaultPlan(FaultPlan plan, const std::string& path) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        std::string route = normalizedPath(path);
+        impl_->faultPlans[route] = std::move(plan);
+        for (auto it = impl_->faultDraws.begin(); it != impl_->faultDraws.end();)
+            it = route.empty() || it->first == route ? impl_->faultDraws.erase(it) : std::next(it);
+    }
+    if (impl_->front) return;
+    FaultFront::Hooks hooks;
+    hooks.answer = [this](const RecordedRequest& request, bool answer) { return serve(request, answer); };
+    hooks.draw = [this](const std::string& path) {
+        std::lock_guard lock(impl_->mutex);
+        std::string route = normalizedPath(path);
+        const FaultPlan* plan = impl_->planFor(route);
+        if (!plan) return -1;
+        auto it = impl_->faultDraws.find(route);
+        if (it == impl_->faultDraws.end()) it = impl_->faultDraws.emplace(route, FaultDraw(*plan, route)).first;
+        return it->second.next();
+    };
+    hooks.plan = [this](const std::string& path) {
+        std::lock_guard lock(impl_->mutex);
+        const FaultPlan* plan = impl_->planFor(normalizedPath(path));
+        return plan ? *plan : FaultPlan{};
+    };
+    hooks.injected = [this](Fault fault) {
+        std::lock_guard lock(impl_->mutex);
+        ++impl_->injected[fault];
+    };
+    hooks.stopping = [this] {
+        std::lock_guard lock(impl_->mutex);
+        return impl_->stopping;
+    };
+    impl_->front = std::make_unique<FaultFront>(std::move(hooks));
+    impl_->front->start();
+}
+
+void GatewaySimulator::clearFaultPlans() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->faultPlans.clear();
+    impl_->faultDraws.clear();
+    impl_->injected.clear();
+}
+
+std::string GatewaySimulator::faultBaseURL() const {
+    return impl_->front ? "http://127.0.0.1:" + std::to_string(impl_->front->port()) + "/" : baseURL();
+}
+
+std::map<Fault, int> GatewaySimulator::injectedFaults() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->injected;
+}
+
+GatewaySimulator::GatewaySimulator(std::string seedPath, std::optional<TlsIdentity> tls) : impl_(std::make_unique<Impl>()) {
     impl_->seedPath = std::move(seedPath);
+    impl_->tls = std::move(tls);
+    impl_->server = impl_->tls ? httpsServer(*impl_->tls) : std::make_unique<httplib::Server>();
     std::string error;
     if (auto seed = SeedData::load(impl_->seedPath, &error)) impl_->seed = std::move(*seed);
     else std::fprintf(stderr, "gateway-sim: %s\n", error.c_str());
     registerAllRoutes(impl_->routes);
 
     auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
-        RecordedRequest request = toRecorded(req);
-        std::optional<Reply> reply;
-        {
-            std::lock_guard lock(impl_->mutex);
-            impl_->recorded.push_back(request);
-            auto it = impl_->scripts.find(normalizedPath(request.path));
-            if (it != impl_->scripts.end()) reply = it->second;
-        }
-        if (!reply) {
-            if (const Handler* handler = impl_->routes.find(request.method, request.path)) reply = (*handler)(request, impl_->seed);
-            else reply = gatewayError(404, "No route for " + request.method + " " + normalizedPath(request.path));
-        }
-        if (reply->delaySeconds > 0) waitFor(reply->delaySeconds);
+        std::optional<Reply> reply = serve(toRecorded(req), true);
         res.status = reply->status;
         for (const auto& [name, value] : reply->headers) res.set_header(name, value);
         if (reply->dropConnection) {
@@ -87,7 +178,7 @@ GatewaySimulator::GatewaySimulator(std::string seedPath) : impl_(std::make_uniqu
         }
         if (!reply->body.empty() || !reply->contentType.empty()) res.set_content(reply->body, reply->contentType);
     };
-    auto& server = impl_->server;
+    auto& server = *impl_->server;
     server.set_keep_alive_max_count(100000);
     server.set_tcp_nodelay(true);
     // Kept-alive connections each hold a worker; leave room for many clients at once.
@@ -112,12 +203,12 @@ bool GatewaySimulator::start(int port) {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = false;
     }
-    int bound = port == 0 ? impl_->server.bind_to_any_port("127.0.0.1")
-                          : (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1);
+    int bound = port == 0 ? impl_->server->bind_to_any_port("127.0.0.1")
+                          : (impl_->server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) return false;
     impl_->port = bound;
-    impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-    while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl_->thread = std::thread([this] { impl_->server->listen_after_bind(); });
+    while (!impl_->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     impl_->running = true;
     return true;
 }
@@ -129,14 +220,18 @@ void GatewaySimulator::stop() {
         impl_->stopping = true;
     }
     impl_->stopSignal.notify_all();
-    impl_->server.stop();
+    if (impl_->front) impl_->front->stop();
+    impl_->front.reset();
+    impl_->server->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
     impl_->running = false;
 }
 
 bool GatewaySimulator::isRunning() const { return impl_->running; }
 int GatewaySimulator::port() const { return impl_->port; }
-std::string GatewaySimulator::baseURL() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
+std::string GatewaySimulator::baseURL() const {
+    return std::string(impl_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(impl_->port) + "/";
+}
 const SeedData& GatewaySimulator::seed() const { return impl_->seed; }
 
 std::string simulatedMapsKey();

@@ -3,10 +3,14 @@
 // benchmarks, examples) or by the gateway-sim executable. It records every request and answers
 // from scripted replies first, then from its registered endpoints; unknown routes get a 404
 // gateway error body.
+#include "tools/gateway-sim/src/FaultPlan.hpp"
 #include "tools/gateway-sim/src/SeedData.hpp"
 #include "tools/gateway-sim/src/SimTypes.hpp"
+#include "tools/gateway-sim/src/TlsIdentity.hpp"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +18,9 @@ namespace gatewaysim {
 
 class GatewaySimulator {
 public:
-    /// A simulator over the seed at `seedPath` (default: the source tree's data/seed.json).
-    explicit GatewaySimulator(std::string seedPath = SeedData::defaultPath());
+    /// A simulator over the seed at `seedPath` (default: the source tree's data/seed.json); with
+    /// `tls` it serves HTTPS with that identity's certificate.
+    explicit GatewaySimulator(std::string seedPath = SeedData::defaultPath(), std::optional<TlsIdentity> tls = std::nullopt);
     ~GatewaySimulator();
     GatewaySimulator(const GatewaySimulator&) = delete;
     GatewaySimulator& operator=(const GatewaySimulator&) = delete;
@@ -26,7 +31,7 @@ public:
     void stop();
     bool isRunning() const;
     int port() const;
-    /// "http://127.0.0.1:<port>/": the server address the library is configured with.
+    /// "http://127.0.0.1:<port>/" ("https://" with TLS): the server address the library is configured with.
     std::string baseURL() const;
 
     const SeedData& seed() const;
@@ -44,6 +49,19 @@ public:
 
     /// Blocks the calling thread (the server's) for `seconds`, or until stop.
     void waitFor(double seconds);
+
+    /// Injects faults into requests to `path` (empty: every route without a plan of its own) that
+    /// arrive at `faultBaseURL()`; the plain address stays fault-free. Starts that listener.
+    void setFaultPlan(FaultPlan plan, const std::string& path = "");
+    /// Drops every plan, draw and count (the listener stays, now fault-free).
+    void clearFaultPlans();
+    /// The address of the fault-injecting listener (the plain address until a plan is set).
+    std::string faultBaseURL() const;
+    /// How often each fault was injected since the last clear.
+    std::map<Fault, int> injectedFaults() const;
+
+    /// Records `request` and, when `answer`, produces its reply (script, route, or 404).
+    Reply serve(const RecordedRequest& request, bool answer);
 
 private:
     struct Impl;

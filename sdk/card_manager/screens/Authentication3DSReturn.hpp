@@ -1,0 +1,29 @@
+#pragma once
+// The end of a 3-D Secure step: recognising the library's return address among the pages the
+// issuer's site navigates to, and reading the charge result from its query. Only the first
+// return counts: the provisional start, the finished load and any later navigation of the same
+// return page report nothing more.
+#include "platform/foundation/URL.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
+
+#include <optional>
+#include <string>
+
+namespace vorek {
+
+class Authentication3DSReturn {
+public:
+    /// Whether `url` is the return address: the same scheme, host, port and path (any query).
+    static bool isReturnURL(const std::optional<platform::URL>& url);
+    /// The charge result carried by a return address's query.
+    static PaymentChargeResponse parsePaymentResponse(const platform::URL& url);
+
+    /// The result of `current` when it is the first return seen; none otherwise.
+    std::optional<PaymentChargeResponse> take(const std::optional<platform::URL>& current);
+    bool hasReturned() const { return returned_; }
+
+private:
+    bool returned_ = false;
+};
+
+} // namespace vorek
