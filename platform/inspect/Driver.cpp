@@ -47,6 +47,13 @@ bool Driver::perform(const std::string& rawLine) {
     } else if (verb == "type") {
         auto eq = rest.find(" = ");
         ok = eq != std::string::npos && type(trim(rest.substr(0, eq)), rest.substr(eq + 3));
+    } else if (verb == "item") {
+        ok = tapItem(rest);
+    } else if (verb == "paste") {
+        auto eq = rest.find(" = ");
+        ok = eq != std::string::npos && paste(trim(rest.substr(0, eq)), rest.substr(eq + 3));
+    } else if (verb == "return") {
+        ok = pressReturn(rest);
     } else if (verb == "wait") {
         ok = waitForText(rest);
     } else if (auto handled = extraAction ? extraAction(verb, rest) : std::nullopt) {

@@ -4,6 +4,9 @@
 //   tap TEXT                 tap the control showing TEXT (or with that identifier)
 //   type FIELD = TEXT        type TEXT into the field whose placeholder, text or identifier is FIELD
 //   select TEXT              choose the table row showing TEXT
+//   item TEXT                tap the collection item showing TEXT
+//   paste FIELD = TEXT       paste TEXT at the end of FIELD's text (in one edit)
+//   return FIELD             press the return key in FIELD
 //   wait TEXT                wait until TEXT appears on screen
 //   show                     print the screen
 // Lines starting with '#' and empty lines do nothing. A host adds its own verbs through

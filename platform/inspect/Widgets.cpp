@@ -52,15 +52,13 @@ void Renderer::view(int depth, View& v) {
 
 std::string Renderer::texts(View& container) {
     std::vector<std::string> found;
-    std::function<void(View&, bool)> walk = [&](View& v, bool isContainer) {
+    std::function<void(View&)> walk = [&](View& v) {
         if (v.isHidden() || v.alpha() < 0.01) return;
-        if (!isContainer) {
-            if (auto text = widgetText(v); !text.empty()) found.push_back(inQuotes(text));
-            if (isOpaque(v)) return;
-        }
-        for (auto& s : v.subviews()) walk(*s, false);
+        if (auto text = widgetText(v); !text.empty()) found.push_back(inQuotes(text));
+        if (isOpaque(v)) return;
+        for (auto& s : v.subviews()) walk(*s);
     };
-    walk(container, true);
+    walk(container);
     std::string out;
     for (std::size_t i = 0; i < found.size(); ++i) out += (i ? " | " : "") + found[i];
     return out;

@@ -29,7 +29,7 @@ public:
     /// Renders `view` at `depth`: its widget's own lines, or, for a view without a rendering of its
     /// own, its subviews at the same depth. Hidden and transparent views are left out.
     void view(int depth, View& view);
-    /// The visible texts inside `container` (the container's own excluded), quoted and joined by " | ".
+    /// The visible texts of `container` and the views inside it, quoted and joined by " | ".
     static std::string texts(View& container);
     std::string text() const { return out_.str(); }
 

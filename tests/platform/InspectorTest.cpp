@@ -1,5 +1,6 @@
 // The inspector as a person uses it: the rendering of registered widgets, taps on rows and
 // collection items, text edits, pastes and return, and scrolling a table to a row.
+#include "platform/inspect/Driver.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/Application.hpp"
 #include "platform/uikit/Button.hpp"
@@ -149,4 +150,16 @@ TEST(Inspector, ReplacesPastesAndReturnsThroughTheFieldsDelegate) {
     EXPECT_TRUE(inspect::pressReturn("49915555 6666"));
     EXPECT_EQ(screen.fields->returns, 1);
     EXPECT_FALSE(inspect::pressReturn("No such field"));
+}
+
+TEST(Inspector, TheScriptDriverTapsItemsPastesAndReturns) {
+    Screen screen;
+    inspect::Driver driver;
+    EXPECT_TRUE(driver.perform("item 3 months"));
+    EXPECT_TRUE(driver.perform("paste Card number = 4111"));
+    EXPECT_TRUE(driver.perform("return 4111"));
+    EXPECT_FALSE(driver.perform("paste Card number"));  // no "= TEXT"
+    EXPECT_EQ(screen.lists->selectedItems, (std::vector<IndexPath>{{0, 0}}));
+    EXPECT_EQ(screen.field->text(), "4111");
+    EXPECT_EQ(screen.fields->returns, 1);
 }
