@@ -228,6 +228,8 @@ void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input
         if (anonymous) selectedCard = savedCardForCreditCardValidation(input.creditCardNumberRowVM);
         if (!selectedCard) return;
         const SavedCard card = *selectedCard;
+        // The typed CVV goes with this charge only: a rebuilt card row shows none again.
+        if (anonymous && input.creditCardNumberRowVM) input.creditCardNumberRowVM->cvv.reset();
         if (avlMode) {
             loadAVL(card, avlSenderName, avlTransactionPurpose.value(), enable3Ds);
             return;

@@ -432,6 +432,8 @@ TEST_F(CheckoutValidationTest, ConfirmationsLeaveTheRightState) {
     EXPECT_EQ(vm->selectedCard->brand, "");  // present, not absent
     EXPECT_EQ(vm->selectedCard->creationDate, 0);
     EXPECT_FALSE(vm->selectedCard->token.has_value());
+    EXPECT_FALSE(row->cvv.has_value()) << "the row keeps no CVV once its charge is sent";
+    EXPECT_EQ(row->cardNumber, "4111 1111 1111 1111");
 
     // The stored one-time code is spent before a ValU payment, so the next one asks again.
     signIn(true);

@@ -5,6 +5,7 @@
 #include "sdk/checkout/cells/InstallmentsTableViewCell.hpp"
 #include "sdk/checkout/cells/PaymentMethodTableViewCell.hpp"
 #include "sdk/checkout/cells/PointsToRedeemTableViewCell.hpp"
+#include "sdk/checkout/cells/WalletPaymentOptionsTableViewCell.hpp"
 #include "sdk/checkout/cells/valUInstallmentsTableViewCell.hpp"
 
 namespace checkoutrows {
@@ -15,7 +16,8 @@ RowsBuilder::RowsBuilder() {
         .add<vorek::AVLFieldsCellViewModel, vorek::AVLFieldsCell>()
         .add<vorek::InstallmentsCellViewModel, vorek::InstallmentsTableViewCell>()
         .add<vorek::valUInstallmentsCellViewModel, vorek::valUInstallmentsTableViewCell>()
-        .add<vorek::PaymentMethodCellViewModel, vorek::PaymentMethodTableViewCell>();
+        .add<vorek::PaymentMethodCellViewModel, vorek::PaymentMethodTableViewCell>()
+        .add<vorek::WalletPaymentOptionsCellViewModel, vorek::WalletPaymentOptionsTableViewCell>();
 }
 
 void RowsScreen::viewDidLoad() {

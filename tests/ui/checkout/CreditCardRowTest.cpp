@@ -23,7 +23,10 @@ Edit typing(std::string text) {
     return [text](TextField& f) { f.typeText(text); };
 }
 Edit replacing(std::size_t location, std::size_t length, std::string text) {
-    return [=](TextField& f) { f.replace(TextRange{location, length}, text); };
+    return [=](TextField& f) { platform::inspect::replaceText(f.accessibilityIdentifier, TextRange{location, length}, text); };
+}
+Edit pasting(std::string text) {
+    return [=](TextField& f) { platform::inspect::paste(f.accessibilityIdentifier, text); };
 }
 Edit deleting() {
     return [](TextField& f) { f.deleteBackward(); };
@@ -54,9 +57,9 @@ TEST_F(CheckoutRowsTest, CardEntryFieldsFollowTheTypingRules) {
         {"typing after a full group adds the blank", "card-number", "1234", {}, {}, {}, {typing("5")}, "1234 5"},
         {"deleting a group's first digit takes the blank", "card-number", "1234 5", {}, {}, {}, {deleting()}, "1234"},
         {"deleting a blank removes only the blank", "card-number", "1234 5678", {}, {}, {}, {replacing(4, 1, "")}, "12345678"},
-        {"sixteen digits pasted stay ungrouped", "card-number", {}, {}, {}, {}, {replacing(0, 0, "4111111111111111")},
+        {"sixteen digits pasted stay ungrouped", "card-number", {}, {}, {}, {}, {pasting("4111111111111111")},
          "4111111111111111"},
-        {"a paste with a dash is refused whole", "card-number", {}, {}, {}, {}, {replacing(0, 0, "1234-5678")}, ""},
+        {"a paste with a dash is refused whole", "card-number", {}, {}, {}, {}, {pasting("1234-5678")}, ""},
         {"a letter is refused", "card-number", "12", {}, {}, {}, {typing("a")}, "12"},
         {"a digit at a separator position goes to the end", "card-number", "1234 5678", {}, {}, {},
          {replacing(4, 0, "9")}, "1234 5678 9"},
