@@ -247,7 +247,9 @@ std::string SecretMasking::text(const std::string& text) {
         platform::Json json = platform::coding::parseJson(text);
         if (!json.is_discarded()) return jsonText(json);
     }
-    return maskCardNumbers(maskSecretPairs(maskCredentials(text)));
+    // Card numbers first: a pair's value ends at a space, so a card number written after a secret's
+    // name would otherwise lose only its first group to the pair's mask.
+    return maskSecretPairs(maskCardNumbers(maskCredentials(text)));
 }
 
 std::string SecretMasking::responseDescription(const platform::HttpResponse& response) {
