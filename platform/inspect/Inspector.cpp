@@ -32,6 +32,9 @@ std::string cellTexts(View& cell) {
         if (!dynamic_cast<TableViewCell*>(&v)) {
             if (auto text = visibleText(v); !text.empty()) texts.push_back(inQuotes(text));
         }
+        // A cell's or header's named image (a brand, a selection mark, an arrow) shows by its name.
+        if (auto iv = dynamic_cast<ImageView*>(&v); iv && iv->image() && iv->image()->name())
+            texts.push_back("image " + inQuotes(*iv->image()->name()));
         if (dynamic_cast<Button*>(&v) || dynamic_cast<TextField*>(&v)) return;
         for (auto& s : v.subviews()) walk(*s);
     };

@@ -1,6 +1,7 @@
 #pragma once
 // A label: text (absent or present), colour, font, alignment and lines.
 #include "platform/uikit/View.hpp"
+#include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Font.hpp"
 
 #include <optional>
@@ -17,6 +18,14 @@ public:
     const std::optional<std::string>& text() const { return text_; }
     void setText(std::optional<std::string> text) {
         text_ = std::move(text);
+        attributedText_.reset();
+        invalidateIntrinsicContentSize();
+    }
+    /// Attributed text: the label shows its joined text (cleared by a later `setText`).
+    const std::optional<AttributedString>& attributedText() const { return attributedText_; }
+    void setAttributedText(std::optional<AttributedString> text) {
+        text_ = text ? std::optional<std::string>(text->string()) : std::nullopt;
+        attributedText_ = std::move(text);
         invalidateIntrinsicContentSize();
     }
     Color textColor = Color::black();
@@ -30,6 +39,7 @@ public:
 
 private:
     std::optional<std::string> text_;
+    std::optional<AttributedString> attributedText_;
 };
 
 } // namespace platform

@@ -97,6 +97,11 @@ public:
                         std::function<void(bool)> completion = {});
 
 protected:
+public:
+    /// Called once on each top-level view a nib makes, after it is made.
+    virtual void awakeFromNib() {}
+
+protected:
     /// Called when the view enters or leaves a window.
     virtual void didMoveToWindow() {}
 
