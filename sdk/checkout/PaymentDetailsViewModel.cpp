@@ -1,0 +1,492 @@
+#include "sdk/checkout/PaymentDetailsViewModel.hpp"
+
+#include "sdk/card_manager/CardManagerConstants.hpp"
+#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/checkout/CheckoutConstants.hpp"
+#include "sdk/checkout/cells/CreditCardTableCellViewModel.hpp"
+#include "sdk/checkout/cells/TextInputCellViewModel.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/Extensions.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/merchant/InstallmentPlansInfo.hpp"
+#include "sdk/merchant/MerchantInfo.hpp"
+#include "sdk/merchant/PaymentInfo.hpp"
+#include "sdk/shipping/ShippingInfo.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
+
+#include <cassert>
+
+namespace vorek {
+
+namespace {
+
+/// Characters of a UTF-8 text (code points, not bytes).
+std::size_t characterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char byte : text)
+        if ((byte & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+void toast(const std::string& key) { showToastWithMessage(Localized::getString(key)); }
+
+/// The first delivery option of `courier`, or none.
+std::shared_ptr<DeliveryDataModel> firstOption(const std::shared_ptr<Courier>& courier) {
+    return courier ? courier->firstDeliveryOption() : nullptr;
+}
+
+} // namespace
+
+PaymentDetailsViewModel::PaymentDetailsViewModel()
+    : merchant(std::make_shared<Merchant>()),
+      valUInstallmentsResponse(std::make_shared<valUInstallmentsPlans>()),
+      merchantInfo(std::make_shared<Merchant>()) {
+    if (auto launchMerchant = SDKInitializeModel::shared()->merchant) serviceType = launchMerchant->serviceType();
+    enable3Ds = VorekSDKConfigurationManager::shared()->enable3Ds;
+}
+
+std::shared_ptr<PaymentDetailsViewModel> PaymentDetailsViewModel::self() {
+    auto owned = sharedAs<PaymentDetailsViewModel>();
+    assert(owned && "the checkout view model is held in a std::shared_ptr");
+    return owned;
+}
+
+bool PaymentDetailsViewModel::isSDKGivenAddress() const { return SDKInitializeModel::shared()->shippingAddress != nullptr; }
+
+// ---- Loading ----
+
+void PaymentDetailsViewModel::getMerchantInfo() {
+    isLoading.setValue(true);
+    MerchantInfo::shared()->getMerchantInfo([self = self()](std::shared_ptr<Merchant> record,
+                                                            std::shared_ptr<VorekError> failure) {
+        self->isLoading.setValue(false);
+        if (failure) {
+            self->error.onNext(failure);
+            return;
+        }
+        if (!record) return;
+        self->merchantInfo = record;
+        self->merchant.setValue(record);
+    });
+}
+
+void PaymentDetailsViewModel::fetchCustomerInfo() {
+    auto loyalty = LoyaltyInfo::shared();
+    if (auto cached = loyalty->customerInfo()) {
+        customerInfo.setValue(*cached);
+        return;
+    }
+    isLoading.setValue(true);
+    loyalty->fetchCustomerInfo([self = self()](std::optional<CustomerLoyaltyInfo> profile,
+                                               std::shared_ptr<VorekError> failure) {
+        self->isLoading.setValue(false);
+        if (failure) {
+            self->error.onNext(failure);
+            return;
+        }
+        CustomerLoyaltyInfo info = profile.value_or(CustomerLoyaltyInfo{});
+        self->customerInfo.setValue(info);
+        LoyaltyInfo::shared()->setCustomerInfo(info);
+    });
+}
+
+// ---- Couriers, address and points ----
+
+void PaymentDetailsViewModel::findCouriers(const std::shared_ptr<AddressList>& forAddress, bool forPickup,
+                                           std::function<void(CourierList)> onList) {
+    isLoading.setValue(true);
+    auto done = [self = self(), onList = std::move(onList)](CourierList couriers, std::shared_ptr<VorekError> failure) {
+        self->isLoading.setValue(false);
+        if (failure) {
+            self->error.onNext(failure);
+            return;
+        }
+        if (couriers) onList(std::move(couriers));
+    };
+    if (forPickup)
+        ShippingInfo::shared()->findCouriersForPickUp(std::move(done));
+    else
+        ShippingInfo::shared()->findCouriersPerAddress(forAddress, std::move(done));
+}
+
+void PaymentDetailsViewModel::fetchCourierForDeliveryServiceType(const std::shared_ptr<AddressList>& forAddress,
+                                                                 std::function<void()> completion) {
+    findCouriers(forAddress, false, [this, completion = std::move(completion)](CourierList couriers) {
+        courier = couriers->empty() ? nullptr : couriers->front();
+        if (completion) completion();
+    });
+}
+
+void PaymentDetailsViewModel::fetchCourierForPickupServiceType(std::function<void()> completion) {
+    findCouriers(nullptr, true, [this, completion = std::move(completion)](CourierList couriers) {
+        courier = couriers->empty() ? nullptr : couriers->front();
+        if (completion) completion();
+    });
+}
+
+void PaymentDetailsViewModel::fetchCourierForAddress(const std::shared_ptr<AddressList>& forAddress,
+                                                     std::function<void()> completion) {
+    findCouriers(forAddress, false, [this, completion = std::move(completion)](CourierList couriers) {
+        for (const auto& candidate : *couriers) {
+            auto option = firstOption(candidate);
+            std::optional<std::string> code = option ? option->code : std::nullopt;
+            if (code != serviceType) continue;
+            courier = candidate;
+            if (completion) completion();
+        }
+    });
+}
+
+void PaymentDetailsViewModel::selectSDKGivenAddress() { address = SDKInitializeModel::shared()->shippingAddress; }
+
+void PaymentDetailsViewModel::clearLoyaltyPoints() {
+    auto loyalty = LoyaltyInfo::shared();
+    loyalty->setLoyaltyPoints(std::nullopt);
+    loyalty->setLoyaltyPointsMonetary(std::nullopt);
+}
+
+void PaymentDetailsViewModel::applyPointsDiscount(double monetaryValue) {
+    if (monetaryValue == 0) clearLoyaltyPoints();
+    if (monetaryValue != discount.value()) discount.setValue(monetaryValue);
+}
+
+// ---- Amounts ----
+
+double PaymentDetailsViewModel::getSubTotal() {
+    auto run = SDKInitializeModel::shared();
+    if (avlMode)
+        run->chargeItems = ChargeItems{std::make_shared<ChargeItemsParamsModel>("item_AVL", "", avlAmount, 1)};
+    double sum = 0;
+    for (const auto& line : run->chargeItems.value_or(ChargeItems{})) {
+        if (!line) continue;
+        sum += line->price * static_cast<double>(line->quantity);
+        for (const auto& addon : line->addons.value_or(ChargeItems{}))
+            if (addon) sum += addon->price;
+    }
+    return sum;
+}
+
+double PaymentDetailsViewModel::getVorekFees(std::optional<double> orderAmount) {
+    if (avlMode) return SDKInitializeModel::shared()->avlFees.value_or(0);
+    if (!orderAmount || !selectedPaymentMethod) return 0;
+    const PaymentMethods& method = *selectedPaymentMethod;
+    const double amount = *orderAmount;
+    if (!method.paymentMethodExtraFees)
+        return method.getPercentage(method.percentageFees, method.minPercentageFees, method.maxPercentageFees, amount) +
+               method.fixedFees.value_or(0);
+    for (const auto& tier : *method.paymentMethodExtraFees) {
+        if (tier.feesTypeLookup != "CAF") continue;
+        if (!tier.maxTierAmount || !(amount <= *tier.maxTierAmount)) continue;
+        if (!tier.minTierAmount || !(*tier.minTierAmount <= amount)) continue;
+        return method.getPercentage(tier.percentageFees, tier.minPercentageFees, tier.maxPercentageFees, amount) +
+               tier.fixedFees.value_or(0);
+    }
+    return 0;
+}
+
+double PaymentDetailsViewModel::getDeliveryfees() {
+    auto option = firstOption(courier);
+    return option ? option->shippingFees.value_or(0) : 0;
+}
+
+double PaymentDetailsViewModel::getVoucherDiscount() { return discount.value(); }
+
+double PaymentDetailsViewModel::getTotalAmount() {
+    const double subTotal = getSubTotal();
+    const double fees = getVorekFees(subTotal);
+    const double tax = getTax();
+    const double delivery = getDeliveryfees();
+    return ((subTotal + fees) + delivery) + tax;
+}
+
+double PaymentDetailsViewModel::getTax() {
+    double sum = 0;
+    for (const auto& line : SDKInitializeModel::shared()->chargeItems.value_or(ChargeItems{})) {
+        if (!line) continue;
+        sum += line->tax.value_or(0) * static_cast<double>(line->quantity);
+        for (const auto& addon : line->addons.value_or(ChargeItems{}))
+            if (addon) sum += addon->tax.value_or(0);
+    }
+    if (auto option = firstOption(courier)) sum += option->tax.value_or(0);
+    return sum;
+}
+
+// ---- Validation ----
+
+void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input,
+                                                    const ValidationCompletion& completion) {
+    // A confirmation while a charge is answered would pay the order twice.
+    if (chargeInFlight_) return;
+    const std::string code = selectedPaymentMethod ? selectedPaymentMethod->code.value_or("") : "";
+    if (code.empty()) {
+        toast("select_payment_method");
+        return;
+    }
+    if (selectedCard && selectedCard->brand == rawValue(CardBrands::mirtals)) {
+        payWithSelectedCardToken(*selectedCard, "", 0, enable3Ds);
+        return;
+    }
+    if (code == rawValue(PaymentMethod::payAtVorek)) {
+        payUsingReferenceNumber();
+    } else if (code == rawValue(PaymentMethod::card)) {
+        const bool anonymous = VorekSDKConfigurationManager::shared()->isAnonymousUser();
+        if (anonymous) selectedCard = savedCardForCreditCardValidation(input.creditCardNumberRowVM);
+        if (!selectedCard) return;
+        const SavedCard card = *selectedCard;
+        if (avlMode) {
+            loadAVL(card, avlSenderName, avlTransactionPurpose.value(), enable3Ds);
+            return;
+        }
+        if (card.lastFourDigits.value_or("").empty()) {
+            toast("select_card_for_payment");
+            return;
+        }
+        std::int64_t planId = 0;
+        if (isMerchantSupportsInstallments && selectedInstallmentPlan) planId = selectedInstallmentPlan->id.value_or(0);
+        const std::string cvv = input.cvvForSelectedCard.value_or("");
+        if (!anonymous && characterCount(cvv) < 2) {
+            if (completion) completion(rawValue(PaymentMethod::card));
+            return;
+        }
+        if (anonymous)
+            payUsingCardNumber(card, planId, enable3Ds);
+        else
+            payWithSelectedCardToken(card, cvv, planId, enable3Ds);
+    } else if (code == rawValue(PaymentMethod::mWallet)) {
+        switch (selectedWalletPaymentMethod.value()) {
+        case WalletPaymentMethods::none:
+            toast("please_choose_suitable_epayment");
+            break;
+        case WalletPaymentMethods::notification: {
+            const auto& row = input.mobileNumberRowVM;
+            if (!row || !row->inputValue || trim(*row->inputValue).empty()) {
+                toast("please_enter_mobile_number");
+                break;
+            }
+            payUsingR2P(*row->inputValue);
+            break;
+        }
+        case WalletPaymentMethods::scanQR:
+            payUsingQRCode();
+            break;
+        }
+    } else if (code == rawValue(PaymentMethod::valu)) {
+        const auto& row = input.valuCustomerCodeRowVM;
+        const std::string customerCode = row && row->inputValue ? trim(*row->inputValue) : "";
+        if (customerCode.empty() || !selectedValUInstallmentPlan) {
+            toast("enter_valuCustomerCode");
+            return;
+        }
+        // Counted as it is sent: without the blanks around it.
+        const std::string otp = trim(input.valUOtp.value_or(""));
+        if (!input.valUOtp || characterCount(otp) <= 2) {
+            if (completion) completion(rawValue(PaymentMethod::valu));
+            return;
+        }
+        otpForValUPayment.reset();
+        payUsingValUInstallments(customerCode, otp);
+    } else if (code == rawValue(PaymentMethod::installment)) {
+        getInstallmentPlans();
+    } else if (code == rawValue(PaymentMethod::loyalty)) {
+        payUsingLoyalty();
+    } else if (code == rawValue(PaymentMethod::cashOnDelivery)) {
+        payUsingCashOnDelivery();
+    } else if (code == rawValue(PaymentMethod::cashAccount)) {
+        payUsingCashAccount();
+    }
+}
+
+std::optional<SavedCard> PaymentDetailsViewModel::savedCardForCreditCardValidation(
+    const std::shared_ptr<CreditCardTableCellViewModel>& row) {
+    if (!row) return std::nullopt;
+    const std::string number = removingWhitespaces(trim(row->cardNumber.value_or("")));
+    const std::string month = trim(row->month.value_or(""));
+    const std::string year = trim(row->year.value_or(""));
+    const std::string cvv = trim(row->cvv.value_or(""));
+    std::optional<AddCardErrorMessages> failure;
+    if (characterCount(number) < 16)
+        failure = AddCardErrorMessages::invalidCardNumber;
+    else if (characterCount(month) != 2)
+        failure = AddCardErrorMessages::invalidMonth;
+    else if (characterCount(year) != 2)
+        failure = AddCardErrorMessages::invalidYear;
+    else if (characterCount(cvv) < 3)
+        failure = AddCardErrorMessages::invalidCVV;
+    if (failure) {
+        toast(rawValue(*failure));
+        return std::nullopt;
+    }
+    return SavedCard{.brand = std::string(),
+                     .creationDate = 0,
+                     .lastFourDigits = onlyLastCharacters(number, 4),
+                     .token = std::nullopt,
+                     .cardNumber = number,
+                     .cardExpiryMonth = month,
+                     .cardExpiryYear = year,
+                     .cvv = cvv};
+}
+
+// ---- Gateway operations ----
+
+std::optional<double> PaymentDetailsViewModel::beginCharge() {
+    if (chargeInFlight_) return std::nullopt;
+    chargeInFlight_ = true;
+    isLoading.setValue(true);
+    return getSubTotal();
+}
+
+std::function<void(std::shared_ptr<PaymentChargeResponse>, std::shared_ptr<VorekError>)>
+PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyaltyProfile) {
+    return [self = self(), stream, dropsLoyaltyProfile](std::shared_ptr<PaymentChargeResponse> response,
+                                                         std::shared_ptr<VorekError> failure) {
+        self->chargeInFlight_ = false;
+        self->isLoading.setValue(false);
+        if (failure) {
+            self->error.onNext(failure);
+            return;
+        }
+        if (!response) return;
+        stream.onNext(response);
+        // The charge changed the balances: the next read fetches the profile again.
+        if (dropsLoyaltyProfile) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
+    };
+}
+
+void PaymentDetailsViewModel::payUsingReferenceNumber() {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payUsingReferenceNumber(*amount, address, chargeCompletion(payByRefNumberResponse, false));
+}
+
+void PaymentDetailsViewModel::payWithSelectedCardToken(const SavedCard& card, const std::string& cvv,
+                                                       std::int64_t installmentPlanId, bool enable3DS) {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payWithSelectedCardToken(card, cvv, installmentPlanId, *amount, enable3DS, address,
+                                                    chargeCompletion(payBySelectedCardResponse, false));
+    // The CVV is in the request now; it is not kept for another one.
+    cvvForSelectedCard.reset();
+}
+
+void PaymentDetailsViewModel::payUsingCardNumber(std::optional<SavedCard> card, std::int64_t installmentPlanId,
+                                                 std::optional<bool> enable3DS) {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payUsingCardNumber(std::move(card), installmentPlanId, enable3DS, *amount, address,
+                                              chargeCompletion(payBySelectedCardResponse, false));
+}
+
+void PaymentDetailsViewModel::loadAVL(std::optional<SavedCard> card, std::optional<std::string> senderName,
+                                      std::optional<std::string> transactionPurpose, std::optional<bool>) {
+    auto amount = beginCharge();
+    if (!amount) return;
+    auto run = SDKInitializeModel::shared();
+    PaymentInfo::shared()->loadAVL({.card = std::move(card),
+                                    .enable3DS = enable3Ds,
+                                    .amount = *amount,
+                                    .senderName = std::move(senderName),
+                                    .transactionPurpose = std::move(transactionPurpose),
+                                    .beneficiaryName = run->beneficiaryName,
+                                    .beneficiaryWalletNumber = run->beneficiaryWalletNumber},
+                                   chargeCompletion(payBySelectedCardResponse, false));
+}
+
+void PaymentDetailsViewModel::payUsingLoyalty() {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payUsingLoyalty(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+}
+
+void PaymentDetailsViewModel::payUsingCashOnDelivery() {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payUsingCashOnDelivery(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+}
+
+void PaymentDetailsViewModel::payUsingCashAccount() {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payUsingCashAccount(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+}
+
+void PaymentDetailsViewModel::payUsingR2P(const std::string& mobileNumber) {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payUsingR2P(mobileNumber, *amount, address, chargeCompletion(payByR2PResponse, false));
+}
+
+void PaymentDetailsViewModel::payUsingQRCode() {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payUsingQRCode(*amount, address, chargeCompletion(payUsingQRCodeResponse, false));
+}
+
+void PaymentDetailsViewModel::payUsingValUInstallments(const std::string& valuCustomerCode,
+                                                       std::optional<std::string> otp) {
+    auto amount = beginCharge();
+    if (!amount) return;
+    PaymentInfo::shared()->payUsingValUInstallments(valuCustomerCode, valUInstallmentsResponse.value(),
+                                                    selectedValUInstallmentPlan, std::move(otp), *amount, address,
+                                                    chargeCompletion(payByValUResponse, false));
+}
+
+void PaymentDetailsViewModel::getValUInstallments(const std::string& valuCustomerCode) {
+    isLoading.setValue(true);
+    const double amount = getSubTotal();
+    PaymentInfo::shared()->getValUInstallments(
+        valuCustomerCode, amount,
+        [self = self()](std::shared_ptr<valUInstallmentsPlans> reply, std::shared_ptr<VorekError> failure) {
+            self->isLoading.setValue(false);
+            if (failure) {
+                self->error.onNext(failure);
+                return;
+            }
+            if (reply) self->valUInstallmentsResponse.setValue(reply);
+        });
+}
+
+void PaymentDetailsViewModel::validatePromoCode(const std::string& code) {
+    isLoading.setValue(true);
+    const double amount = getSubTotal();
+    PaymentInfo::shared()->validatePromoCode(
+        code, PromoCode::partnerId, amount,
+        [self = self(), code, amount](std::shared_ptr<PromoCodeResponseModel> reply, std::shared_ptr<VorekError> failure) {
+            self->isLoading.setValue(false);
+            if (failure) {
+                self->error.onNext(failure);
+                return;
+            }
+            if (!reply) return;
+            LoyaltyInfo::shared()->setVoucher(std::make_shared<PromoCodeParams>(code, PromoCode::partnerId, amount));
+            self->discount.setValue(reply->discountAmount.value_or(0));
+            self->promoCodeResponse.onNext(*reply);
+        });
+}
+
+void PaymentDetailsViewModel::couponWithChargeRequest(const std::string& coupon) {
+    isLoading.setValue(true);
+    PaymentInfo::shared()->couponWithChargeRequest(coupon, PromoCode::partnerId, getSubTotal(), address,
+                                                   [self = self()](std::any, std::shared_ptr<VorekError> failure) {
+                                                       self->isLoading.setValue(false);
+                                                       if (failure) self->error.onNext(failure);
+                                                   });
+}
+
+void PaymentDetailsViewModel::getInstallmentPlans() {
+    if (!isMerchantSupportsInstallments) return;
+    isLoading.setValue(true);
+    InstallmentPlansInfo::shared()->getInstallmentsPlans(
+        [self = self()](std::optional<InstallmentPlansInfo::Plans> plans, std::shared_ptr<VorekError> failure) {
+            self->isLoading.setValue(false);
+            if (failure) {
+                self->error.onNext(failure);
+                return;
+            }
+            if (plans) self->installmentPlans.setValue(*plans);
+        });
+}
+
+} // namespace vorek

@@ -1,0 +1,214 @@
+#pragma once
+// The state behind the checkout screen: the merchant record with its payment methods, the
+// customer's loyalty profile, the chosen method and its details, the AVL inputs, the voucher and
+// points state, the address and courier, and the table's sections. It loads the merchant, the
+// loyalty profile and a courier, computes the order's amounts, checks that the chosen method has
+// what it needs and starts exactly one gateway operation per confirmation. It creates no views:
+// values a screen redraws from are binding boxes, one-off results are event streams.
+//
+// Hold it in a std::shared_ptr: every request's completion keeps the view model alive until it
+// runs. Everything runs on the main queue.
+#include "platform/rx/DisposeBag.hpp"
+#include "platform/rx/PublishSubject.hpp"
+#include "platform/uikit/Color.hpp"
+#include "sdk/api/VorekError.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/charge_requests/PromoCodeResponseModel.hpp"
+#include "sdk/core/AddressList.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/installments/InstallmentPlansData.hpp"
+#include "sdk/installments/valUInstallmentsPlans.hpp"
+#include "sdk/loyalty/CustomerLoyaltyInfo.hpp"
+#include "sdk/merchant/Merchant.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
+#include "sdk/shipping/Courier.hpp"
+#include "sdk/ui_base/BaseViewModel.hpp"
+#include "sdk/ui_base/Observable.hpp"
+#include "sdk/ui_base/SectionViewModel.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorek {
+
+class TextInputCellViewModel;
+class CreditCardTableCellViewModel;
+
+class PaymentDetailsViewModel : public BaseViewModel {
+public:
+    using Sections = std::vector<std::shared_ptr<SectionViewModel>>;
+    using InstallmentPlansList = std::vector<std::shared_ptr<InstallmentPlansData>>;
+    using ChargeStream = platform::PublishSubject<std::shared_ptr<PaymentChargeResponse>>;
+
+    /// What the confirm action hands to the validation, by name.
+    struct ValidationInput {
+        /// The wallet mobile-number row.
+        std::shared_ptr<TextInputCellViewModel> mobileNumberRowVM{};
+        /// The ValU customer-code row.
+        std::shared_ptr<TextInputCellViewModel> valuCustomerCodeRowVM{};
+        /// The saved card's CVV as last entered in the prompt.
+        std::optional<std::string> cvvForSelectedCard{};
+        /// The ValU one-time code as last entered in the prompt.
+        std::optional<std::string> valUOtp{};
+        /// The card-entry row of an anonymous customer.
+        std::shared_ptr<CreditCardTableCellViewModel> creditCardNumberRowVM{};
+    };
+    /// Told which extra input to ask for: "PayUsingCC" (a CVV) or "VALU" (a one-time code).
+    using ValidationCompletion = std::function<void(const std::string&)>;
+
+    /// Reads the launch merchant's service type and the 3-D Secure setting once, now.
+    PaymentDetailsViewModel();
+
+    // ---- Binding boxes and streams (never replaced) ----
+    /// True while a request started here is in flight; one flag for all requests.
+    Observable<bool> isLoading{false};
+    /// The checkout table's sections; the table builder writes them.
+    Observable<Sections> sectionViewModels{Sections{}};
+    /// Every failure of a request started here.
+    platform::PublishSubject<std::shared_ptr<VorekError>> error;
+    /// The last merchant record received (an empty record at first).
+    Observable<std::shared_ptr<Merchant>> merchant;
+    /// The wallet option of the mobile-wallet method.
+    Observable<WalletPaymentMethods> selectedWalletPaymentMethod{WalletPaymentMethods::none};
+    /// The customer's loyalty profile (empty at first).
+    Observable<CustomerLoyaltyInfo> customerInfo{CustomerLoyaltyInfo{}};
+    /// The purpose of the AVL transfer, chosen in the screen's picker.
+    Observable<std::string> avlTransactionPurpose{std::string()};
+    /// Set when the AVL purpose field is tapped; the screen opens its picker and resets it.
+    Observable<bool> transactionPurposesTapped{false};
+    /// The amount taken off the order: the voucher's discount or the redeemed points' value.
+    Observable<double> discount{0.0};
+    Observable<bool> isVoucherApplied{false};
+    /// The card chosen in the card chooser or just added.
+    platform::PublishSubject<SavedCard> selectedCardObserver;
+    ChargeStream payByRefNumberResponse;
+    /// Declared for the screen; nothing publishes on it.
+    ChargeStream payByLoyaltyResponse;
+    /// Card, AVL, loyalty, cash-on-delivery and cash-account charges.
+    ChargeStream payBySelectedCardResponse;
+    Observable<InstallmentPlansList> installmentPlans{InstallmentPlansList{}};
+    ChargeStream payByR2PResponse;
+    ChargeStream payUsingQRCodeResponse;
+    platform::PublishSubject<PromoCodeResponseModel> promoCodeResponse;
+    /// The ValU verification answer for the customer's code (empty at first).
+    Observable<std::shared_ptr<valUInstallmentsPlans>> valUInstallmentsResponse;
+    ChargeStream payByValUResponse;
+
+    // ---- State the screen, the table builder and the rows read and write ----
+    /// The same record as `merchant`, for direct reads.
+    std::shared_ptr<Merchant> merchantInfo;
+    std::optional<SavedCard> selectedCard;
+    std::shared_ptr<PaymentMethods> selectedPaymentMethod;
+    bool isMerchantSupportsInstallments = false;
+    std::optional<InstallmentPlans> selectedInstallmentPlan;
+    std::optional<std::string> cvvForSelectedCard;
+    std::optional<std::string> otpForValUPayment;
+    bool avlMode = false;
+    double avlAmount = 0;
+    std::string avlSenderName;
+    bool anonymousMode = false;
+    /// "PICKUP", "DELIVERY", "DINING_IN" or whatever the host passed.
+    std::optional<std::string> serviceType;
+    bool addVoucherDimmed = false;
+    bool loyaltyPointsDimmed = false;
+    bool enable3Ds = false;
+    /// The voucher code the customer typed.
+    std::optional<std::string> promoCode;
+    std::optional<TenureList> selectedValUInstallmentPlan;
+    std::shared_ptr<AddressList> address;
+    std::shared_ptr<Courier> courier;
+    std::optional<ControllerType> controllerType = ControllerType::paymentMethods;
+    platform::Color cellBackgroundColor = platform::Color::clear();
+
+    /// Whether the launch data carries a shipping address.
+    virtual bool isSDKGivenAddress() const;
+
+    // ---- Loading ----
+    virtual void getMerchantInfo();
+    /// From the loyalty service's cached profile when it holds one, else from the gateway.
+    virtual void fetchCustomerInfo();
+
+    // ---- Amounts ----
+    /// The cart's lines and add-ons; in AVL mode the AVL amount, which becomes the only cart line.
+    virtual double getSubTotal();
+    /// The selected method's fee on `orderAmount` (the launch's AVL fee in AVL mode).
+    virtual double getVorekFees(std::optional<double> orderAmount);
+    virtual double getDeliveryfees();
+    virtual double getVoucherDiscount();
+    /// Sub-total, fees, delivery and tax; no discount taken off.
+    virtual double getTotalAmount();
+    virtual double getTax();
+
+    // ---- Validation ----
+    /// Checks what the chosen method needs and ends in one toast, one call of `completion`, one
+    /// gateway operation, or nothing. While a charge started here is in flight it does nothing.
+    virtual void validatePaymentMethod(const ValidationInput& input, const ValidationCompletion& completion);
+
+    // ---- Gateway operations ----
+    // A charge (every pay... operation, loadAVL and the ValU payment) is refused while another
+    // charge started here is in flight, so one confirmation sends at most one charge.
+    virtual void payUsingReferenceNumber();
+    virtual void payWithSelectedCardToken(const SavedCard& card, const std::string& cvv, std::int64_t installmentPlanId,
+                                          bool enable3DS);
+    virtual void payUsingCardNumber(std::optional<SavedCard> card, std::int64_t installmentPlanId,
+                                    std::optional<bool> enable3DS);
+    virtual void loadAVL(std::optional<SavedCard> card, std::optional<std::string> senderName,
+                         std::optional<std::string> transactionPurpose, std::optional<bool> enable3DS);
+    virtual void payUsingLoyalty();
+    virtual void payUsingCashOnDelivery();
+    virtual void payUsingCashAccount();
+    virtual void validatePromoCode(const std::string& code);
+    virtual void couponWithChargeRequest(const std::string& coupon);
+    virtual void getValUInstallments(const std::string& valuCustomerCode);
+    virtual void payUsingValUInstallments(const std::string& valuCustomerCode, std::optional<std::string> otp);
+    /// Only when the merchant supports installments; may answer before returning (cached plans).
+    virtual void getInstallmentPlans();
+    virtual void payUsingR2P(const std::string& mobileNumber);
+    virtual void payUsingQRCode();
+
+    /// Whether a charge started here is waiting for its answer.
+    bool isChargeInFlight() const { return chargeInFlight_; }
+
+    // ---- Couriers, address and points ----
+    /// The first courier found for `address`; `completion` runs once when the search answers
+    /// with a list, never on a failure.
+    void fetchCourierForDeliveryServiceType(const std::shared_ptr<AddressList>& address, std::function<void()> completion);
+    /// The first pick-up courier; `completion` as above.
+    void fetchCourierForPickupServiceType(std::function<void()> completion);
+    /// Every courier of the search whose first option's code is the service type becomes the
+    /// courier in turn (the last match stays); `completion` runs once per match.
+    void fetchCourierForAddress(const std::shared_ptr<AddressList>& address, std::function<void()> completion);
+    /// The launch data's shipping address becomes `address`.
+    void selectSDKGivenAddress();
+    /// No points are redeemed with the next charge: points and their value become absent.
+    void clearLoyaltyPoints();
+    /// The redeem-points row reports the money value of the points it accepted, or 0 when it
+    /// rejected or cleared the amount. A new value becomes the discount; 0 also ends the
+    /// redemption in the loyalty service, so no charge redeems points the screen no longer shows.
+    void applyPointsDiscount(double monetaryValue);
+
+private:
+    /// The entered card of an anonymous customer, or none after at most one toast.
+    virtual std::optional<SavedCard> savedCardForCreditCardValidation(
+        const std::shared_ptr<CreditCardTableCellViewModel>& row);
+
+    /// This view model, owned, for completions to hold.
+    std::shared_ptr<PaymentDetailsViewModel> self();
+    /// Starts a charge unless one is in flight: sets the flags and returns the sub-total to send.
+    std::optional<double> beginCharge();
+    /// The common ending of a charge: flags off, then the error or the response on `stream`.
+    std::function<void(std::shared_ptr<PaymentChargeResponse>, std::shared_ptr<VorekError>)> chargeCompletion(
+        ChargeStream stream, bool dropsLoyaltyProfile);
+    using CourierList = std::optional<std::vector<std::shared_ptr<Courier>>>;
+    void findCouriers(const std::shared_ptr<AddressList>& address, bool forPickup,
+                      std::function<void(CourierList)> onList);
+
+    bool chargeInFlight_ = false;
+    platform::DisposeBag disposable;
+};
+
+} // namespace vorek
