@@ -92,12 +92,12 @@ std::vector<std::shared_ptr<PaymentBreakupCellViewModel>> PaymentReceiptControll
 
     std::vector<std::shared_ptr<PaymentBreakupCellViewModel>> rows;
     auto merchant = SDKInitializeModel::shared()->merchant;
-    auto serviceType = merchant ? merchant->serviceType : std::nullopt;
+    auto serviceType = merchant ? merchant->serviceType() : std::nullopt;
     auto line = [&](const std::string& key, double price, bool bold = false) {
         rows.push_back(std::make_shared<PaymentBreakupCellViewModel>(Localized::getString(key), price, bold));
     };
-    if (merchant && merchant->branch)
-        rows.push_back(std::make_shared<PaymentBreakupCellViewModel>(Localized::getString("branch"), merchant->branch));
+    if (merchant && merchant->branch())
+        rows.push_back(std::make_shared<PaymentBreakupCellViewModel>(Localized::getString("branch"), merchant->branch()));
     if (serviceType)
         rows.push_back(std::make_shared<PaymentBreakupCellViewModel>(Localized::getString("serviceType"), serviceType));
     line("order_amount", orderAmount);
