@@ -228,7 +228,11 @@ std::shared_ptr<View> find(const std::string& textOrIdentifier) {
 }
 
 bool tap(const std::shared_ptr<View>& view) {
-    if (!view || !view->isVisible() || !view->userInteractionEnabled) return false;
+    if (!view || !view->isVisible()) return false;
+    // A view inside one that takes no touches cannot be reached by a finger either.
+    for (auto v = view; v; v = v->superview()) {
+        if (!v->userInteractionEnabled) return false;
+    }
     if (auto toast = std::dynamic_pointer_cast<ToastView>(view)) {
         Toast::tap(toast);
         return true;

@@ -39,6 +39,7 @@ void PaymentAddressTableViewCell::setupTheme() {
     if (!button) return;
     button->setAttributedTitle(platform::AttributedString(platform::AttributedRun{
         .text = Localized::getString("change_title"),
+        .font = std::nullopt,
         .foregroundColor = platform::Color::fromComponents(1, 81.0 / 255.0, 0, 1),
         .underline = platform::UnderlineStyle::single}));
 }

@@ -32,9 +32,13 @@ WalletAccounts account(const std::string& type, std::optional<double> balance) {
 }
 
 class PaymentDetailsControllerTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         platform::RunReset::resetAll();
+        vm = std::make_shared<PaymentDetailsViewModel>();
+        builder = std::make_shared<PaymentDetailsController>(vm);
+        selections.clear();
+        cardChooserOpened = 0;
         VorekSDKConfigurationManager::shared()->currency = "EGP";
         auto state = SDKInitializeModel::shared();
         state->chargeItems = ChargeItems{std::make_shared<ChargeItemsParamsModel>("i1", "Bread", 50.0, 2)};
@@ -65,8 +69,8 @@ protected:
         return describeSections(vm->sectionViewModels.value());
     }
 
-    std::shared_ptr<PaymentDetailsViewModel> vm = std::make_shared<PaymentDetailsViewModel>();
-    std::shared_ptr<PaymentDetailsController> builder = std::make_shared<PaymentDetailsController>(vm);
+    std::shared_ptr<PaymentDetailsViewModel> vm;
+    std::shared_ptr<PaymentDetailsController> builder;
     std::vector<std::string> selections;
     int cardChooserOpened = 0;
 };

@@ -55,7 +55,7 @@ TEST_F(PaymentReceiptControllerTest, CardReferenceNumberAndCashOnDeliveryInEngli
     };
     std::vector<Case> cases = {
         {"EN", "en", "PayUsingCC", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#50B748 centred
+  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#44B0A0 centred
 section 1 textOnly height=0 hidden
   PaymentBreakupCellViewModel: title="Service type" amount="PICKUP"
   PaymentBreakupCellViewModel: title="Order amount" amount="100.00 EGP"
@@ -68,7 +68,7 @@ section 3 textOnly height=0 hidden
   TextOnlyCellViewModel: title="Your card was charged 100% of the total." color=#000000 left
 )"},
         {"EN", "en", "PayAtVorek", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#50B748 centred
+  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#44B0A0 centred
 section 1 textOnly height=0 hidden
   PaymentBreakupCellViewModel: title="Service type" amount="PICKUP"
   PaymentBreakupCellViewModel: title="Order amount" amount="100.00 EGP"
@@ -81,7 +81,7 @@ section 3 textOnly height=0 hidden
   TextOnlyCellViewModel: title="Pay the amount at any payment outlet before 14/11/2023." color=#000000 left
 )"},
         {"EN", "en", "CashOnDelivery", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#50B748 centred
+  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#44B0A0 centred
 section 1 textOnly height=0 hidden
   PaymentBreakupCellViewModel: title="Service type" amount="PICKUP"
   PaymentBreakupCellViewModel: title="Order amount" amount="100.00 EGP"
@@ -94,7 +94,7 @@ section 3 textOnly height=0 hidden
   TextOnlyCellViewModel: title="" color=#000000 left
 )"},
         {"ar-eg", "ar", "PayUsingCC", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#50B748 centred
+  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#44B0A0 centred
 section 1 textOnly height=0 hidden
   PaymentBreakupCellViewModel: title="نوع الخدمة" amount="PICKUP"
   PaymentBreakupCellViewModel: title="قيمة الطلب" amount="100.00 EGP"
@@ -107,7 +107,7 @@ section 3 textOnly height=0 hidden
   TextOnlyCellViewModel: title="تم خصم 100% من الإجمالي من بطاقتك." color=#000000 left
 )"},
         {"ar-eg", "ar", "PayAtVorek", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#50B748 centred
+  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#44B0A0 centred
 section 1 textOnly height=0 hidden
   PaymentBreakupCellViewModel: title="نوع الخدمة" amount="PICKUP"
   PaymentBreakupCellViewModel: title="قيمة الطلب" amount="100.00 EGP"
@@ -120,7 +120,7 @@ section 3 textOnly height=0 hidden
   TextOnlyCellViewModel: title="ادفع المبلغ في أي منفذ دفع قبل 14/11/2023." color=#000000 left
 )"},
         {"ar-eg", "ar", "CashOnDelivery", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#50B748 centred
+  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#44B0A0 centred
 section 1 textOnly height=0 hidden
   PaymentBreakupCellViewModel: title="نوع الخدمة" amount="PICKUP"
   PaymentBreakupCellViewModel: title="قيمة الطلب" amount="100.00 EGP"
@@ -172,7 +172,7 @@ TEST_F(PaymentReceiptControllerTest, NoResponseNoStyleNoMerchantStillFourSection
     auto controller = std::make_shared<PaymentReceiptController>();
     controller->buildViewModels();
     EXPECT_EQ(describeSections(controller->viewModel->sectionViewModels.value()), R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Thank you for choosing " color=#50B748 centred
+  TextOnlyCellViewModel: title="Thank you for choosing " color=#44B0A0 centred
 section 1 textOnly height=0 hidden
   PaymentBreakupCellViewModel: title="Order amount" amount="0.00 EGP"
   PaymentBreakupCellViewModel: title="Total" amount="0.00 EGP" bold

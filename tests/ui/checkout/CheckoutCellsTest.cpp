@@ -64,8 +64,8 @@ protected:
         sections = {makeSection({.rowViewModels = std::move(rows)})};
         table->reloadData();
         auto text = platform::inspect::render();
-        auto start = text.find("    table\n");
-        return start == std::string::npos ? text : text.substr(start + 10);
+        auto start = text.find("  table\n");
+        return start == std::string::npos ? text : text.substr(start + 8);
     }
     template <class Cell>
     std::shared_ptr<Cell> cell(int row = 0) {
@@ -185,7 +185,7 @@ TEST_F(CheckoutCellsTest, EachDisplayRowShowsItsTextsImagesAndMarks) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto text = show({c.row()});
-        EXPECT_EQ(text, "      section 0\n        row 0:" + (c.rendered.empty() ? "" : " " + c.rendered) + "\n");
+        EXPECT_EQ(text, "    section 0\n      row 0:" + (c.rendered.empty() ? "" : " " + c.rendered) + "\n");
     }
 }
 
