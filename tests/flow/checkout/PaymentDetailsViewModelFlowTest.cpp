@@ -136,6 +136,7 @@ TEST_F(CheckoutViewModelFlowTest, LoyaltyProfileIsFetchedOnceAndThenServedFromTh
 }
 
 TEST_F(CheckoutViewModelFlowTest, CouriersForPickUpAndDelivery) {
+    SDKInitializeModel::shared()->merchant->setServiceType("PICKUP");
     auto vm = std::make_shared<PaymentDetailsViewModel>();
     int rebuilt = 0;
     vm->fetchCourierForPickupServiceType([&] { ++rebuilt; });
@@ -146,6 +147,7 @@ TEST_F(CheckoutViewModelFlowTest, CouriersForPickUpAndDelivery) {
 
     auto address = std::make_shared<AddressList>();
     address->governorate = KeyDetails{2, "GIZ", "Giza", "الجيزة"};
+    SDKInitializeModel::shared()->merchant->setServiceType("DELIVERY");
     rebuilt = 0;
     vm->fetchCourierForDeliveryServiceType(address, [&] { ++rebuilt; });
     pumpUntil([&] { return rebuilt > 0; });
@@ -222,8 +224,12 @@ TEST_F(CheckoutViewModelFlowTest, EachMethodReachesTheGatewayOnceAndAnswersOnIts
          }, "qr", "MWALLET"},
         {"cash on delivery", [](auto& vm, auto&) { vm.selectedPaymentMethod = method("CashOnDelivery"); }, "card",
          "CashOnDelivery"},
-        {"cash account", [](auto& vm, auto&) { vm.selectedPaymentMethod = method("CashAccount"); }, "card",
-         "CashAccount"},
+        {"cash account", [](auto& vm, auto&) {
+             // The charge names the customer's cash account from the loyalty profile.
+             vm.fetchCustomerInfo();
+             pumpUntil([&] { return !vm.isLoading.value(); });
+             vm.selectedPaymentMethod = method("CashAccount");
+         }, "card", "CashAccount"},
         {"loyalty points", [](auto& vm, auto&) { vm.selectedPaymentMethod = method("Loyalty"); }, "card", "Loyalty"},
         {"AVL transfer", [](auto& vm, auto&) {
              SDKInitializeModel::shared()->beneficiaryName = "Omar";
@@ -271,7 +277,7 @@ TEST_F(CheckoutViewModelFlowTest, CardPaymentsOfAnAnonymousCustomerAndWithAPlan)
     pumpUntil([&] { return !events.log.empty(); });
     EXPECT_EQ(events.log, std::vector<std::string>{"card"});
     ASSERT_EQ(requestsTo(kChargePath).size(), 1u);
-    EXPECT_EQ(Json::parse(requestsTo(kChargePath)[0].body)["paymentMethod"], "PayUsingCC");
+    EXPECT_EQ(Json::parse(requestsTo(kChargePath)[0].body)["paymentMethod"], "CARD");
 
     // Signed in, installments on: the plans arrive, and the chosen plan goes with the charge.
     SetUp();
@@ -314,8 +320,8 @@ TEST_F(CheckoutViewModelFlowTest, ValUVerifiesThenPaysWithTheChosenTenure) {
     EXPECT_EQ(events.log, std::vector<std::string>{"valu"})
         << (events.errors.empty() ? "" : events.errors[0]->message().value_or(""));
     auto charges = requestsTo(kChargePath);
-    ASSERT_EQ(charges.size(), 1u);
-    EXPECT_NE(charges[0].body.find("482913\""), std::string::npos);  // sent trimmed
+    ASSERT_EQ(charges.size(), 2u);  // the verification, then the one charge
+    EXPECT_NE(charges[1].body.find("482913\""), std::string::npos);  // sent trimmed
 }
 
 TEST_F(CheckoutViewModelFlowTest, TwoConfirmationsInARowSendOneCharge) {

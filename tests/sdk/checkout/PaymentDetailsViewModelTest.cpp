@@ -89,7 +89,9 @@ public:
 
 class CheckoutValidationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { reset(); }
+    /// A new run; the reset also forgets the application's windows, so toasts get a new one.
+    void reset() {
         platform::RunReset::resetAll();
         window = std::make_shared<platform::Window>();
         window->makeKeyAndVisible();
@@ -403,7 +405,7 @@ TEST_F(CheckoutValidationTest, EachMethodEndsInOneToastOnePromptOrOneOperation) 
         {"unknown code", true, [](auto& vm) { vm.selectedPaymentMethod = method("payusingcc"); }, {}, {"", "", ""}},
     };
     for (const auto& c : cases) {
-        platform::RunReset::resetAll();
+        reset();
         signIn(c.signedIn);
         auto vm = std::make_shared<DispatchRecorder>();
         c.setUp(*vm);
