@@ -1,5 +1,6 @@
 #include "platform/foundation/Console.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -11,6 +12,7 @@ struct State {
     bool capturing = false;
     bool muted = false;
     std::vector<std::string> lines;
+    std::vector<std::string> secrets;
 };
 State& state() {
     static State s;
@@ -18,9 +20,32 @@ State& state() {
 }
 } // namespace
 
-void Console::print(const std::string& line) {
+namespace {
+std::string masked(std::string line, const std::vector<std::string>& secrets) {
+    for (const auto& secret : secrets) {
+        for (auto at = line.find(secret); at != std::string::npos; at = line.find(secret, at + 3)) line.replace(at, secret.size(), "***");
+    }
+    return line;
+}
+} // namespace
+
+void Console::addSecret(const std::string& value) {
+    if (value.empty()) return;
     auto& s = state();
     std::lock_guard lock(s.mutex);
+    if (std::find(s.secrets.begin(), s.secrets.end(), value) == s.secrets.end()) s.secrets.push_back(value);
+}
+
+void Console::clearSecrets() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.secrets.clear();
+}
+
+void Console::print(const std::string& rawLine) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    const std::string line = masked(rawLine, s.secrets);
     if (s.capturing) {
         s.lines.push_back(line);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The debug console: the one sink every part of the library writes its diagnostic lines to.
-// Lines go to stderr unless a capture is installed (tests read what was written).
+// Lines go to stderr unless a capture is installed (tests read what was written). Values named as
+// secrets (the map provider's key) are replaced by "***" in every line, whoever writes it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     static std::vector<std::string> captured();
     /// Silences the console entirely (benchmarks).
     static void setMuted(bool muted);
+    /// From now on, `value` is written as "***" wherever it appears in a line (empty values are ignored).
+    static void addSecret(const std::string& value);
+    /// Forgets every secret (a new run).
+    static void clearSecrets();
 };
 
 } // namespace platform

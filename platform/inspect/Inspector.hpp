@@ -16,7 +16,13 @@
 //   alert "Title" "Message"
 //     button "OK"
 //   toast "Saved"
+//
+// Each kind of view is known through its registered widget entry (platform/inspect/Widgets.hpp):
+// a new widget registers its rendering, text and taps there instead of growing this file.
+#include "platform/inspect/Widgets.hpp"
+#include "platform/uikit/CollectionView.hpp"
 #include "platform/uikit/TableView.hpp"
+#include "platform/uikit/TextField.hpp"
 #include "platform/uikit/Window.hpp"
 
 #include <memory>
@@ -61,6 +67,25 @@ bool selectRow(IndexPath indexPath);
 bool swipeToDelete(const std::string& text);
 /// The top-most visible table.
 std::shared_ptr<TableView> topTable();
+/// Scrolls the top-most table so that row `indexPath` is at its top (as far as the content allows).
+bool scrollToRow(IndexPath indexPath);
+/// The top-most visible collection.
+std::shared_ptr<CollectionView> topCollection();
+/// Taps the item of a visible collection whose cell shows `text`.
+bool tapItem(const std::string& text);
+/// Taps item `indexPath` of the top-most collection.
+bool tapItem(IndexPath indexPath);
+
+/// The field whose text, placeholder or identifier is `field` (null when none is visible).
+std::shared_ptr<TextField> field(const std::string& field);
+/// Replaces the UTF-16 `range` of the field's text by `text` in one edit (passing the delegate's question).
+bool replaceText(const std::string& field, TextRange range, const std::string& text);
+/// Pastes `text` at the end of the field's text, in one edit.
+bool paste(const std::string& field, const std::string& text);
+/// Pastes the general pasteboard's string at the end of the field's text; false when the pasteboard holds none.
+bool paste(const std::string& field);
+/// Presses the return key in the field.
+bool pressReturn(const std::string& field);
 /// Lets animations and transitions finish: advances the run loop's clock.
 void settle(double seconds = 1.0);
 

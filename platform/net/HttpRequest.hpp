@@ -25,14 +25,29 @@ public:
     const std::optional<std::string>& body() const { return body_; }
     /// The time-out in seconds fixed when the request was made.
     double timeout() const { return timeout_; }
+    /// Asks for the request's own time-out (before the start); a limit the session injects for
+    /// tests (`HttpSession::setTimeoutOverride`) still wins.
+    void setTimeout(double seconds);
     /// A failure found while preparing (a malformed URL, parameters that cannot be encoded).
     const std::optional<NetError>& preparationError() const { return preparationError_; }
     /// One line: method and URL.
     std::string description() const;
 
+    /// Whether the facility follows redirects itself (it does unless turned off before the start);
+    /// without, a redirect is delivered as it came, its Location among the headers.
+    bool followsRedirects() const { return followsRedirects_; }
+    void setFollowsRedirects(bool follows) { followsRedirects_ = follows; }
+    /// The largest body accepted, in bytes (none: no limit); a longer body fails the request with
+    /// URLError::dataLengthExceedsMaximum.
+    const std::optional<std::size_t>& maximumBodyBytes() const { return maximumBodyBytes_; }
+    void setMaximumBodyBytes(std::optional<std::size_t> bytes) { maximumBodyBytes_ = bytes; }
+
     /// Validates the response, parses its body as JSON and delivers the outcome on the main queue.
     /// Starts the request; call once.
     void responseJSON(ResponseValidation validation, Handler handler);
+    /// Validates the response and delivers it on the main queue with its body as bytes, unparsed.
+    /// Starts the request; call once.
+    void responseData(ResponseValidation validation, Handler handler);
 
 private:
     friend class HttpSession;
@@ -45,6 +60,8 @@ private:
     std::optional<std::string> body_;
     double timeout_ = 60;
     std::optional<NetError> preparationError_;
+    bool followsRedirects_ = true;
+    std::optional<std::size_t> maximumBodyBytes_;
     bool started_ = false;
 };
 

@@ -21,6 +21,8 @@ namespace {
 struct Transfer {
     std::shared_ptr<HttpRequest> request;
     ResponseValidation validation;
+    bool parseJSON = true;
+    bool tooLarge = false;
     HttpRequest::Handler handler;
     curl_slist* headerList = nullptr;
     std::string body;
@@ -29,7 +31,13 @@ struct Transfer {
 };
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
+    auto* transfer = static_cast<Transfer*>(user);
+    const auto& limit = transfer->request->maximumBodyBytes();
+    if (limit && transfer->body.size() + size * count > *limit) {
+        transfer->tooLarge = true;
+        return 0;  // stops the transfer
+    }
+    transfer->body.append(data, size * count);
     return size * count;
 }
 
@@ -64,7 +72,7 @@ bool isEmptyResponseAllowed(const HttpResponse& response) {
 
 // Validation and JSON parsing, in the order the outcome is judged: transport, status, content
 // type, then the body.
-void evaluate(HttpResponse& response, const ResponseValidation& validation) {
+void evaluate(HttpResponse& response, const ResponseValidation& validation, bool parseJSON) {
     if (response.error) return;
     int status = response.statusCode.value_or(0);
     if (validation.acceptableStatusCodes) {
@@ -90,6 +98,7 @@ void evaluate(HttpResponse& response, const ResponseValidation& validation) {
             return;
         }
     }
+    if (!parseJSON) return;
     if (!hasBody) {
         if (isEmptyResponseAllowed(response)) {
             response.value = std::make_shared<const Json>(nullptr);
@@ -116,8 +125,8 @@ HttpResponse baseResponse(const HttpRequest& request) {
     return response;
 }
 
-void deliver(HttpResponse response, const ResponseValidation& validation, HttpRequest::Handler handler) {
-    evaluate(response, validation);
+void deliver(HttpResponse response, const ResponseValidation& validation, bool parseJSON, HttpRequest::Handler handler) {
+    evaluate(response, validation, parseJSON);
     MainQueue::shared().async([response = std::move(response), handler = std::move(handler)] {
         if (handler) handler(response);
     });
@@ -237,7 +246,7 @@ struct HttpSession::Worker {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followsRedirects() ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -289,11 +298,13 @@ struct HttpSession::Worker {
             response.statusCode = static_cast<int>(status);
             response.headers = std::move(transfer->responseHeaders);
             response.data = std::move(transfer->body);
+        } else if (transfer->tooLarge) {
+            response.error = NetError{URLErrorDomain, URLError::dataLengthExceedsMaximum, "resource exceeds maximum size"};
         } else {
             response.error = netErrorFromCurl(result == CURLE_OK ? CURLE_WEIRD_SERVER_REPLY : result, transfer->errorBuffer);
             if (!transfer->body.empty()) response.data = std::move(transfer->body);
         }
-        deliver(std::move(response), transfer->validation, std::move(transfer->handler));
+        deliver(std::move(response), transfer->validation, transfer->parseJSON, std::move(transfer->handler));
     }
 
     void run() {
@@ -342,6 +353,11 @@ double HttpSession::timeoutInterval() const {
 void HttpSession::setTimeoutOverride(std::optional<double> seconds) {
     std::lock_guard lock(worker_->mutex);
     worker_->timeoutOverride = seconds;
+}
+
+std::optional<double> HttpSession::timeoutOverride() const {
+    std::lock_guard lock(worker_->mutex);
+    return worker_->timeoutOverride;
 }
 
 std::string HttpSession::percentEncode(const std::string& text) {
@@ -395,16 +411,18 @@ std::shared_ptr<HttpRequest> HttpSession::request(const std::string& url, HttpMe
     return request;
 }
 
-void HttpSession::start(std::shared_ptr<HttpRequest> request, ResponseValidation validation, HttpRequest::Handler handler) {
+void HttpSession::start(std::shared_ptr<HttpRequest> request, ResponseValidation validation, bool parseJSON,
+                        HttpRequest::Handler handler) {
     if (request->preparationError()) {
         HttpResponse response = baseResponse(*request);
         response.error = request->preparationError();
-        deliver(std::move(response), validation, std::move(handler));
+        deliver(std::move(response), validation, parseJSON, std::move(handler));
         return;
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->validation = std::move(validation);
+    transfer->parseJSON = parseJSON;
     transfer->handler = std::move(handler);
     worker_->enqueue(std::move(transfer));
 }

@@ -24,6 +24,7 @@ public:
     /// A limit that replaces the time-out interval while set (tests inject short limits).
     /// Cleared by the run-reset hook.
     void setTimeoutOverride(std::optional<double> seconds);
+    std::optional<double> timeoutOverride() const;
 
     /// Prepares a request: `params` (a JSON object) go into the URL query or the body as `encoding`
     /// says; a JSON body gets "Content-Type: application/json" unless `headers` name one.
@@ -37,7 +38,7 @@ private:
     friend class HttpRequest;
     struct Worker;
     HttpSession();
-    void start(std::shared_ptr<HttpRequest> request, ResponseValidation validation, HttpRequest::Handler handler);
+    void start(std::shared_ptr<HttpRequest> request, ResponseValidation validation, bool parseJSON, HttpRequest::Handler handler);
 
     std::unique_ptr<Worker> worker_;
 };

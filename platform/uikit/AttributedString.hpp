@@ -1,6 +1,5 @@
 #pragma once
-// Text with attributes per run: font, colour and underline. Labels and buttons show the runs'
-// joined text; the attributes stay readable for tests.
+// Attributed text: runs of text, each with its own font, colour and underline.
 #include "platform/uikit/Color.hpp"
 #include "platform/uikit/Font.hpp"
 
@@ -10,33 +9,39 @@
 
 namespace platform {
 
-enum class UnderlineStyle { none, single };
+enum class UnderlineStyle { none, single, thick, doubleLine };
+
+/// The attributes of a run; an absent one leaves the label's or button's own setting.
+struct TextAttributes {
+    std::optional<Font> font = std::nullopt;
+    std::optional<Color> foregroundColor = std::nullopt;
+    UnderlineStyle underline = UnderlineStyle::none;
+    bool operator==(const TextAttributes&) const = default;
+};
 
 struct AttributedRun {
     std::string text;
-    std::optional<Font> font;
-    std::optional<Color> foregroundColor;
-    UnderlineStyle underline = UnderlineStyle::none;
+    TextAttributes attributes;
     bool operator==(const AttributedRun&) const = default;
 };
 
-struct AttributedString {
-    std::vector<AttributedRun> runs;
-
+class AttributedString {
+public:
     AttributedString() = default;
-    explicit AttributedString(AttributedRun run) { runs.push_back(std::move(run)); }
-    /// Appends a run.
-    AttributedString& append(AttributedRun run) {
-        runs.push_back(std::move(run));
-        return *this;
-    }
-    /// The runs' texts joined.
-    std::string string() const {
-        std::string out;
-        for (auto& run : runs) out += run.text;
-        return out;
-    }
+    explicit AttributedString(std::string text, TextAttributes attributes = {}) { append(std::move(text), attributes); }
+
+    /// Appends a run (an empty text adds nothing).
+    AttributedString& append(std::string text, TextAttributes attributes = {});
+    AttributedString& append(const AttributedString& other);
+    /// The plain text of every run.
+    std::string string() const;
+    const std::vector<AttributedRun>& runs() const { return runs_; }
+    /// Whether any run is underlined.
+    bool hasUnderline() const;
     bool operator==(const AttributedString&) const = default;
+
+private:
+    std::vector<AttributedRun> runs_;
 };
 
 } // namespace platform

@@ -35,6 +35,38 @@ std::shared_ptr<Image> Button::image(ControlState state) const {
     return nullptr;
 }
 
+namespace {
+template <class Map>
+auto stateValue(const Map& values, ControlState state) -> std::optional<typename Map::mapped_type> {
+    if (auto it = values.find(state); it != values.end()) return it->second;
+    if (auto it = values.find(ControlState::normal); it != values.end()) return it->second;
+    return std::nullopt;
+}
+} // namespace
+
+void Button::setBackgroundImage(std::shared_ptr<Image> image, ControlState state) {
+    if (image) backgroundImages_[state] = std::move(image);
+    else backgroundImages_.erase(state);
+}
+
+std::shared_ptr<Image> Button::backgroundImage(ControlState state) const {
+    return stateValue(backgroundImages_, state).value_or(nullptr);
+}
+
+void Button::setAttributedTitle(std::optional<AttributedString> title, ControlState state) {
+    if (title) attributedTitles_[state] = std::move(*title);
+    else attributedTitles_.erase(state);
+}
+
+std::optional<AttributedString> Button::attributedTitle(ControlState state) const {
+    return stateValue(attributedTitles_, state);
+}
+
+std::optional<std::string> Button::shownTitle() const {
+    if (auto attributed = attributedTitle(currentState())) return attributed->string();
+    return currentTitle();
+}
+
 ControlState Button::currentState() const {
     if (!isEnabled()) return ControlState::disabled;
     if (isSelected()) return ControlState::selected;

@@ -1,6 +1,7 @@
 #pragma once
-// A button: titles, title colours and images per state, enabled and selected; a tap sends
-// touch-up-inside to its targets.
+// A button: titles (plain or attributed), title colours, images and background images per state,
+// enabled and selected; a tap sends touch-up-inside to its targets. A state without a value of its
+// own shows the normal state's.
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Control.hpp"
 #include "platform/uikit/Font.hpp"
@@ -25,23 +26,18 @@ public:
     /// The title shown now (by the current state).
     std::optional<std::string> currentTitle() const { return title(currentState()); }
     void setTitleColor(std::optional<Color> color, ControlState state = ControlState::normal);
-    /// An attributed title for `state`: its joined text becomes the title and its first run's
-    /// colour the title colour.
-    void setAttributedTitle(std::optional<AttributedString> title, ControlState state = ControlState::normal) {
-        setTitle(title ? std::optional<std::string>(title->string()) : std::nullopt, state);
-        if (title && !title->runs.empty() && title->runs.front().foregroundColor)
-            setTitleColor(title->runs.front().foregroundColor, state);
-        if (title) attributedTitles_[state] = *title;
-        else attributedTitles_.erase(state);
-    }
-    std::optional<AttributedString> attributedTitle(ControlState state = ControlState::normal) const {
-        auto it = attributedTitles_.find(state);
-        return it == attributedTitles_.end() ? std::nullopt : std::optional<AttributedString>(it->second);
-    }
     std::optional<Color> titleColor(ControlState state = ControlState::normal) const;
     void setImage(std::shared_ptr<Image> image, ControlState state = ControlState::normal);
     std::shared_ptr<Image> image(ControlState state = ControlState::normal) const;
     std::shared_ptr<Image> currentImage() const { return image(currentState()); }
+    void setBackgroundImage(std::shared_ptr<Image> image, ControlState state = ControlState::normal);
+    std::shared_ptr<Image> backgroundImage(ControlState state = ControlState::normal) const;
+    std::shared_ptr<Image> currentBackgroundImage() const { return backgroundImage(currentState()); }
+    /// Sets (or clears) the attributed title of `state`; where one is set it is shown instead of the plain title.
+    void setAttributedTitle(std::optional<AttributedString> title, ControlState state = ControlState::normal);
+    std::optional<AttributedString> attributedTitle(ControlState state = ControlState::normal) const;
+    /// The text shown now: the current state's attributed title, else its plain title.
+    std::optional<std::string> shownTitle() const;
     Font titleFont = Font::systemFont(15);
 
     ControlState currentState() const;
@@ -50,6 +46,7 @@ private:
     std::map<ControlState, std::string> titles_;
     std::map<ControlState, Color> titleColors_;
     std::map<ControlState, std::shared_ptr<Image>> images_;
+    std::map<ControlState, std::shared_ptr<Image>> backgroundImages_;
     std::map<ControlState, AttributedString> attributedTitles_;
 };
 

@@ -40,7 +40,9 @@ std::shared_ptr<Object> ClassRegistry::make(const std::string& name) const {
         if (auto it = impl_->overrides.find(name); it != impl_->overrides.end()) factory = it->second;
         else if (auto c = impl_->classes.find(name); c != impl_->classes.end()) factory = c->second;
     }
-    return factory ? factory() : nullptr;
+    auto object = factory ? factory() : nullptr;
+    if (object) object->awakeFromNib();
+    return object;
 }
 
 bool ClassRegistry::isRegistered(const std::string& name) const {

@@ -27,7 +27,8 @@ public:
     void overrideClass(const std::string& name) {
         overrideClass(name, [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); });
     }
-    /// A new object of the class `name`; null when no such class is known.
+    /// A new object of the class `name`, awoken (`awakeFromNib`) before it is returned; null when no
+    /// such class is known.
     std::shared_ptr<Object> make(const std::string& name) const;
     bool isRegistered(const std::string& name) const;
     /// Drops the overrides.

@@ -22,10 +22,12 @@ void CollectionView::reloadData() {
     for (auto& section : items_) {
         for (auto& item : section) {
             item.first->removeFromSuperview();
+            item.first->setSelected(false);
             cells_.recycle(item.first);
         }
     }
     items_.clear();
+    selected_.reset();
     auto source = dataSource();
     auto del = delegate();
     int sections = source ? source->numberOfSections(*this) : 0;
@@ -64,6 +66,7 @@ void CollectionView::layoutSubviews() {
             }
             cell->setFrame(vertical ? Rect(across, along, size.width, size.height) : Rect(along, across, size.width, size.height));
             if (cell->superview().get() != this) addSubview(cell);
+            cell->layoutIfNeeded();
             across += itemAcross + layout.minimumInteritemSpacing;
             lineThickness = std::max(lineThickness, itemAlong);
         }
@@ -82,9 +85,40 @@ std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(IndexPath ip) co
     return items_[ip.section][ip.row].first;
 }
 
+std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) const {
+    for (std::size_t s = 0; s < items_.size(); ++s) {
+        for (std::size_t i = 0; i < items_[s].size(); ++i) {
+            if (items_[s][i].first.get() == &cell) return IndexPath{int(s), int(i)};
+        }
+    }
+    return std::nullopt;
+}
+
+Rect CollectionView::layoutFrame(IndexPath ip) const {
+    auto cell = cellForItem(ip);
+    return cell ? cell->frame() : Rect();
+}
+
+void CollectionView::selectItem(std::optional<IndexPath> ip) {
+    if (selected_) {
+        if (auto c = cellForItem(*selected_)) c->setSelected(false);
+    }
+    selected_ = ip && cellForItem(*ip) ? ip : std::nullopt;
+    if (selected_) cellForItem(*selected_)->setSelected(true);
+}
+
+void CollectionView::deselectItem(IndexPath ip) {
+    if (selected_ && *selected_ == ip) selectItem(std::nullopt);
+}
+
 bool CollectionView::tapItem(IndexPath ip) {
-    if (!cellForItem(ip)) return false;
-    if (auto d = delegate()) d->didSelectItem(*this, ip);
+    if (!cellForItem(ip) || !allowsSelection) return false;
+    auto del = delegate();
+    if (del && !del->shouldSelectItem(*this, ip)) return false;
+    auto previous = selected_;
+    selectItem(ip);
+    if (del && previous && *previous != ip) del->didDeselectItem(*this, *previous);
+    if (del) del->didSelectItem(*this, ip);
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // A collection view with a flow layout: items of each section placed in rows (vertical scrolling)
 // or columns (horizontal), cells from registered nibs or classes and reused. Headless, every
-// item is laid out at each reload; the content size follows from the layout.
+// item is laid out at each reload; the content size follows from the layout. A tap on an item
+// selects it (one at a time) and tells the delegate.
 #include "platform/uikit/CellReuse.hpp"
+#include "platform/uikit/CollectionViewCell.hpp"
+#include "platform/uikit/IndexPath.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "platform/uikit/ScrollView.hpp"
-#include "platform/uikit/TableView.hpp"
 
 #include <functional>
 #include <map>
@@ -15,8 +17,6 @@
 namespace platform {
 
 class CollectionView;
-
-class CollectionViewCell : public TableViewCell {};
 
 class CollectionViewDataSource {
 public:
@@ -34,7 +34,12 @@ public:
         (void)indexPath;
         return std::nullopt;
     }
+    virtual bool shouldSelectItem(CollectionView&, IndexPath indexPath) {
+        (void)indexPath;
+        return true;
+    }
     virtual void didSelectItem(CollectionView&, IndexPath indexPath) { (void)indexPath; }
+    virtual void didDeselectItem(CollectionView&, IndexPath indexPath) { (void)indexPath; }
 };
 
 enum class ScrollDirection { vertical, horizontal };
@@ -60,13 +65,28 @@ public:
 
     void registerNib(const std::shared_ptr<Nib>& nib, const std::string& identifier);
     void registerCell(std::function<std::shared_ptr<CollectionViewCell>()> make, const std::string& identifier);
+    template <class Cell>
+    void registerClass(const std::string& identifier) {
+        registerCell([] { return std::make_shared<Cell>(); }, identifier);
+    }
     std::shared_ptr<CollectionViewCell> dequeueReusableCell(const std::string& identifier, IndexPath indexPath);
 
     virtual void reloadData();
     int numberOfSections() const { return static_cast<int>(items_.size()); }
     int numberOfItems(int section) const;
     std::shared_ptr<CollectionViewCell> cellForItem(IndexPath indexPath) const;
-    /// A person taps the item.
+    std::optional<IndexPath> indexPathForCell(const CollectionViewCell& cell) const;
+    /// The item's frame in the collection's content.
+    Rect layoutFrame(IndexPath indexPath) const;
+
+    bool allowsSelection = true;
+    std::optional<IndexPath> indexPathForSelectedItem() const { return selected_; }
+    /// Selects (or, with none, deselects) without telling the delegate.
+    void selectItem(std::optional<IndexPath> indexPath);
+    void deselectItem(IndexPath indexPath);
+
+    /// A person taps the item: unless the delegate refuses, it becomes the selected item and the
+    /// delegate is told (the previous item's deselection first). Returns whether the item was selected.
     bool tapItem(IndexPath indexPath);
 
     void layoutSubviews() override;
@@ -76,6 +96,7 @@ private:
     std::weak_ptr<CollectionViewDelegate> delegate_;
     CellReuse<CollectionViewCell> cells_;
     std::vector<std::vector<std::pair<std::shared_ptr<CollectionViewCell>, Size>>> items_;
+    std::optional<IndexPath> selected_;
 };
 
 } // namespace platform

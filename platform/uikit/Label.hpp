@@ -1,8 +1,8 @@
 #pragma once
-// A label: text (absent or present), colour, font, alignment and lines.
-#include "platform/uikit/View.hpp"
+// A label: text (absent or present) or attributed text, colour, font, alignment and lines.
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Font.hpp"
+#include "platform/uikit/View.hpp"
 
 #include <optional>
 #include <string>
@@ -16,12 +16,13 @@ public:
     using View::View;
 
     const std::optional<std::string>& text() const { return text_; }
+    /// Sets the plain text; any attributed text goes.
     void setText(std::optional<std::string> text) {
         text_ = std::move(text);
         attributedText_.reset();
         invalidateIntrinsicContentSize();
     }
-    /// Attributed text: the label shows its joined text (cleared by a later `setText`).
+    /// The attributed text, when one was set; `text()` is then its plain text.
     const std::optional<AttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(std::optional<AttributedString> text) {
         text_ = text ? std::optional<std::string>(text->string()) : std::nullopt;

@@ -3,7 +3,6 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
-#include "platform/uikit/View.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -36,10 +35,7 @@ std::shared_ptr<Nib> Nib::load(const std::string& name, const std::string& bundl
 std::vector<std::shared_ptr<Object>> Nib::instantiate() const {
     std::vector<std::shared_ptr<Object>> out;
     for (auto& c : classes_) {
-        if (auto o = ClassRegistry::shared().make(c)) {
-            if (auto view = std::dynamic_pointer_cast<View>(o)) view->awakeFromNib();
-            out.push_back(std::move(o));
-        }
+        if (auto o = ClassRegistry::shared().make(c)) out.push_back(std::move(o));
     }
     return out;
 }

@@ -23,6 +23,9 @@ public:
     std::string className() const { return unqualifiedTypeName(typeid(*this)); }
     /// A short text naming the object, for diagnostics and assertion messages.
     virtual std::string description() const;
+    /// Runs once after the object was built from a nib, a storyboard or the class registry, when it
+    /// is already owned by a shared pointer (so `sharedAs` works here): the place to wire itself.
+    virtual void awakeFromNib() {}
 
     /// This object as a shared pointer of a derived type (null when it is not owned by one).
     template <class T>

@@ -10,7 +10,7 @@ public:
     Size contentSize() const { return contentSize_; }
     virtual void setContentSize(Size size) { contentSize_ = size; }
     Point contentOffset() const { return bounds().origin; }
-    void setContentOffset(Point offset) { setBoundsOrigin(offset); }
+    virtual void setContentOffset(Point offset) { setBoundsOrigin(offset); }
     EdgeInsets contentInset;
     bool isScrollEnabled = true;
 

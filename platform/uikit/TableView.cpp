@@ -2,6 +2,8 @@
 
 #include "platform/foundation/Console.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 double TableViewDelegate::heightForRow(TableView&, IndexPath) { return TableView::automaticDimension; }
@@ -34,6 +36,7 @@ void TableView::reloadData() {
     }
     sections_.clear();
     selected_.reset();
+    prefetched_.clear();
     auto source = dataSource();
     auto del = delegate();
     int count = source ? source->numberOfSections(*this) : 0;
@@ -59,6 +62,7 @@ void TableView::reloadData() {
     }
     setNeedsLayout();
     layoutSubviews();
+    prefetchAhead();
 }
 
 void TableView::layoutSubviews() {
@@ -116,6 +120,69 @@ double TableView::headerHeight(int section) const {
 Rect TableView::rectForRow(IndexPath ip) const {
     auto cell = cellForRow(ip);
     return cell ? cell->frame() : Rect();
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
+    std::vector<IndexPath> out;
+    const double top = contentOffset().y;
+    const double bottom = top + frame().height();
+    for (int s = 0; s < numberOfSections(); ++s) {
+        for (int r = 0; r < numberOfRows(s); ++r) {
+            Rect f = sections_[s].cells[r]->frame();
+            if (frame().height() <= 0 || (f.maxY() > top && f.minY() < bottom)) out.push_back(IndexPath{s, r});
+        }
+    }
+    return out;
+}
+
+void TableView::scrollToRow(IndexPath ip, TableScrollPosition position, bool) {
+    auto cell = cellForRow(ip);
+    if (!cell) return;
+    const Rect f = cell->frame();
+    const double height = frame().height();
+    double y = contentOffset().y;
+    switch (position) {
+    case TableScrollPosition::top: y = f.minY(); break;
+    case TableScrollPosition::middle: y = f.minY() + f.height() / 2 - height / 2; break;
+    case TableScrollPosition::bottom: y = f.maxY() - height; break;
+    case TableScrollPosition::none:
+        if (f.minY() < y) y = f.minY();
+        else if (f.maxY() > y + height) y = f.maxY() - height;
+        break;
+    }
+    y = std::clamp(y, 0.0, std::max(0.0, contentSize().height - height));
+    setContentOffset(Point{contentOffset().x, y});
+}
+
+void TableView::setContentOffset(Point offset) {
+    ScrollView::setContentOffset(offset);
+    prefetchAhead();
+}
+
+void TableView::prefetchAhead() {
+    auto source = prefetchDataSource();
+    if (!source || prefetching_) return;
+    auto visible = indexPathsForVisibleRows();
+    if (visible.empty()) return;
+    std::vector<IndexPath> ahead;
+    int window = 0;  // rows past the last visible one, prefetched or not
+    bool past = false;
+    for (int s = 0; s < numberOfSections() && window < prefetchDistance; ++s) {
+        for (int r = 0; r < numberOfRows(s) && window < prefetchDistance; ++r) {
+            IndexPath ip{s, r};
+            if (!past) {
+                past = ip == visible.back();
+                continue;
+            }
+            ++window;
+            if (std::find(prefetched_.begin(), prefetched_.end(), ip) == prefetched_.end()) ahead.push_back(ip);
+        }
+    }
+    if (ahead.empty()) return;
+    prefetched_.insert(prefetched_.end(), ahead.begin(), ahead.end());
+    prefetching_ = true;
+    source->prefetchRows(*this, ahead);
+    prefetching_ = false;
 }
 
 void TableView::selectRow(std::optional<IndexPath> ip, bool) {

@@ -1,8 +1,12 @@
 #pragma once
 // A table: sections of rows from a data source, heights and headers from a delegate, cells made
-// from registered nibs or classes and reused. Headless, every row is laid out at each reload, so
-// every row is "visible"; the content size is the sum of the header, row and footer heights.
+// from registered nibs or classes and reused. Headless, every row's cell is made and laid out at
+// each reload; the content size is the sum of the header, row and footer heights. The visible
+// rows are those within the table's height from its content offset (every row for a table
+// without a height); after a reload and after each scroll the table asks its prefetch data
+// source for the rows just past the visible ones.
 #include "platform/uikit/CellReuse.hpp"
+#include "platform/uikit/IndexPath.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "platform/uikit/ScrollView.hpp"
 #include "platform/uikit/TableViewCell.hpp"
@@ -15,12 +19,6 @@
 
 namespace platform {
 
-struct IndexPath {
-    int section = 0;
-    int row = 0;
-    bool operator==(const IndexPath&) const = default;
-    auto operator<=>(const IndexPath&) const = default;
-};
 
 class TableView;
 enum class TableViewStyle { plain, grouped };
@@ -46,6 +44,15 @@ public:
         (void)indexPath;
     }
 };
+
+class TableViewDataSourcePrefetching {
+public:
+    virtual ~TableViewDataSourcePrefetching() = default;
+    /// The rows will soon be shown: load what they need. Each row is asked once per reload.
+    virtual void prefetchRows(TableView&, const std::vector<IndexPath>& indexPaths) = 0;
+};
+
+enum class TableScrollPosition { none, top, middle, bottom };
 
 class TableViewDelegate {
 public:
@@ -82,6 +89,10 @@ public:
     std::shared_ptr<TableViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<TableViewDelegate> d) { delegate_ = std::move(d); }
     TableViewStyle style() const { return style_; }
+    std::shared_ptr<TableViewDataSourcePrefetching> prefetchDataSource() const { return prefetchDataSource_.lock(); }
+    void setPrefetchDataSource(std::weak_ptr<TableViewDataSourcePrefetching> d) { prefetchDataSource_ = std::move(d); }
+    /// How many rows past the last visible one are prefetched.
+    int prefetchDistance = 10;
 
     double rowHeight = 44;
     double estimatedRowHeight = 44;
@@ -113,6 +124,12 @@ public:
     std::optional<std::string> headerTitle(int section) const;
     double headerHeight(int section) const;
     Rect rectForRow(IndexPath indexPath) const;
+    /// The rows whose cells lie (partly) within the table's height from its content offset, in order;
+    /// every row when the table has no height.
+    std::vector<IndexPath> indexPathsForVisibleRows() const;
+    /// Scrolls so that the row shows at `position` (none: the least scroll that shows it), within the content.
+    void scrollToRow(IndexPath indexPath, TableScrollPosition position, bool animated);
+    void setContentOffset(Point offset) override;
 
     std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
     /// Selects without telling the delegate.
@@ -140,6 +157,10 @@ private:
     TableViewStyle style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> delegate_;
+    std::weak_ptr<TableViewDataSourcePrefetching> prefetchDataSource_;
+    std::vector<IndexPath> prefetched_;
+    bool prefetching_ = false;
+    void prefetchAhead();
     CellReuse<TableViewCell> cells_;
     std::vector<Section> sections_;
     std::optional<IndexPath> selected_;

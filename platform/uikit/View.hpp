@@ -57,6 +57,10 @@ public:
     /// The controller whose root view this is.
     std::shared_ptr<ViewController> owningViewController() const { return owner_.lock(); }
 
+    /// Runs once after the view was built from a nib, a storyboard or the class registry, already
+    /// owned (shared_from_this works): subclasses wire their subviews and targets here.
+    void awakeFromNib() override {}
+
     // Layout.
     void setNeedsLayout() { needsLayout_ = true; }
     /// Lays out this view (when marked) and its subtree at once.
@@ -95,11 +99,6 @@ public:
     /// seconds of the run loop's clock, on the main queue.
     static void animate(double duration, const std::function<void()>& animations,
                         std::function<void(bool)> completion = {});
-
-protected:
-public:
-    /// Called once on each top-level view a nib makes, after it is made.
-    virtual void awakeFromNib() {}
 
 protected:
     /// Called when the view enters or leaves a window.

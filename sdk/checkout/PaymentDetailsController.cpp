@@ -3,7 +3,13 @@
 #include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 #include "sdk/checkout/HeaderRedeemPoints.hpp"
 #include "sdk/checkout/HeaderRedeemPointsViewModel.hpp"
+#include "sdk/checkout/cells/AVLFieldsCell.hpp"
 #include "sdk/checkout/cells/AddVoucherTableViewCell.hpp"
+#include "sdk/checkout/cells/CreditCardTableViewCell.hpp"
+#include "sdk/checkout/cells/InstallmentsTableViewCell.hpp"
+#include "sdk/checkout/cells/PaymentMethodTableViewCell.hpp"
+#include "sdk/checkout/cells/PointsToRedeemTableViewCell.hpp"
+#include "sdk/checkout/cells/valUInstallmentsTableViewCell.hpp"
 #include "sdk/checkout/cells/CourierItemTableViewCell.hpp"
 #include "sdk/checkout/cells/PaymentAddressTableViewCell.hpp"
 #include "sdk/checkout/cells/PaymentBreakUpTableViewCell.hpp"
@@ -38,29 +44,28 @@ SectionModel titled(const std::string& key) {
 
 PaymentDetailsController::PaymentDetailsController(std::shared_ptr<PaymentDetailsViewModel> viewModel)
     : viewModel(std::move(viewModel)) {
+    catalogue_.add<PaymentMethodCellViewModel, PaymentMethodTableViewCell>();
+    catalogue_.add<PointsToRedeemCellViewModel, PointsToRedeemTableViewCell>();
     catalogue_.add<PaymentBreakupCellViewModel, PaymentBreakUpTableViewCell>();
+    catalogue_.add<InstallmentsCellViewModel, InstallmentsTableViewCell>();
+    catalogue_.add<valUInstallmentsCellViewModel, valUInstallmentsTableViewCell>();
+    catalogue_.add<CreditCardTableCellViewModel, CreditCardTableViewCell>();
     catalogue_.add<PaymentAddressCellViewModel, PaymentAddressTableViewCell>();
     catalogue_.add<CourierItemCellViewModel, CourierItemTableViewCell>();
     catalogue_.add<ScheduledTimeCellViewModel, ScheduledTimeTableViewCell>();
     catalogue_.add<RoundedCornerCellViewModel, RoundedCornerCell>();
     catalogue_.add<AddVoucherCellViewModel, AddVoucherTableViewCell>();
     catalogue_.add<VoucherAppliedCellViewModel, VoucherAppliedTableViewCell>();
+    catalogue_.add<AVLFieldsCellViewModel, AVLFieldsCell>();
 }
 
 std::weak_ptr<PaymentDetailsController> PaymentDetailsController::weakSelf() { return weak_from_this(); }
 
 std::string PaymentDetailsController::cellIdentifier(const std::shared_ptr<RowViewModel>& row) {
     if (auto known = catalogue_.knownIdentifier(*row)) return *known;
-    // The input rows, whose cells the screen registers from their nibs.
-    auto* r = row.get();
-    if (dynamic_cast<PaymentMethodCellViewModel*>(r)) return "PaymentMethodTableViewCell";
-    if (dynamic_cast<PointsToRedeemCellViewModel*>(r)) return "PointsToRedeemTableViewCell";
-    if (dynamic_cast<WalletPaymentOptionsCellViewModel*>(r)) return "WalletPaymentOptionsTableViewCell";
-    if (dynamic_cast<TextInputCellViewModel*>(r)) return "TextInputTableViewCell";
-    if (dynamic_cast<InstallmentsCellViewModel*>(r)) return "InstallmentsTableViewCell";
-    if (dynamic_cast<valUInstallmentsCellViewModel*>(r)) return "valUInstallmentsTableViewCell";
-    if (dynamic_cast<CreditCardTableCellViewModel*>(r)) return "CreditCardTableViewCell";
-    if (dynamic_cast<AVLFieldsCellViewModel*>(r)) return "AVLFieldsCell";
+    // Rows whose cells come with other screens: the screen registers their nibs.
+    if (std::dynamic_pointer_cast<WalletPaymentOptionsCellViewModel>(row)) return "WalletPaymentOptionsTableViewCell";
+    if (std::dynamic_pointer_cast<TextInputCellViewModel>(row)) return "TextInputTableViewCell";
     unexpectedViewModel(*row);
 }
 

@@ -142,9 +142,9 @@ std::shared_ptr<TextOnlyCellViewModel> PaymentReceiptController::getStoreListing
 platform::AttributedString PaymentReceiptController::getAttributedTitle() {
     auto font = platform::Font::systemFont(16);
     platform::AttributedString text;
-    text.append({.text = Localized::getString("click_here_for_store_listing"), .font = font, .foregroundColor = platform::Color::black(), .underline = platform::UnderlineStyle::none});
-    text.append({.text = "  ", .font = font, .foregroundColor = platform::Color::black(), .underline = platform::UnderlineStyle::none});
-    text.append({.text = Localized::getString("click_here"), .font = font, .foregroundColor = affirmationColor(), .underline = platform::UnderlineStyle::none});
+    text.append(Localized::getString("click_here_for_store_listing"), {.font = font, .foregroundColor = platform::Color::black()});
+    text.append("  ", {.font = font, .foregroundColor = platform::Color::black()});
+    text.append(Localized::getString("click_here"), {.font = font, .foregroundColor = affirmationColor()});
     return text;
 }
 

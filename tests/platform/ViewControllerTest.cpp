@@ -2,6 +2,7 @@
 #include "platform/uikit/Application.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/NavigationController.hpp"
+#include "platform/uikit/Nib.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "platform/uikit/TabBarController.hpp"
 #include "platform/uikit/Window.hpp"
@@ -89,4 +90,43 @@ TEST(Containers, HandingBackTheirOwnListKeepsEveryController) {
     tabs->setViewControllers(tabs->viewControllers());
     EXPECT_EQ(tabs->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{c, d}));
     EXPECT_EQ(d->tabBarController(), tabs);
+}
+
+namespace {
+class Wired : public View {
+public:
+    int awakenings = 0;
+    bool ownedWhenAwoken = false;
+    void awakeFromNib() override {
+        ++awakenings;
+        ownedWhenAwoken = sharedAs<Wired>() != nullptr;
+    }
+};
+class WiredScreen : public ViewController {
+public:
+    bool ownedWhenAwoken = false;
+    void awakeFromNib() override { ownedWhenAwoken = sharedAs<WiredScreen>() != nullptr; }
+};
+} // namespace
+PLATFORM_REGISTER_CLASS(Wired)
+PLATFORM_REGISTER_CLASS(WiredScreen)
+
+TEST(ViewController, EveryObjectBuiltFromANibAStoryboardOrTheRegistryIsAwokenOnceAlreadyOwned) {
+    auto fromRegistry = std::dynamic_pointer_cast<Wired>(ClassRegistry::shared().make("Wired"));
+    ASSERT_TRUE(fromRegistry);
+    EXPECT_EQ(fromRegistry->awakenings, 1);
+    EXPECT_TRUE(fromRegistry->ownedWhenAwoken);
+
+    auto objects = Nib("Panel", {"Wired"}).instantiate();
+    ASSERT_EQ(objects.size(), 1u);
+    auto fromNib = std::dynamic_pointer_cast<Wired>(objects[0]);
+    EXPECT_EQ(fromNib->awakenings, 1);
+    EXPECT_TRUE(fromNib->ownedWhenAwoken);
+
+    auto board = std::make_shared<Storyboard>("Main", std::map<std::string, std::string>{{"screen", "WiredScreen"}});
+    auto screen = board->instantiate<WiredScreen>("screen");
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->ownedWhenAwoken);
+
+    EXPECT_EQ(std::make_shared<Wired>()->awakenings, 0);  // made in code: not awoken
 }

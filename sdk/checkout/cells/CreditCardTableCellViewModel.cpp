@@ -22,4 +22,20 @@ std::string CreditCardTableCellViewModel::rowDescription() const {
            " cvv=" + filled(cvv);
 }
 
+bool CreditCardTableCellViewModel::canInsert(long location) const {
+    return (location + 1) % (cardNumberLength + 1) == 0;
+}
+
+bool CreditCardTableCellViewModel::canRemove(long location) const {
+    return location != 0 && location % (cardNumberLength + 1) == 0;
+}
+
+bool CreditCardTableCellViewModel::canInsertForExpiry(long location) const {
+    return (location + 1) % (expiryLength + 1) == 0;
+}
+
+bool CreditCardTableCellViewModel::canRemoveForExpiry(long location) const {
+    return location != 0 && location % (expiryLength + 1) == 0;
+}
+
 } // namespace vorek

@@ -34,6 +34,16 @@ public:
     std::string cellIdentifier() const override;
     /// Says which fields hold text; never the card number or the CVV themselves.
     std::string rowDescription() const override;
+
+    // Where the separators go while the customer types (positions in UTF-16 units, from 0).
+    /// Typing at `location` of the number begins a new group: a blank goes in first.
+    virtual bool canInsert(long location) const;
+    /// Deleting the character at `location` of the number empties its group: the blank before it goes too.
+    virtual bool canRemove(long location) const;
+    /// Typing at `location` of the expiry begins the year: a "/" goes in first.
+    virtual bool canInsertForExpiry(long location) const;
+    /// Deleting the first digit of the year takes the "/" with it.
+    virtual bool canRemoveForExpiry(long location) const;
 };
 
 } // namespace vorek

@@ -37,11 +37,10 @@ void PaymentAddressTableViewCell::awakeFromNib() {
 void PaymentAddressTableViewCell::setupTheme() {
     auto button = changeAddressButton.lock();
     if (!button) return;
-    button->setAttributedTitle(platform::AttributedString(platform::AttributedRun{
-        .text = Localized::getString("change_title"),
-        .font = std::nullopt,
-        .foregroundColor = platform::Color::fromComponents(1, 81.0 / 255.0, 0, 1),
-        .underline = platform::UnderlineStyle::single}));
+    button->setAttributedTitle(platform::AttributedString(
+        Localized::getString("change_title"),
+        {.foregroundColor = platform::Color::fromComponents(1, 81.0 / 255.0, 0, 1),
+         .underline = platform::UnderlineStyle::single}));
 }
 
 void PaymentAddressTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {

@@ -1,42 +1,50 @@
 #pragma once
-// A payment method of the merchant: its name and, when positive, its balance; selected when its
-// code is the chosen method's. A tap hands the method to `didSelectPaymentMethod`.
+// One payment method of the merchant in the checkout's list: its name, whether it is the chosen
+// one, the chosen saved card on the card method's row, and the balance of methods that carry one.
+#include "platform/uikit/Image.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
-#include "sdk/checkout/cells/CellTexts.hpp"
-#include "sdk/checkout/cells/RowText.hpp"
 #include "sdk/merchant/PaymentMethods.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace vorek {
 
 class PaymentMethodCellViewModel : public RowViewModel {
 public:
     PaymentMethodCellViewModel(std::shared_ptr<PaymentMethods> paymentMethod,
-                               std::shared_ptr<PaymentMethods> selectedPaymentMethod, std::optional<SavedCard> selectedCard)
-        : paymentMethod(std::move(paymentMethod)), selectedPaymentMethod(std::move(selectedPaymentMethod)),
-          selectedCard(std::move(selectedCard)) {}
+                               std::shared_ptr<PaymentMethods> selectedPaymentMethod,
+                               std::optional<SavedCard> selectedCard);
 
+    /// The method this row stands for (shared with the merchant record).
     std::shared_ptr<PaymentMethods> paymentMethod;
-    std::shared_ptr<PaymentMethods> selectedPaymentMethod;
-    std::optional<SavedCard> selectedCard;
+    /// Told the row's own method when the customer taps the row.
     std::function<void(const std::shared_ptr<PaymentMethods>&)> didSelectPaymentMethod;
+    /// The checkout's chosen method when the row was built.
+    std::shared_ptr<PaymentMethods> selectedPaymentMethod;
+    /// The chosen saved card; only the card method's row is given one.
+    std::optional<SavedCard> selectedCard;
 
-    virtual bool isSelected() const {
-        return paymentMethod && selectedPaymentMethod && paymentMethod->code == selectedPaymentMethod->code;
-    }
+    virtual std::string code() const;
+    virtual std::string name() const;
+    virtual std::string selectedPaymentMethodCode() const;
+    virtual std::string selectedCardNumber() const;
+    /// The balance in its shortest form ("1500.0") when above 0; none otherwise.
+    virtual std::optional<std::string> getBalance() const;
+    /// "selected_card" for the chosen method (compared by code), else "unselected_card".
+    virtual std::shared_ptr<platform::Image> cellImage() const;
+    virtual bool isShowSelectedCardNumber() const;
 
-    std::string cellIdentifier() const override { return "PaymentMethodTableViewCell"; }
-    std::string rowDescription() const override {
-        std::string out = rowtext::quoted("name", paymentMethod ? paymentMethod->name : std::nullopt);
-        double balance = paymentMethod ? paymentMethod->balance.value_or(0.0) : 0.0;
-        if (balance > 0) out += " balance=" + defaultDecimalText(balance);
-        if (selectedCard && selectedCard->lastFourDigits) out += " card=" + *selectedCard->lastFourDigits;
-        return out + " " + rowtext::flag("selected", isSelected());
-    }
+    std::string cellIdentifier() const override;
+    std::string rowDescription() const override;
+    /// Reports this row's method, when it has one and a callback is set.
+    virtual void paymentMethodTapped();
+
+    /// Whether this row is the chosen method.
+    bool isSelected() const { return code() == selectedPaymentMethodCode(); }
 };
 
 } // namespace vorek

@@ -1,8 +1,9 @@
 #pragma once
-// The loyalty-points redemption row (its cell and conversions come with the input rows): what the
-// table builder gives it and the two callbacks it reports through.
+// The loyalty-points redemption row: the customer's loyalty account as it was when the row was
+// built, the order total and the chosen method, and the conversions between money and points that
+// the cell shows while the customer types and checks when editing ends.
 #include "platform/uikit/TextField.hpp"
-#include "sdk/checkout/cells/CellTexts.hpp"
+#include "sdk/loyalty/WalletAccounts.hpp"
 #include "sdk/merchant/PaymentMethods.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
@@ -15,27 +16,55 @@ namespace vorek {
 
 class PointsToRedeemCellViewModel : public RowViewModel {
 public:
+    /// Copies the customer's loyalty account from the loyalty service, once.
     PointsToRedeemCellViewModel(std::optional<std::string> numberOfPointsToRedeem,
                                 std::optional<std::string> remainingPoints,
                                 std::optional<platform::KeyboardType> keyBoardTypeRedeemPoints, std::optional<double> total,
-                                std::shared_ptr<PaymentMethods> selectedPaymentMethod, std::optional<bool> shouldClear)
-        : numberOfPointsToRedeem(std::move(numberOfPointsToRedeem)), remainingPoints(std::move(remainingPoints)),
-          keyBoardTypeRedeemPoints(keyBoardTypeRedeemPoints), total(total), paymentMethod(std::move(selectedPaymentMethod)),
-          shouldClear(shouldClear) {}
+                                std::shared_ptr<PaymentMethods> selectedPaymentMethod, std::optional<bool> shouldClear);
 
+    /// The last accepted amount as text (a money amount, despite the name).
     std::optional<std::string> numberOfPointsToRedeem;
     std::optional<std::string> remainingPoints;
     std::optional<platform::KeyboardType> keyBoardTypeRedeemPoints;
+    /// The order total in money, before any discount.
     std::optional<double> total;
     std::shared_ptr<PaymentMethods> paymentMethod;
+    /// Called after an amount is accepted: points and a voucher are not used together.
     std::function<void()> clearVoucher;
+    /// True asks the cell to show a cleared field.
     std::optional<bool> shouldClear = false;
+    /// The accepted money amount; 0 when the cell clears the field.
     std::function<void(double)> applyPointsDiscount;
 
-    std::string cellIdentifier() const override { return "PointsToRedeemTableViewCell"; }
-    std::string rowDescription() const override {
-        return "total=" + defaultDecimalText(total.value_or(0.0)) + (shouldClear.value_or(false) ? " clear" : "");
-    }
+    /// The account's points balance; 0 without an account or balance.
+    virtual double points() const;
+    /// The money value of the whole balance (read leniently); 0 without one.
+    virtual double monetaryValue() const;
+    /// The money value of one point; 1.0 when the balance is worth nothing.
+    virtual std::optional<double> ratio() const;
+    /// The least number of points a redemption takes (read strictly); 0 when it does not read.
+    virtual double minimumPoints() const;
+    /// The run's currency, if set.
+    virtual std::optional<std::string> currency() const;
+
+    std::string cellIdentifier() const override;
+    std::string rowDescription() const override;
+
+    /// Points that `amount` of money costs; 0 for an amount of 0 or less.
+    virtual double getPointsValue(double amount) const;
+    /// Money that `points` are worth; 0 for 0 points or less.
+    virtual double getMonetaryValue(double points) const;
+    /// "12.50 pts": the points a typed amount costs; "0 pts" when it is no positive number.
+    virtual std::string getMonetaryValueText(const std::string& amountText) const;
+    /// "<remaining>, 1500.00 <points> = 150.00 EGP" for the balance left after `enteredPoints`
+    /// (a money amount); empty when the text is no number.
+    virtual std::string getRemainingPointsText(const std::optional<std::string>& enteredPoints) const;
+
+    /// The code of the chosen payment method, empty without one.
+    std::string paymentMethodCode() const;
+
+private:
+    std::optional<WalletAccounts> loyaltyAccount_;
 };
 
 } // namespace vorek

@@ -1,6 +1,7 @@
 #pragma once
-// The mobile-wallet options: a notification to the wallet or a QR code.
-#include "sdk/checkout/cells/RowText.hpp"
+// The two ways a wallet payment can go, offered as a pair of radio buttons: a payment request sent
+// to the customer's wallet (first) or a QR code (second). The pick goes back to the checkout,
+// whose next row model carries it.
 #include "sdk/core/Constants.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
@@ -13,20 +14,19 @@ namespace vorek {
 class WalletPaymentOptionsCellViewModel : public RowViewModel {
 public:
     WalletPaymentOptionsCellViewModel(std::optional<std::string> titleOptionA, std::optional<std::string> titleOptionB,
-                                      WalletPaymentMethods selectedWalletPaymentMethod)
-        : titleOptionA(std::move(titleOptionA)), titleOptionB(std::move(titleOptionB)),
-          selectedWalletPaymentMethod(selectedWalletPaymentMethod) {}
+                                      std::optional<WalletPaymentMethods> selectedWalletPaymentMethod);
 
+    /// The first button's title (the notification).
     std::optional<std::string> titleOptionA;
+    /// The second button's title (the QR code).
     std::optional<std::string> titleOptionB;
-    WalletPaymentMethods selectedWalletPaymentMethod;
+    std::optional<WalletPaymentMethods> selectedWalletPaymentMethod;
     std::function<void(WalletPaymentMethods)> didSelectWalletPaymentType;
 
-    std::string cellIdentifier() const override { return "WalletPaymentOptionsTableViewCell"; }
-    std::string rowDescription() const override {
-        return rowtext::quoted("a", titleOptionA) + " " + rowtext::quoted("b", titleOptionB) + " " +
-               rowtext::quoted("selected", rawValue(selectedWalletPaymentMethod));
-    }
+    std::string cellIdentifier() const override;
+    std::string rowDescription() const override;
+    /// 0 for the notification, 1 for the QR code, -1 while neither is picked.
+    virtual int selectedIndex() const;
 };
 
 } // namespace vorek

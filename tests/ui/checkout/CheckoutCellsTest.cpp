@@ -117,7 +117,7 @@ TEST_F(CheckoutCellsTest, EachDisplayRowShowsItsTextsImagesAndMarks) {
         {"text only", [] { return std::make_shared<TextOnlyCellViewModel>("Thank you"); }, R"("Thank you")"},
         {"text only, attributed wins",
          [] {
-             platform::AttributedString a(platform::AttributedRun{.text = "Find an outlet"});
+             platform::AttributedString a("Find an outlet");
              return std::make_shared<TextOnlyCellViewModel>("plain", std::nullopt, a);
          },
          R"("Find an outlet")"},
@@ -239,8 +239,8 @@ TEST_F(CheckoutCellsTest, ButtonsReachTheirCallbacksAndDimmedVoucherEntryTakesNo
     auto button = cell<PaymentAddressTableViewCell>(2)->changeAddressButton.lock();
     auto title = button->attributedTitle();
     ASSERT_TRUE(title);
-    EXPECT_EQ(title->runs.front().underline, platform::UnderlineStyle::single);
-    EXPECT_EQ(title->runs.front().foregroundColor, platform::Color::rgb(255, 81, 0));
+    EXPECT_EQ(title->runs().front().attributes.underline, platform::UnderlineStyle::single);
+    EXPECT_EQ(title->runs().front().attributes.foregroundColor, platform::Color::rgb(255, 81, 0));
 
     // Dimmed: the field empties, the row fades and ignores touches; undimmed it opens again, still empty.
     show({std::make_shared<AddVoucherCellViewModel>(true)});

@@ -139,6 +139,9 @@ int GatewaySimulator::port() const { return impl_->port; }
 std::string GatewaySimulator::baseURL() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
 const SeedData& GatewaySimulator::seed() const { return impl_->seed; }
 
+std::string simulatedMapsKey();
+std::string GatewaySimulator::mapsKey() { return simulatedMapsKey(); }
+
 std::vector<RecordedRequest> GatewaySimulator::recordedRequests() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->recorded;

@@ -30,6 +30,8 @@ public:
     std::string baseURL() const;
 
     const SeedData& seed() const;
+    /// The API key the simulated map services accept (data/maps.json).
+    static std::string mapsKey();
 
     /// Every request received since the last clear, in arrival order.
     std::vector<RecordedRequest> recordedRequests() const;

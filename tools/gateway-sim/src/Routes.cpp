@@ -15,6 +15,7 @@ void registerCardToken(RouteRegistry& registry);
 void registerCardAuthentication(RouteRegistry& registry);
 void registerValu(RouteRegistry& registry);
 void registerLoyalty(RouteRegistry& registry);
+void registerMaps(RouteRegistry& registry);
 
 void registerAllRoutes(RouteRegistry& registry) {
     registerEcho(registry);
@@ -29,6 +30,7 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerCardAuthentication(registry);
     registerValu(registry);
     registerLoyalty(registry);
+    registerMaps(registry);
 }
 
 } // namespace gatewaysim

@@ -1,0 +1,18 @@
+#include "sdk/checkout/cells/InstallmentTileTexts.hpp"
+
+#include "sdk/checkout/cells/DecimalText.hpp"
+#include "sdk/core/Localized.hpp"
+
+#include <cstdio>
+
+namespace vorek::installmenttile {
+
+std::string fullAmountDuration() { return Localized::getString("Pay the \nfull amount"); }
+
+std::string months(std::int64_t count) { return std::to_string(count) + " Months"; }
+
+std::string amount(double value) { return DecimalText::fixed(value, 2) + " EGP"; }
+
+std::string interest(double percent) { return DecimalText::fixed(percent, 1) + "% Interest"; }
+
+} // namespace vorek::installmenttile

@@ -1,0 +1,57 @@
+#include "sdk/checkout/cells/InstallmentsCollectionCellViewModel.hpp"
+
+#include "sdk/checkout/cells/InstallmentTileTexts.hpp"
+#include "sdk/ui_base/ThemeColors.hpp"
+
+namespace vorek {
+
+InstallmentsCollectionCellViewModel::InstallmentsCollectionCellViewModel(std::optional<InstallmentPlans> plan,
+                                                                         std::optional<InstallmentPlans> selected,
+                                                                         std::optional<double> total, bool payFull)
+    : installmentPlan(std::move(plan)), selectedPlan(std::move(selected)), isPayFullAmount(payFull), totalAmount(total) {
+    perMonthInstallment = getPerMonthInstallment(installmentPlan, totalAmount);
+}
+
+double InstallmentsCollectionCellViewModel::getPerMonthInstallment(const std::optional<InstallmentPlans>& plan,
+                                                                   std::optional<double> amount) const {
+    if (!plan || !plan->noOfMonths || !plan->rate || !amount) return 0;
+    const double a = *amount, r = *plan->rate, n = static_cast<double>(*plan->noOfMonths);
+    const double interest = ((a * r) * n) / 1200;
+    return (a + interest) / n;  // no guard: 0 months gives a value that is not finite
+}
+
+std::string InstallmentsCollectionCellViewModel::duration() const {
+    if (isPayFullAmount) return installmenttile::fullAmountDuration();
+    return installmenttile::months(installmentPlan ? installmentPlan->noOfMonths.value_or(0) : 0);
+}
+
+std::string InstallmentsCollectionCellViewModel::price() const {
+    return installmenttile::amount(isPayFullAmount ? totalAmount.value_or(0) : perMonthInstallment.value_or(0));
+}
+
+std::string InstallmentsCollectionCellViewModel::interest() const {
+    if (isPayFullAmount) return "";
+    return installmenttile::interest(installmentPlan ? installmentPlan->rate.value_or(0) : 0);
+}
+
+bool InstallmentsCollectionCellViewModel::isPlanSelected() const {
+    auto id = [](const std::optional<InstallmentPlans>& plan) { return plan ? plan->id.value_or(-1) : -1; };
+    return id(selectedPlan) == id(installmentPlan);
+}
+
+platform::Color InstallmentsCollectionCellViewModel::borderColor() const {
+    return isPlanSelected() ? affirmationColor() : darkBorderColor();
+}
+
+std::string InstallmentsCollectionCellViewModel::cellIdentifier() const { return "InstallmentsCollectionViewCell"; }
+
+std::string InstallmentsCollectionCellViewModel::rowDescription() const {
+    return "duration=\"" + duration() + "\" price=\"" + price() + "\" interest=\"" + interest() +
+           "\" selected=" + (isPlanSelected() ? "true" : "false");
+}
+
+void InstallmentsCollectionCellViewModel::updateSelectedPaymentMethod() {
+    if (installmentPlan && didSelectInstallmentPlan) didSelectInstallmentPlan(*installmentPlan);
+}
+
+} // namespace vorek
