@@ -111,7 +111,11 @@ std::shared_ptr<View> find(const std::string& textOrIdentifier) {
 }
 
 bool tap(const std::shared_ptr<View>& view) {
-    if (!view || !view->isVisible() || !view->userInteractionEnabled) return false;
+    if (!view || !view->isVisible()) return false;
+    // A view inside one that takes no touches cannot be reached by a finger either.
+    for (auto v = view; v; v = v->superview()) {
+        if (!v->userInteractionEnabled) return false;
+    }
     if (auto handled = widgetTap(view)) return *handled;
     auto control = std::dynamic_pointer_cast<Control>(view);
     if (control && !control->isEnabled()) return false;

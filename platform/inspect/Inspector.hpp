@@ -12,6 +12,7 @@
 //     table
 //       section 0 header "Payment methods"
 //         row 0: "Card" | "Visa"
+//         row 1: "xxxx-1111" | image "visa_small"     (a cell's named images by name)
 //   alert "Title" "Message"
 //     button "OK"
 //   toast "Saved"

@@ -1,5 +1,7 @@
 #include "platform/inspect/Widgets.hpp"
 
+#include "platform/uikit/ImageView.hpp"
+
 #include <vector>
 
 namespace platform::inspect {
@@ -55,6 +57,9 @@ std::string Renderer::texts(View& container) {
     std::function<void(View&)> walk = [&](View& v) {
         if (v.isHidden() || v.alpha() < 0.01) return;
         if (auto text = widgetText(v); !text.empty()) found.push_back(inQuotes(text));
+        // A named image (a brand, a selection mark, an arrow) shows by its name.
+        if (auto iv = dynamic_cast<ImageView*>(&v); iv && iv->image() && iv->image()->name())
+            found.push_back("image " + inQuotes(*iv->image()->name()));
         if (isOpaque(v)) return;
         for (auto& s : v.subviews()) walk(*s);
     };

@@ -38,6 +38,8 @@ public:
     double shadowRadius = 3;
     std::optional<BezierPath> shadowPath;
     bool masksToBounds = false;
+    /// The corners `cornerRadius` rounds.
+    RectCorner maskedCorners = RectCorner::allCorners;
     std::shared_ptr<Layer> mask;
 };
 

@@ -73,9 +73,9 @@ screen SavedCardsViewController
   label "Saved cards"
   table
     section 0
-      row 0: "Mona Adel" | "xxxx-1111" | " / " | "Remove"
-      row 1: "Mona Adel" | "xxxx-4444" | " / " | "Remove"
-      row 2: "Mona Adel" | "xxxx-5556" | " / " | "Remove"
+      row 0: image "visa_small" | "Mona Adel" | "xxxx-1111" | " / " | "Remove"
+      row 1: image "mastercard_small" | "Mona Adel" | "xxxx-4444" | " / " | "Remove"
+      row 2: image "visa_small" | "Mona Adel" | "xxxx-5556" | " / " | "Remove"
   button "Add new card"
 )");
     EXPECT_EQ(callbacks.completions.size(), 1u);

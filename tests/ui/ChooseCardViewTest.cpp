@@ -59,8 +59,8 @@ TEST_F(ChooseCardViewTest, ListsSelectsAddsAndCloses) {
   button image ic_close
   table
     section 0
-      row 0: "xxxx-1111" | "-"
-      row 1: "xxxx-4444" | "-"
+      row 0: image "visa_small" | "xxxx-1111" | "-" | image "unselected_card"
+      row 1: image "mastercard_small" | "xxxx-4444" | "-" | image "unselected_card"
   button "Add new card"
 )");
 

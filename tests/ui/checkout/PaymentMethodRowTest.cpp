@@ -63,7 +63,7 @@ TEST_F(CheckoutRowsTest, PaymentMethodRowsShowSelectionCardAndBalance) {
         auto selected = c.selectedCode ? method(*c.selectedCode, "other") : nullptr;
         auto row = std::make_shared<PaymentMethodCellViewModel>(c.method, selected, c.card);
         show({row});
-        EXPECT_EQ(tableRendering(), "  table\n    section 0\n      row 0: " + c.row + "\n");
+        EXPECT_EQ(tableRendering(), "  table\n    section 0\n      row 0: image \"" + c.image + "\" | " + c.row + "\n");
         EXPECT_EQ(row->cellImage() ? row->cellImage()->name().value_or("") : "", c.image);
         auto shown = cell<vorek::PaymentMethodTableViewCell>();
         EXPECT_EQ(shown->topConstraintLabelSelectedCard(), c.cardLineSpace);
