@@ -21,6 +21,9 @@ public:
     static std::vector<std::string> captured();
     /// Silences the console entirely (benchmarks).
     static void setMuted(bool muted);
+    /// Whether a printed line goes anywhere (a capture, a sink or stderr). Callers with costly
+    /// lines build them only when it does.
+    static bool isListening();
 };
 
 } // namespace platform

@@ -44,6 +44,7 @@ std::shared_ptr<platform::HttpRequest> BaseApiManager::getDataRequest(const std:
     auto session = platform::HttpSession::shared();
     session->setTimeoutInterval(requestTimeout);
     auto request = session->request(url, method, params, encoding, headers);
+    if (!platform::Console::isListening()) return request;
     platform::Console::print("url: " + SecretMasking::url(url));
     platform::Console::print("Headers: " + SecretMasking::headersText(headers));
     platform::Console::print("Params: " + SecretMasking::jsonText(params));

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <httplib.h>
+
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -52,6 +54,7 @@ struct GatewaySimulator::Impl {
     mutable std::mutex mutex;
     std::condition_variable stopSignal;
     bool stopping = false;
+    std::atomic<bool> compresses{false};
     std::vector<RecordedRequest> recorded;
     std::map<std::string, Reply> scripts;
 };
@@ -65,6 +68,9 @@ GatewaySimulator::GatewaySimulator(std::string seedPath) : impl_(std::make_uniqu
 
     auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
         RecordedRequest request = toRecorded(req);
+        // The server compresses whenever the client accepts it; without the header it does not.
+        // The request object is the server's own, made for this exchange.
+        if (!impl_->compresses) const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
         std::optional<Reply> reply;
         {
             std::lock_guard lock(impl_->mutex);
@@ -133,6 +139,8 @@ void GatewaySimulator::stop() {
     if (impl_->thread.joinable()) impl_->thread.join();
     impl_->running = false;
 }
+
+void GatewaySimulator::setCompressesReplies(bool compresses) { impl_->compresses = compresses; }
 
 bool GatewaySimulator::isRunning() const { return impl_->running; }
 int GatewaySimulator::port() const { return impl_->port; }
