@@ -20,6 +20,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/inspect/Driver.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/Window.hpp"
@@ -122,13 +123,6 @@ std::shared_ptr<vorek::ThemeStyle> themeFrom(const json& theme) {
         .negation = color("negation")});
 }
 
-std::string trim(const std::string& s) {
-    auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
 /// Runs the app's run loop for `seconds` of wall time, so transitions and replies land.
 void pump(double seconds) { platform::MainQueue::shared().runFor(seconds); }
 
@@ -150,31 +144,27 @@ public:
 
     /// Carries out one action; false when the action failed (the run then ends with an error).
     bool act(const std::string& rawLine, const std::shared_ptr<vorek::VorekLaunchModel>& model, bool& quit) {
-        auto line = trim(rawLine);
+        auto line = platform::inspect::Driver::trim(rawLine);
         if (line.empty() || line[0] == '#') return true;
         std::printf("> %s\n", line.c_str());
-        auto space = line.find(' ');
-        std::string verb = line.substr(0, space);
-        std::string rest = space == std::string::npos ? "" : trim(line.substr(space + 1));
-        bool ok = true;
-        if (verb == "quit") {
+        if (line == "quit") {
             quit = true;
-        } else if (verb == "show") {
-            show(platform::inspect::render());
             return true;
-        } else if (verb == "tap") {
-            ok = platform::inspect::tap(rest);
-        } else if (verb == "select") {
-            ok = platform::inspect::selectRow(rest);
-        } else if (verb == "type") {
-            auto eq = rest.find(" = ");
-            ok = eq != std::string::npos && platform::inspect::type(trim(rest.substr(0, eq)), rest.substr(eq + 3));
-        } else if (verb == "wait") {
-            ok = platform::MainQueue::shared().runUntil(
-                [&] { return platform::inspect::render().find(rest) != std::string::npos; }, 10);
-        } else if (verb == "wait-callback") {
-            ok = platform::MainQueue::shared().runUntil([&] { return callbackCounts[rest] > 0; }, 20);
-        } else if (verb == "customer") {
+        }
+        platform::inspect::Driver driver;
+        driver.print = [](const std::string& text) {
+            if (text.rfind("! ", 0) == 0) {
+                std::printf("%s\n", text.c_str());
+                std::fflush(stdout);
+            } else {
+                show(text);
+            }
+        };
+        driver.settle = [] { pump(0.4); };
+        driver.extraAction = [&](const std::string& verb, const std::string& rest) -> std::optional<bool> {
+            if (verb == "wait-callback")
+                return platform::MainQueue::shared().runUntil([&] { return callbackCounts[rest] > 0; }, 20);
+            if (verb != "customer") return std::nullopt;
             auto customer = model ? model->customer() : nullptr;
             json j = {{"host", "customer"}};
             if (customer) {
@@ -184,13 +174,10 @@ public:
             }
             printLine(j);
             return true;
-        } else {
-            std::printf("! unknown action \"%s\"\n", verb.c_str());
-            return false;
-        }
-        if (!ok) std::printf("! could not %s \"%s\"\n", verb.c_str(), rest.c_str());
-        pump(0.4);
-        showIfChanged();
+        };
+        auto verb = line.substr(0, line.find(' '));
+        bool ok = driver.perform(line);
+        if (verb != "show" && verb != "customer") showIfChanged();
         return ok;
     }
 };

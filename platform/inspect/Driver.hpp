@@ -1,0 +1,41 @@
+#pragma once
+// A person at the screen, one action at a time, shared by the example host app's script
+// interpreter and the screen tests:
+//   tap TEXT                 tap the control showing TEXT (or with that identifier)
+//   type FIELD = TEXT        type TEXT into the field whose placeholder, text or identifier is FIELD
+//   select TEXT              choose the table row showing TEXT
+//   wait TEXT                wait until TEXT appears on screen
+//   show                     print the screen
+// Lines starting with '#' and empty lines do nothing. A host adds its own verbs through
+// `extraAction`.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform::inspect {
+
+class Driver {
+public:
+    /// Lets the screen settle after an action: transitions, replies and toasts land. Tests pass
+    /// a step of the run loop's clock; the host app runs for wall time.
+    std::function<void()> settle;
+    /// Seconds `wait` waits for a text (wall time spent waiting for replies).
+    double waitSeconds = 10.0;
+    /// Where `show` and the failure messages go; nothing when unset.
+    std::function<void(const std::string&)> print;
+    /// A verb the driver does not know: returns whether it succeeded, or none when unknown too.
+    std::function<std::optional<bool>(const std::string& verb, const std::string& rest)> extraAction;
+
+    /// Carries out one action line; false when it failed or the verb is unknown (with a message
+    /// through `print`).
+    bool perform(const std::string& line);
+    /// Waits until `text` appears in the rendering of the key window.
+    bool waitForText(const std::string& text) const;
+    /// Waits until `condition` holds.
+    bool waitUntil(const std::function<bool()>& condition) const;
+
+    /// `text` without white space at either end.
+    static std::string trim(const std::string& text);
+};
+
+} // namespace platform::inspect
