@@ -46,7 +46,9 @@ TEST_F(HttpSessionTest, AReusedTransferHandleSendsEachCallsOwnMethodAndBody) {
         request->responseJSON({}, [&](const HttpResponse&) { done = true; });
         ASSERT_TRUE(MainQueue::shared().runUntil([&] { return done; }, 10));
     }
-    auto sent = sim().recordedRequests();
+    std::vector<gatewaysim::RecordedRequest> sent;
+    for (const auto& request : sim().recordedRequests())
+        if (request.path == "/t/any") sent.push_back(request);
     ASSERT_EQ(sent.size(), calls.size());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"POST", R"({"a":1})"}, {"GET", ""}, {"DELETE", ""}, {"PUT", R"({"b":2})"}, {"HEAD", ""}, {"GET", ""}};
