@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vorek_bench VorekFrameworkAnonymous platform >/dev/null
+cmake --build "$build" -j"$(nproc)" --target vorek_bench VorekFrameworkAnonymous platform gateway-sim >/dev/null
 status=0
 "$build/bin/vorek_bench" --benchmark_counters_tabular=true || status=$?
 
