@@ -20,6 +20,10 @@ namespace vorek {
 class TableBuilder {
 public:
     virtual ~TableBuilder() = default;
+    /// Builds the sections anew from the screen's data: new row view models with their callbacks
+    /// set, grouped into sections, stored in the screen's view model (sections are rebuilt, never
+    /// patched). Builders override it; the default builds nothing.
+    virtual void buildViewModels() {}
     /// The cells of the rows this builder makes.
     const CellCatalogue& cellCatalogue() const { return catalogue_; }
     /// The reuse identifier of the cell for `viewModel`; a row class the builder does not make is

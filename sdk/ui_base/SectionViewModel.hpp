@@ -126,4 +126,16 @@ std::shared_ptr<platform::View> createSectionView(const std::shared_ptr<SectionV
     return std::dynamic_pointer_cast<Header>(view) ? view : nullptr;
 }
 
+/// A section header class that makes itself from its nib: a header `Foo` derives from
+/// `SectionHeaderView<Foo>` (next to `platform::View`) and is made by `Foo::createView(section)`.
+template <class Header>
+class SectionHeaderView : public SectionConfigurable {
+public:
+    /// The first object of the nib named after `Header` in the library's bundle, set up with
+    /// `viewModel`; null when the nib yields no view of that class.
+    static std::shared_ptr<platform::View> createView(const std::shared_ptr<SectionViewModel>& viewModel) {
+        return createSectionView<Header>(viewModel);
+    }
+};
+
 } // namespace vorek

@@ -24,12 +24,12 @@ protected:
         window->setRootViewController(root);
         window->makeKeyAndVisible();
     }
-    void ship(const std::string& merchantCode, HostCallbackLog& log, const std::string& baseURL = "") {
-        auto p = hostParameters(root, hostLaunchModel(true, merchantCode), log,
+    void ship(const std::string& merchantCode, HostCallbacks& log, const std::string& baseURL = "") {
+        auto p = testsupport::hostParameters(root, hostLaunchModel(true, merchantCode), log,
                                 baseURL.empty() ? sim().baseURL() : baseURL);
         FrameworkHelper::shared()->showController(SDKMode::addressShipping, p);
     }
-    static void waitForCallback(const HostCallbackLog& log) {
+    static void waitForCallback(const HostCallbacks& log) {
         ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return log.total() > 0; }, 20));
         platform::MainQueue::shared().drain();
     }
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ModeLauncherFlowTest, MerchantWithoutShippingGoesStraightToTheCheckout) {
     provideScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
-    HostCallbackLog log;
+    HostCallbacks log;
     ship(kDelta, log);
     EXPECT_EQ(log.total(), 0u);  // only once the merchant's answer is in
     EXPECT_FALSE(root->presentedViewController());
@@ -54,7 +54,7 @@ TEST_F(ModeLauncherFlowTest, MerchantWithoutShippingGoesStraightToTheCheckout) {
 }
 
 TEST_F(ModeLauncherFlowTest, ShippingMerchantGetsTheAnonymousAddressFormOr204) {
-    HostCallbackLog noForm;
+    HostCallbacks noForm;
     ship(kNile, noForm);
     waitForCallback(noForm);
     ASSERT_EQ(noForm.preCompletions.size(), 1u);
@@ -62,7 +62,7 @@ TEST_F(ModeLauncherFlowTest, ShippingMerchantGetsTheAnonymousAddressFormOr204) {
     EXPECT_TRUE(noForm.completions.empty());
 
     provideScene<AddAddressViewController>(StoryBoard::address, ViewControllerIdentifier::addAddress);
-    HostCallbackLog log;
+    HostCallbacks log;
     ship(kNile, log);
     waitForCallback(log);
     auto form = std::dynamic_pointer_cast<AddAddressViewController>(root->presentedViewController());
@@ -72,7 +72,7 @@ TEST_F(ModeLauncherFlowTest, ShippingMerchantGetsTheAnonymousAddressFormOr204) {
 }
 
 TEST_F(ModeLauncherFlowTest, FailedMerchantRequestGoesToErrorBlockOnce) {
-    HostCallbackLog log;
+    HostCallbacks log;
     ship(kNile, log, "http://127.0.0.1:" + std::to_string(testsupport::closedPort()) + "/");
     waitForCallback(log);
     ASSERT_EQ(log.errors.size(), 1u);

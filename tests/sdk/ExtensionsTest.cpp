@@ -2,6 +2,8 @@
 #include "platform/foundation/TimeZone.hpp"
 #include "sdk/core/DictionaryAccessors.hpp"
 #include "sdk/core/Extensions.hpp"
+#include "platform/foundation/Base64.hpp"
+#include "sdk/ui_base/ImageExtensions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,24 @@ TEST(StringExtensions, WhiteSpaceAndLastCharacters) {
     EXPECT_EQ(onlyLastCharacters("ab\xC3\xA9", 1), "\xC3\xA9");
     EXPECT_EQ(imageDataFromBase64String("data:image/png;base64,Zm9v\nYmFy"), "foobar");
     EXPECT_FALSE(imageDataFromBase64String("no comma"));
+}
+
+TEST(StringExtensions, ImageFromBase64DataText) {
+    // A 3 x 2 PNG's signature and header chunk: enough for the decoder to read its size.
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8) +
+                            std::string("\0\0\0\x03\0\0\0\x02\x08\x02\0\0\0", 13);
+    const auto data = platform::base64Encode(png);
+    // Line breaks in the data are skipped; a third piece after another comma is ignored.
+    auto image = imageFromBase64String("data:image/png;base64," + data.substr(0, 10) + "\n" + data.substr(10) + ",tail");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size().width, 3);
+    EXPECT_EQ(image->size().height, 2);
+    EXPECT_EQ(image->data(), png);
+
+    // No picture when there is no comma, no valid data, or the bytes are no image.
+    for (const std::string text : {data, std::string("data:image/png;base64,@@@="), std::string("data:,"),
+                                   "data:image/png;base64," + platform::base64Encode("plain text")})
+        EXPECT_FALSE(imageFromBase64String(text)) << text;
 }
 
 TEST(DateExtensions, FormatsInTheDevicesZoneAndLocale) {

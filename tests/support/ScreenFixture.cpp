@@ -77,15 +77,7 @@ void ScreenFixture::TearDown() {
 }
 
 vorek::LaunchParameters ScreenFixture::launchParameters(std::shared_ptr<vorek::VorekLaunchModel> model) {
-    return {.on = host,
-            .launchModel = std::move(model),
-            .baseURL = simulator().baseURL(),
-            .appLanguage = std::string("EN"),
-            .currency = std::string("EGP"),
-            .completionBlock = [this](auto status) { callbacks.completions.push_back(status); },
-            .onPreCompletionHandler = [this](auto error) { callbacks.preCompletions.push_back(error); },
-            .errorBlock = [this](auto error) { callbacks.errors.push_back(error); },
-            .onSuccessHandler = [this](const std::any& value) { callbacks.successes.push_back(value); }};
+    return hostParameters(host, std::move(model), callbacks, simulator().baseURL());
 }
 
 std::shared_ptr<vorek::VorekLaunchModel> ScreenFixture::launchModel(bool registered, bool skipCustomerInput) {

@@ -3,6 +3,7 @@
 // callbacks recorded, the gateway simulator on loopback, scenes opened by identifier, the same
 // driver as the example host app (tap, type, select, wait), and whole renderings compared with
 // an expected text (a line diff on failure).
+#include "HostCallbacks.hpp"
 #include "SimulatorFixture.hpp"
 
 #include "platform/inspect/Driver.hpp"
@@ -17,15 +18,6 @@
 #include <vector>
 
 namespace testsupport {
-
-/// What the host's four callbacks received, in order of arrival per callback.
-struct HostCallbacks {
-    std::vector<std::optional<vorek::VorekSDKStatusCode>> completions;
-    std::vector<std::shared_ptr<vorek::VorekError>> preCompletions;
-    std::vector<std::shared_ptr<vorek::VorekError>> errors;
-    std::vector<std::any> successes;
-    std::size_t total() const { return completions.size() + preCompletions.size() + errors.size() + successes.size(); }
-};
 
 /// The lines of `actual` that differ from `expected`, as a unified-style diff ("-" expected,
 /// "+" actual); empty when they are equal.

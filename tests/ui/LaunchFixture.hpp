@@ -1,74 +1,20 @@
 #pragma once
-// A host screen in a key window, the host's callbacks recorded, and the library's not-yet-built
-// screens made available for one test when a test needs one to exist.
+// A host screen in a key window, the host's callbacks recorded, and the library's scenes replaced
+// by class for one test when a test needs one to exist.
 #include "UiFixture.hpp"
 
-#include "platform/foundation/Bundle.hpp"
-#include "platform/foundation/FileIO.hpp"
-#include "platform/foundation/JsonCoding.hpp"
-#include "platform/uikit/ClassRegistry.hpp"
-#include "platform/uikit/Storyboard.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/Style.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
+#include "tests/support/HostCallbacks.hpp"
+#include "tests/support/SceneOverride.hpp"
 
-#include <unistd.h>
-
-#include <any>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-struct HostCallbackLog {
-    std::vector<std::optional<vorek::VorekSDKStatusCode>> completions;
-    std::vector<std::shared_ptr<vorek::VorekError>> preCompletions;
-    std::vector<std::shared_ptr<vorek::VorekError>> errors;
-    std::vector<std::any> successes;
-    std::size_t total() const { return completions.size() + preCompletions.size() + errors.size() + successes.size(); }
-};
-
-/// Launch parameters over `on` whose callbacks write into `log`.
-inline vorek::LaunchParameters hostParameters(std::shared_ptr<platform::ViewController> on,
-                                              std::shared_ptr<vorek::VorekLaunchModel> model, HostCallbackLog& log,
-                                              std::string baseURL = "http://gateway.test/") {
-    return {.on = std::move(on),
-            .launchModel = std::move(model),
-            .baseURL = std::move(baseURL),
-            .appLanguage = std::string("EN"),
-            .currency = std::string("EGP"),
-            .completionBlock = [&log](auto status) { log.completions.push_back(status); },
-            .onPreCompletionHandler = [&log](auto error) { log.preCompletions.push_back(error); },
-            .errorBlock = [&log](auto error) { log.errors.push_back(error); },
-            .onSuccessHandler = [&log](const std::any& value) { log.successes.push_back(value); }};
-}
-
-/// Makes the scene exist for this test, built as class T. The library's bundle is replaced, for
-/// this test, by a fresh copy of it whose storyboard gains the scene (the storyboards of the
-/// later screens do not exist yet).
-template <class T>
-void provideScene(const std::string& storyboard, const std::string& identifier) {
-    namespace fs = std::filesystem;
-    struct TemporaryFolder {
-        fs::path path = fs::temp_directory_path() / ("vorek-bundle-" + std::to_string(::getpid()));
-        ~TemporaryFolder() {
-            std::error_code ec;
-            fs::remove_all(path, ec);
-        }
-    };
-    static const TemporaryFolder folder;
-    const fs::path& copy = folder.path;
-    auto bundle = vorek::frameworkBundle();
-    ASSERT_TRUE(bundle);
-    if (fs::path(bundle->bundlePath()) != copy) {
-        fs::remove_all(copy);
-        fs::copy(bundle->bundlePath(), copy, fs::copy_options::recursive);
-        platform::Bundle::registerBundle(platform::Bundle::atPath(copy.string()));
-    }
-    const auto file = copy / (storyboard + ".storyboard");
-    platform::Json board = platform::Json{{"scenes", platform::Json::object()}};
-    if (auto text = platform::readFileBytes(file.string())) board = platform::Json::parse(*text);
-    board["scenes"][identifier] = identifier + "ForTest";
-    ASSERT_TRUE(platform::writeFileBytes(file.string(), board.dump()));
-    platform::ClassRegistry::shared().overrideClass<T>(identifier + "ForTest");
-}
+using testsupport::HostCallbacks;
+using testsupport::provideScene;
 
 /// A launch model with a customer (name only: empty password and token) and a merchant.
 inline std::shared_ptr<vorek::VorekLaunchModel> hostLaunchModel(bool skipCustomerInput,
@@ -83,8 +29,8 @@ inline std::shared_ptr<vorek::VorekLaunchModel> hostLaunchModel(bool skipCustome
 
 class LaunchFixture : public UiFixture {
 protected:
-    vorek::LaunchParameters parameters(std::shared_ptr<vorek::VorekLaunchModel> model, HostCallbackLog& log) {
-        return hostParameters(root, std::move(model), log);
+    vorek::LaunchParameters parameters(std::shared_ptr<vorek::VorekLaunchModel> model, HostCallbacks& log) {
+        return testsupport::hostParameters(root, std::move(model), log, "http://gateway.test/");
     }
     static std::shared_ptr<vorek::VorekLaunchModel> launchModel(bool skipCustomerInput) {
         return hostLaunchModel(skipCustomerInput);

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(LaunchFlowTest, SkippedCustomerInputPresentsTheCheckoutAndCompletesOnce) {
     withCheckout();
-    HostCallbackLog log;
+    HostCallbacks log;
     auto p = parameters(launchModel(true), log);
     p.isAnimating = false;  // still animated
     p.customViewController = std::make_shared<platform::ViewController>();  // ignored
@@ -61,7 +61,7 @@ TEST_F(LaunchFlowTest, SkippedCustomerInputPresentsTheCheckoutAndCompletesOnce) 
 
 TEST_F(LaunchFlowTest, AvlNeverShowsTheCustomerInputScreen) {
     withCheckout();
-    HostCallbackLog log;
+    HostCallbacks log;
     helper()->launchAVL(parameters(launchModel(false), log));
     auto checkout = presentedCheckout(root);
     ASSERT_TRUE(checkout);
@@ -72,7 +72,7 @@ TEST_F(LaunchFlowTest, AvlNeverShowsTheCustomerInputScreen) {
 
 TEST_F(LaunchFlowTest, CustomerInputRequiresBothTextsAndWritesThemIntoTheHostsCustomer) {
     withCheckout();
-    HostCallbackLog log;
+    HostCallbacks log;
     auto model = launchModel(false);
     auto hostCustomer = model->customer();
     helper()->launchAnonymousSDK(parameters(model, log));
@@ -105,7 +105,7 @@ TEST_F(LaunchFlowTest, CustomerInputRequiresBothTextsAndWritesThemIntoTheHostsCu
 
 TEST_F(LaunchFlowTest, CustomerInputWithoutACustomerStillOpensTheCheckout) {
     withCheckout();
-    HostCallbackLog log;
+    HostCallbacks log;
     auto model = launchModel(false);
     model->setCustomer(nullptr);
     helper()->launchAnonymousSDK(parameters(model, log));
@@ -119,7 +119,7 @@ TEST_F(LaunchFlowTest, CustomerInputWithoutACustomerStillOpensTheCheckout) {
 }
 
 TEST_F(LaunchFlowTest, CancelClosesEverythingWithoutACallback) {
-    HostCallbackLog log;
+    HostCallbacks log;
     helper()->launchAnonymousSDK(parameters(launchModel(false), log));
     settle();
     ASSERT_TRUE(root->presentedViewController());
@@ -132,7 +132,7 @@ TEST_F(LaunchFlowTest, CancelClosesEverythingWithoutACallback) {
 }
 
 TEST_F(LaunchFlowTest, MissingCheckoutSceneReports204AndStillConnectsTheErrorStream) {
-    HostCallbackLog log;
+    HostCallbacks log;
     helper()->launchAnonymousSDK(parameters(launchModel(true), log));
     EXPECT_FALSE(root->presentedViewController());
     EXPECT_TRUE(log.completions.empty());
@@ -149,13 +149,13 @@ TEST_F(LaunchFlowTest, MissingCheckoutSceneReports204AndStillConnectsTheErrorStr
 }
 
 TEST_F(LaunchFlowTest, AbsentLaunchModelOrMissingInputSceneGoesOnLikeAMissingCheckout) {
-    HostCallbackLog absent;
+    HostCallbacks absent;
     helper()->launchAnonymousSDK(parameters(nullptr, absent));
     ASSERT_EQ(absent.preCompletions.size(), 1u);  // went to the (missing) checkout
     EXPECT_EQ(absent.preCompletions[0]->errorCode(), 204);
 
     platform::Storyboard::overrideScene(StoryBoard::merchant, "CustomerInputViewController", std::nullopt);
-    HostCallbackLog noInput;
+    HostCallbacks noInput;
     helper()->launchAnonymousSDK(parameters(launchModel(false), noInput));
     EXPECT_FALSE(root->presentedViewController());
     ASSERT_EQ(noInput.preCompletions.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(LaunchFlowTest, AbsentLaunchModelOrMissingInputSceneGoesOnLikeAMissingChe
 }
 
 TEST_F(LaunchFlowTest, ALaunchReleasesTheCallbacksOfEarlierLaunches) {
-    HostCallbackLog first, second, third;
+    HostCallbacks first, second, third;
     helper()->launchAVL(parameters(launchModel(true), first));
     helper()->launchAVL(parameters(launchModel(true), second));
     // An earlier event still queued for delivery does not reach the released callbacks either.
@@ -190,7 +190,7 @@ TEST_F(LaunchFlowTest, ALaunchReleasesTheCallbacksOfEarlierLaunches) {
 TEST_F(LaunchFlowTest, LaunchSetsThemeConfigurationAndRunState) {
     auto config = VorekSDKConfigurationManager::shared();
     config->loadConfigurations(std::string("http://passed.test/"));
-    HostCallbackLog log;
+    HostCallbacks log;
     auto p = parameters(launchModel(true), log);
     p.baseURL = std::nullopt;
     p.appLanguage = std::string("ar-eg");
@@ -211,7 +211,7 @@ TEST_F(LaunchFlowTest, LaunchSetsThemeConfigurationAndRunState) {
 }
 
 TEST_F(LaunchFlowTest, CustomerInputTakesTheHeaderColourOfTheRunsStyle) {
-    HostCallbackLog log;
+    HostCallbacks log;
     auto styled = launchModel(false);
     auto style = platform::coding::decode<Style>(platform::Json{{"headerColorHex", "#FF0000"}});
     ASSERT_TRUE(style);

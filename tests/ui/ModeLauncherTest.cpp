@@ -24,19 +24,19 @@ std::shared_ptr<VorekLaunchModel> accountModel() {
 
 class ModeLauncherTest : public LaunchFixture {
 protected:
-    void show(SDKMode mode, std::shared_ptr<VorekLaunchModel> model, HostCallbackLog& log,
+    void show(SDKMode mode, std::shared_ptr<VorekLaunchModel> model, HostCallbacks& log,
               std::shared_ptr<platform::ViewController> custom = nullptr) {
         auto p = parameters(std::move(model), log);
         p.customViewController = std::move(custom);
         helper()->showController(mode, p);
     }
-    static std::string preText(const HostCallbackLog& log) {
+    static std::string preText(const HostCallbacks& log) {
         return log.preCompletions.size() == 1 ? log.preCompletions[0]->message().value_or("") : "<none or several>";
     }
 };
 
 TEST_F(ModeLauncherTest, HostControllerReplacesTheScreenSilentlyExceptForTheCart) {
-    HostCallbackLog log;
+    HostCallbacks log;
     auto custom = std::make_shared<platform::ViewController>();
     show(SDKMode::addCard, hostLaunchModel(true), log, custom);
     EXPECT_EQ(root->presentedViewController(), custom);
@@ -49,20 +49,20 @@ TEST_F(ModeLauncherTest, HostControllerReplacesTheScreenSilentlyExceptForTheCart
     root->dismiss(false);
     settle();
     provideScene<CartDetailsViewController>(StoryBoard::cartDetails, ViewControllerIdentifier::cartDetails);
-    HostCallbackLog cart;
+    HostCallbacks cart;
     show(SDKMode::cartDetails, hostLaunchModel(true), cart, custom);
     EXPECT_TRUE(std::dynamic_pointer_cast<CartDetailsViewController>(root->presentedViewController()));
     EXPECT_EQ(cart.completions.size(), 1u);
 }
 
 TEST_F(ModeLauncherTest, StandardOpeningSetsWhatTheModeNeedsOrReports204) {
-    HostCallbackLog missing;
+    HostCallbacks missing;
     show(SDKMode::savedCards, hostLaunchModel(true), missing);
     EXPECT_EQ(preText(missing), "Requested Controller Not Found");
     EXPECT_EQ(missing.preCompletions[0]->errorCode(), 204);
 
     provideScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
-    HostCallbackLog checkoutLog;
+    HostCallbacks checkoutLog;
     show(SDKMode::choosePaymentMethod, hostLaunchModel(true), checkoutLog);
     auto checkout = std::dynamic_pointer_cast<PaymentDetailsViewController>(root->presentedViewController());
     ASSERT_TRUE(checkout);
@@ -74,7 +74,7 @@ TEST_F(ModeLauncherTest, StandardOpeningSetsWhatTheModeNeedsOrReports204) {
     root->dismiss(false);
     settle();
     provideScene<AddAddressViewController>(StoryBoard::address, ViewControllerIdentifier::addAddress);
-    HostCallbackLog formLog;
+    HostCallbacks formLog;
     show(SDKMode::addAddress, hostLaunchModel(true), formLog);
     auto form = std::dynamic_pointer_cast<AddAddressViewController>(root->presentedViewController());
     ASSERT_TRUE(form);
@@ -106,7 +106,7 @@ TEST_F(ModeLauncherTest, AccountCheckNamesTheFirstMissingValue) {
     for (const auto& c : cases) {
         auto model = accountModel();
         c.change(*model);
-        HostCallbackLog log;
+        HostCallbacks log;
         show(c.mode, model, log);
         EXPECT_EQ(preText(log), c.text) << c.name;
         EXPECT_EQ(log.preCompletions.at(0)->errorCode(), 203) << c.name;
@@ -116,12 +116,12 @@ TEST_F(ModeLauncherTest, AccountCheckNamesTheFirstMissingValue) {
 }
 
 TEST_F(ModeLauncherTest, AccountScreensOpenWhenTheCheckPasses) {
-    HostCallbackLog noScene;
+    HostCallbacks noScene;
     show(SDKMode::addressManager, accountModel(), noScene);
     EXPECT_EQ(preText(noScene), "Requested Controller Not Found");
 
     provideScene<NearbyAddressViewController>(StoryBoard::address, ViewControllerIdentifier::nearbyAddresses);
-    HostCallbackLog list;
+    HostCallbacks list;
     show(SDKMode::listAddresses, accountModel(), list);
     auto chooser = std::dynamic_pointer_cast<NearbyAddressViewController>(root->presentedViewController());
     ASSERT_TRUE(chooser);
@@ -131,7 +131,7 @@ TEST_F(ModeLauncherTest, AccountScreensOpenWhenTheCheckPasses) {
     root->dismiss(false);
     settle();
 
-    HostCallbackLog select;
+    HostCallbacks select;
     show(SDKMode::selectAddress, accountModel(), select);
     chooser = std::dynamic_pointer_cast<NearbyAddressViewController>(root->presentedViewController());
     ASSERT_TRUE(chooser);
@@ -141,7 +141,7 @@ TEST_F(ModeLauncherTest, AccountScreensOpenWhenTheCheckPasses) {
     settle();
 
     // The host's own controller after the check: presented, no callback.
-    HostCallbackLog custom;
+    HostCallbacks custom;
     auto hostScreen = std::make_shared<platform::ViewController>();
     show(SDKMode::listAddresses, accountModel(), custom, hostScreen);
     EXPECT_EQ(root->presentedViewController(), hostScreen);
@@ -149,12 +149,12 @@ TEST_F(ModeLauncherTest, AccountScreensOpenWhenTheCheckPasses) {
 }
 
 TEST_F(ModeLauncherTest, SelectAddressUsesOnlyAHostChooser) {
-    HostCallbackLog other;
+    HostCallbacks other;
     show(SDKMode::selectAddress, accountModel(), other, std::make_shared<platform::ViewController>());
     EXPECT_EQ(preText(other), "Requested Controller Not Found");
     EXPECT_FALSE(root->presentedViewController());
 
-    HostCallbackLog own;
+    HostCallbacks own;
     auto hostChooser = std::make_shared<NearbyAddressViewController>();
     show(SDKMode::selectAddress, accountModel(), own, hostChooser);
     EXPECT_EQ(root->presentedViewController(), hostChooser);
@@ -163,18 +163,18 @@ TEST_F(ModeLauncherTest, SelectAddressUsesOnlyAHostChooser) {
 }
 
 TEST_F(ModeLauncherTest, AddressShippingWithATokenOpensTheChooserForTheCheckout) {
-    HostCallbackLog noScene;
+    HostCallbacks noScene;
     show(SDKMode::addressShipping, accountModel(), noScene);
     EXPECT_EQ(preText(noScene), "Requested Controller Not Found");
 
     auto withoutPassword = accountModel();
     withoutPassword->customer()->setPassword(std::nullopt);
-    HostCallbackLog missing;
+    HostCallbacks missing;
     show(SDKMode::addressShipping, withoutPassword, missing, std::make_shared<NearbyAddressViewController>());
     EXPECT_EQ(preText(missing), "Paramter missing: Customer Password");
     EXPECT_FALSE(root->presentedViewController());
 
-    HostCallbackLog log;
+    HostCallbacks log;
     auto hostChooser = std::make_shared<NearbyAddressViewController>();
     show(SDKMode::addressShipping, accountModel(), log, hostChooser);
     EXPECT_EQ(root->presentedViewController(), hostChooser);
