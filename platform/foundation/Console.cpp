@@ -92,6 +92,12 @@ std::vector<std::string> Console::captured() {
     return s.lines;
 }
 
+bool Console::isListening() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.capturing || !s.muted;
+}
+
 void Console::setMuted(bool muted) {
     auto& s = state();
     std::lock_guard lock(s.mutex);

@@ -34,6 +34,9 @@ public:
     static std::string masked(const std::string& line);
     /// Sees every masked line as it is written, whether captured, muted or not (a test's scan).
     static void setObserver(std::function<void(const std::string&)> observer);
+    /// Whether a printed line goes anywhere (a capture, a sink or stderr). Callers with costly
+    /// lines build them only when it does.
+    static bool isListening();
 };
 
 } // namespace platform

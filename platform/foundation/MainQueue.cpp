@@ -12,19 +12,32 @@ MainQueue::MainQueue() : wallMark_(std::chrono::steady_clock::now()), mainThread
 bool MainQueue::isMainThread() { return std::this_thread::get_id() == shared().mainThread_; }
 
 void MainQueue::async(Task task) {
+    std::shared_ptr<const Source> source;
     {
         std::lock_guard lock(mutex_);
         ready_.push_back(std::move(task));
+        source = source_;
     }
     wake_.notify_all();
+    // The main thread is not waiting while it posts; only other threads cut a source's wait short.
+    if (source && source->wake && !isMainThread()) source->wake();
 }
 
 void MainQueue::asyncAfter(double seconds, Task task) {
+    std::shared_ptr<const Source> source;
     {
         std::lock_guard lock(mutex_);
         timers_.emplace(std::make_pair(clock_ + (seconds > 0 ? seconds : 0), timerSeq_++), std::move(task));
+        source = source_;
     }
     wake_.notify_all();
+    if (source && source->wake && !isMainThread()) source->wake();
+}
+
+void MainQueue::setSource(Source source) {
+    std::lock_guard lock(mutex_);
+    if (source.isActive && source.wait) source_ = std::make_shared<const Source>(std::move(source));
+    else source_.reset();
 }
 
 double MainQueue::now() const {
@@ -58,7 +71,7 @@ bool MainQueue::runOneReady() {
         moveDueTimers();
         if (ready_.empty()) return false;
         task = std::move(ready_.front());
-        ready_.erase(ready_.begin());
+        ready_.pop_front();
     }
     if (task) task();
     return true;
@@ -92,29 +105,42 @@ void MainQueue::advance(double seconds) {
     drain();
 }
 
+std::chrono::steady_clock::time_point MainQueue::nextWake(std::chrono::steady_clock::time_point deadline) const {
+    // Caller holds the lock.
+    if (!followsWallClock_ || timers_.empty()) return deadline;
+    auto dueIn = timers_.begin()->first.first - clock_;
+    auto due = std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dueIn));
+    return std::min(deadline, due);
+}
+
 bool MainQueue::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                         std::chrono::duration<double>(timeoutSeconds));
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    // The condition and every task run without the queue's lock held: either may read or post to
+    // the queue.
     for (;;) {
         drain();
         if (condition()) return true;
+        std::shared_ptr<const Source> source;
+        Clock::time_point waitUntil;
+        {
+            std::lock_guard lock(mutex_);
+            moveDueTimers();
+            if (Clock::now() >= deadline) break;
+            if (!ready_.empty()) continue;
+            waitUntil = nextWake(deadline);
+            source = source_;
+        }
+        if (source && source->isActive()) {
+            source->wait(std::max(0.0, std::chrono::duration<double>(waitUntil - Clock::now()).count()));
+            continue;
+        }
         std::unique_lock lock(mutex_);
-        moveDueTimers();
-        if (!ready_.empty()) continue;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            // The condition may ask the queue itself, so it runs without the lock.
-            lock.unlock();
-            return condition();
-        }
-        auto waitUntil = deadline;
-        if (followsWallClock_ && !timers_.empty()) {
-            auto dueIn = timers_.begin()->first.first - clock_;
-            auto due = std::chrono::steady_clock::now() +
-                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dueIn));
-            waitUntil = std::min(waitUntil, due);
-        }
         wake_.wait_until(lock, waitUntil, [this] { return !ready_.empty(); });
     }
+    drain();
+    return condition();
 }
 
 void MainQueue::runFor(double seconds) {

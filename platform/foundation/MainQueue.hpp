@@ -5,8 +5,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -45,6 +47,19 @@ public:
     /// the wall clock) and drains what is ready.
     void runFor(double seconds);
 
+    /// Work the run loop serves while it would otherwise sleep (the HTTP facility's transfers), so
+    /// that their outcomes reach the main queue without a thread hand-off.
+    struct Source {
+        /// Whether the source has work in flight; the loop only waits in `wait` while it has.
+        std::function<bool()> isActive;
+        /// Does what is ready and blocks at most `seconds` for more. Called on the main thread.
+        std::function<void(double seconds)> wait;
+        /// Cuts a `wait` short; safe from any thread.
+        std::function<void()> wake;
+    };
+    /// Installs the loop's one source (an empty source removes it).
+    void setSource(Source source);
+
     /// Drops every queued task and timer (between tests).
     void reset();
     /// Number of queued tasks and timers.
@@ -54,16 +69,18 @@ private:
     MainQueue();
     bool runOneReady();
     void moveDueTimers();
+    std::chrono::steady_clock::time_point nextWake(std::chrono::steady_clock::time_point deadline) const;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Task> ready_;
+    std::deque<Task> ready_;
     std::multimap<std::pair<double, std::uint64_t>, Task> timers_;
     std::uint64_t timerSeq_ = 0;
     double clock_ = 0;
     bool followsWallClock_ = false;
     std::chrono::steady_clock::time_point wallMark_;
     std::thread::id mainThread_;
+    std::shared_ptr<const Source> source_;
 };
 
 } // namespace platform

@@ -13,7 +13,6 @@
 #include <limits>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -225,13 +224,15 @@ std::optional<NetError> checkURL(const std::string& url) {
 
 } // namespace
 
+// Transfers are driven from the main run loop: the loop serves the multi handle while it would
+// otherwise sleep, so a request goes out from the main thread and its outcome is queued there
+// without a thread hand-off.
 struct HttpSession::Worker {
-    std::mutex mutex;
-    std::vector<std::unique_ptr<Transfer>> pending;
-    bool stopping = false;
+    std::mutex mutex;  // guards the time-out settings, which any thread may read
     double timeoutInterval = 60;
     std::optional<double> timeoutOverride;
     std::optional<std::string> certificateAuthorityFile;
+    // Main thread only from here on.
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> active;
     // Transfers in flight per host, and those waiting for one of its connections. A transfer is
@@ -239,22 +240,21 @@ struct HttpSession::Worker {
     std::map<std::string, int> activePerHost;
     std::map<std::string, std::deque<std::unique_ptr<Transfer>>> waiting;
     std::vector<CURL*> idleHandles;
-    std::thread thread;
+    std::optional<std::string> idleAuthority;  // the certificate authority the idle handles were made with
 
     Worker() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
         curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 16L);
-        thread = std::thread([this] { run(); });
+        // Connections per host are counted by `admit`, which holds back what cannot go out yet.
+        // The queue outlives the session: it is created first.
+        MainQueue::shared().setSource({.isActive = [this] { return !active.empty(); },
+                                       .wait = [this](double seconds) { serve(seconds); },
+                                       .wake = [this] { curl_multi_wakeup(multi); }});
     }
 
     ~Worker() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        curl_multi_wakeup(multi);
-        thread.join();
+        MainQueue::shared().setSource({});
         for (auto& [easy, transfer] : active) {
             curl_multi_remove_handle(multi, easy);
             curl_easy_cleanup(easy);
@@ -265,19 +265,35 @@ struct HttpSession::Worker {
         curl_multi_cleanup(multi);
     }
 
-    void enqueue(std::unique_ptr<Transfer> transfer) {
-        {
-            std::lock_guard lock(mutex);
-            pending.push_back(std::move(transfer));
-        }
-        curl_multi_wakeup(multi);
+    // A handle with the options every transfer shares; they stay set while it is reused. The
+    // certificate authority is a process setting, so a handle made for another one is not reused.
+    static CURL* newHandle(const std::optional<std::string>& certificateAuthorityFile) {
+        CURL* easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // TLS: the peer's certificate and name are always checked, over TLS 1.2 or later; a host
+        // may name the authority that signs its gateway's certificate.
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        if (certificateAuthorityFile) curl_easy_setopt(easy, CURLOPT_CAINFO, certificateAuthorityFile->c_str());
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "VorekFrameworkAnonymous");
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+        return easy;
     }
 
-    CURL* takeHandle() {
-        if (idleHandles.empty()) return curl_easy_init();
+    CURL* takeHandle(const std::optional<std::string>& certificateAuthorityFile) {
+        if (certificateAuthorityFile != idleAuthority) {
+            for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
+            idleHandles.clear();
+            idleAuthority = certificateAuthorityFile;
+        }
+        if (idleHandles.empty()) return newHandle(certificateAuthorityFile);
         CURL* easy = idleHandles.back();
         idleHandles.pop_back();
-        curl_easy_reset(easy);
         return easy;
     }
 
@@ -308,32 +324,21 @@ struct HttpSession::Worker {
 
     void begin(std::unique_ptr<Transfer> transfer) {
         const HttpRequest& request = *transfer->request;
-        CURL* easy = takeHandle();
+        CURL* easy = takeHandle(transfer->certificateAuthorityFile);
         curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        // TLS: the peer's certificate and name are always checked, over TLS 1.2 or later; a host
-        // may name the authority that signs its gateway's certificate.
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-        if (transfer->certificateAuthorityFile)
-            curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->certificateAuthorityFile->c_str());
         // A redirect is the caller's to judge: no body is ever re-sent to another address.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followsRedirects() ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        if (!mayBeResent(request.method())) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, mayBeResent(request.method()) ? 0L : 1L);
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maximumBodySize));
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "VorekFrameworkAnonymous");
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(request.timeout()));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+        // A reused handle remembers the last call's method: start each call from a plain GET.
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         switch (request.method()) {
-        case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+        case HttpMethod::Get: break;
         case HttpMethod::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
         case HttpMethod::Post: curl_easy_setopt(easy, CURLOPT_POST, 1L); break;
         default: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(request.method()).c_str()); break;
@@ -351,6 +356,8 @@ struct HttpSession::Worker {
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
         curl_multi_add_handle(multi, easy);
         active.emplace(easy, std::move(transfer));
+        // Send at once; the run loop reads the reply.
+        perform();
     }
 
     void finish(CURL* easy, CURLcode result) {
@@ -365,6 +372,8 @@ struct HttpSession::Worker {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_slist_free_all(transfer->headerList);
         transfer->headerList = nullptr;
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
         idleHandles.push_back(easy);
 
         HttpResponse response = baseResponse(*transfer->request);
@@ -387,23 +396,23 @@ struct HttpSession::Worker {
         deliver(std::move(response), transfer->validation, transfer->parseJSON, std::move(transfer->handler));
     }
 
-    void run() {
-        for (;;) {
-            std::vector<std::unique_ptr<Transfer>> incoming;
-            {
-                std::lock_guard lock(mutex);
-                if (stopping) return;
-                incoming.swap(pending);
-            }
-            for (auto& transfer : incoming) admit(std::move(transfer));
-            int running = 0;
-            curl_multi_perform(multi, &running);
-            int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-                if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
-            }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    // Moves every transfer along as far as it goes without waiting, and finishes those done.
+    void perform() {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
         }
+    }
+
+    // The run loop's wait: until a transfer has news, a wake-up, or `seconds` pass.
+    void serve(double seconds) {
+        double ms = std::ceil(seconds * 1000);
+        int timeout = ms >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                                   : static_cast<int>(std::max(0.0, ms));
+        curl_multi_poll(multi, nullptr, 0, timeout, nullptr);
+        perform();
     }
 };
 
@@ -518,7 +527,13 @@ void HttpSession::start(std::shared_ptr<HttpRequest> request, ResponseValidation
     transfer->parseJSON = parseJSON;
     transfer->handler = std::move(handler);
     transfer->certificateAuthorityFile = certificateAuthorityFile();
-    worker_->enqueue(std::move(transfer));
+    if (MainQueue::isMainThread()) {
+        worker_->admit(std::move(transfer));
+        return;
+    }
+    // Transfers belong to the main thread; the shared session lives for the process.
+    MainQueue::shared().async([self = shared_from_this(), moved = std::make_shared<std::unique_ptr<Transfer>>(
+                                                              std::move(transfer))] { self->worker_->admit(std::move(*moved)); });
 }
 
 } // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
-// The HTTP facility: one shared session over libcurl. Requests run on the session's own worker
-// thread, which drives every transfer at once and keeps connections alive between calls; outcomes
-// are delivered on the main queue. TLS peer and host verification are always on and cannot be
-// turned off. Requests other than GET, HEAD and OPTIONS each go out on a fresh connection, so a
-// kept-alive connection that turns out closed never makes the transport send them twice;
-// redirects are not followed; a reply body larger than `maximumResponseSize` ends the transfer.
+// The HTTP facility: one shared session over libcurl. The main run loop drives every transfer at
+// once while it waits and keeps connections alive between calls; outcomes are delivered on the
+// main queue, on a later turn than the call that started them. TLS peer and host verification
+// are always on and cannot be turned off. Requests other than GET, HEAD and OPTIONS each go out
+// on a fresh connection, so a kept-alive connection that turns out closed never makes the
+// transport send them twice; redirects are not followed; a reply body larger than
+// `maximumResponseSize` ends the transfer.
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HttpRequest.hpp"
 #include "platform/net/HttpTypes.hpp"

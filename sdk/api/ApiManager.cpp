@@ -48,17 +48,22 @@ std::optional<std::int64_t> integerStatusCode(const platform::Json& object) {
 }
 
 void evaluateData(const platform::HttpResponse& response, const ApiCompletion& completion) {
+    const bool logging = platform::Console::isListening();
     if (response.error) {
-        platform::Console::print("RESPONSE ERROR: " + SecretMasking::text(response.error->text()));
-        platform::Console::print(SecretMasking::responseDescription(response));
+        if (logging) {
+            platform::Console::print("RESPONSE ERROR: " + SecretMasking::text(response.error->text()));
+            platform::Console::print(SecretMasking::responseDescription(response));
+        }
         completion(nullptr, response.data, unparsedError(makeNetworkError(*response.error)));
         return;
     }
     const platform::Json& value = *response.value;
-    platform::Console::print("RESPONSE: " + SecretMasking::jsonText(value));
-    platform::Console::print("REQUEST:");
-    platform::Console::print(SecretMasking::text(response.requestBody.value_or("")));
-    if (response.data && isValidUTF8(*response.data)) platform::Console::print("JSONNNN: " + SecretMasking::text(*response.data));
+    if (logging) {
+        platform::Console::print("RESPONSE: " + SecretMasking::jsonText(value));
+        platform::Console::print("REQUEST:");
+        platform::Console::print(SecretMasking::text(response.requestBody.value_or("")));
+        if (response.data && isValidUTF8(*response.data)) platform::Console::print("JSONNNN: " + SecretMasking::text(*response.data));
+    }
 
     if (response.statusCode != 200) {
         completion(nullptr, response.data, serverError(response.data));
@@ -77,7 +82,8 @@ void evaluateData(const platform::HttpResponse& response, const ApiCompletion& c
 }
 
 void evaluateDelete(const platform::HttpResponse& response, const ApiCompletion& completion) {
-    platform::Console::print("Delete Response: " + SecretMasking::responseDescription(response));
+    if (platform::Console::isListening())
+        platform::Console::print("Delete Response: " + SecretMasking::responseDescription(response));
     if (response.statusCode == 200) {
         completion(nullptr, response.data, nullptr);
         return;

@@ -46,6 +46,7 @@ std::shared_ptr<platform::HttpRequest> BaseApiManager::getDataRequest(const std:
     session->setTimeoutInterval(requestTimeout);
     session->setCertificateAuthorityFile(VorekSDKConfigurationManager::shared()->certificateAuthorityFile);
     auto request = session->request(url, method, params, encoding, headers);
+    if (!platform::Console::isListening()) return request;
     platform::Console::print("url: " + SecretMasking::url(url));
     platform::Console::print("Headers: " + SecretMasking::headersText(headers));
     platform::Console::print("Params: " + SecretMasking::jsonText(params));

@@ -4,7 +4,6 @@
 #include "platform/foundation/Console.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vorek {
 
@@ -16,24 +15,16 @@ Digest Digest::sha256(const platform::Data& data) {
 }
 
 std::string Digest::hexStr() const {
-    std::string out;
-    char pair[3];
-    for (std::uint8_t byte : bytes_) {
-        std::snprintf(pair, sizeof pair, "%02X", byte);
-        out += pair;
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out(bytes_.size() * 2, '\0');
+    for (std::size_t i = 0; i < bytes_.size(); ++i) {
+        out[2 * i] = digits[bytes_[i] >> 4];
+        out[2 * i + 1] = digits[bytes_[i] & 15];
     }
     return out;
 }
 
-std::string sha256(const platform::Data& data) {
-    std::string out;
-    char pair[3];
-    for (unsigned char byte : platform::sha256(data)) {
-        std::snprintf(pair, sizeof pair, "%02x", byte);
-        out += pair;
-    }
-    return out;
-}
+std::string sha256(const platform::Data& data) { return platform::sha256Hex(data); }
 
 std::string signatureDigest(const std::string& signatureText) {
     // Neither the text signed (it holds the secure key) nor the signature may reach the console.

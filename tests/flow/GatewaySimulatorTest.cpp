@@ -240,3 +240,22 @@ TEST(GatewaySimulator, WrongTypedChargeAndPromoFieldsAreRefusedBeforeACouponIsSp
     EXPECT_TRUE(paid(accepted)) << accepted.dump();
     EXPECT_EQ(accepted.value("shippingFees", 0.0), 15.0);
 }
+
+TEST(GatewaySimulator, AnswersUncompressedUnlessAskedToCompress) {
+    Started s;
+    s.sim.script("t/reply", gatewaysim::Reply{200, "application/json", json{{"text", std::string(4096, 'a')}}.dump()});
+    httplib::Client client("127.0.0.1", s.sim.port());
+    client.set_decompress(false);
+    const httplib::Headers accepting{{"Accept-Encoding", "gzip, deflate"}};
+
+    auto plain = client.Get("/t/reply", accepting);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->has_header("Content-Encoding"));
+    EXPECT_EQ(json::parse(plain->body)["text"].get<std::string>().size(), 4096u);
+
+    s.sim.setCompressesReplies(true);
+    auto packed = client.Get("/t/reply", accepting);
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+    EXPECT_LT(packed->body.size(), 4096u);
+}

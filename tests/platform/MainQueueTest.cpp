@@ -51,3 +51,18 @@ TEST(MainQueue, WorkPostedFromAnotherThreadRunsOnTheMainThread) {
 TEST(MainQueue, RunUntilGivesUpAfterItsTimeout) {
     EXPECT_FALSE(MainQueue::shared().runUntil([] { return false; }, 0.05));
 }
+
+TEST(MainQueue, RunUntilAsksItsConditionWithoutHoldingTheQueueWhenItTimesOut) {
+    // The last look at the condition, after the time-out, may read and post to the queue.
+    auto& q = MainQueue::shared();
+    int asked = 0;
+    EXPECT_FALSE(q.runUntil(
+        [&] {
+            ++asked;
+            q.async([] {});
+            return q.pendingCount() == 0;
+        },
+        0.02));
+    EXPECT_GT(asked, 1);
+    q.drain();
+}

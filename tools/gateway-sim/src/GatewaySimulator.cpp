@@ -7,6 +7,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <httplib.h>
+
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <openssl/pem.h>
@@ -70,6 +72,7 @@ struct GatewaySimulator::Impl {
     mutable std::mutex mutex;
     std::condition_variable stopSignal;
     bool stopping = false;
+    std::atomic<bool> compresses{false};
     std::vector<RecordedRequest> recorded;
     std::map<std::string, Reply> scripts;
 
@@ -167,6 +170,9 @@ GatewaySimulator::GatewaySimulator(std::string seedPath, std::optional<TlsIdenti
     registerAllRoutes(impl_->routes);
 
     auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
+        // The server compresses whenever the client accepts it; without the header it does not.
+        // The request object is the server's own, made for this exchange.
+        if (!impl_->compresses) const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
         std::optional<Reply> reply = serve(toRecorded(req), true);
         res.status = reply->status;
         for (const auto& [name, value] : reply->headers) res.set_header(name, value);
@@ -226,6 +232,8 @@ void GatewaySimulator::stop() {
     if (impl_->thread.joinable()) impl_->thread.join();
     impl_->running = false;
 }
+
+void GatewaySimulator::setCompressesReplies(bool compresses) { impl_->compresses = compresses; }
 
 bool GatewaySimulator::isRunning() const { return impl_->running; }
 int GatewaySimulator::port() const { return impl_->port; }

@@ -47,6 +47,10 @@ public:
     void script(const std::string& path, Reply reply);
     void clearScripts();
 
+    /// Whether replies are compressed for clients that accept it (default: never, so that clients
+    /// pay only for their own work; benchmarks of the compressed road turn it on).
+    void setCompressesReplies(bool compresses);
+
     /// Blocks the calling thread (the server's) for `seconds`, or until stop.
     void waitFor(double seconds);
 

@@ -1,0 +1,144 @@
+// A signed saved-card charge through the payment service (built, signed, posted, its reply decoded)
+// against the same bytes posted with plain libcurl on one reused handle, the reply parsed. Both go
+// to the loopback simulator, which answers uncompressed; the two roads alternate call by call, so
+// that the machine's load falls on both alike, and the ratio is of their medians.
+#include "bench/BenchGoals.hpp"
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/MainQueue.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
+#include "sdk/merchant/PaymentInfo.hpp"
+#include "tools/gateway-sim/src/GatewaySimulator.hpp"
+
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+gatewaysim::GatewaySimulator& simulator() {
+    static gatewaysim::GatewaySimulator sim;
+    static bool started = sim.start(0);
+    (void)started;
+    return sim;
+}
+
+void prepareRun() {
+    using namespace vorek;
+    auto state = SDKInitializeModel::shared();
+    state->merchant = std::make_shared<LaunchMerchantModel>("1tSa6uxz2nRbgY+b+cZGyA==", "order-1",
+                                                            "9f1e2d3c4b5a69788796a5b4c3d2e1f0");
+    auto customer = std::make_shared<LaunchCustomerModel>("Mona Adel", "mona@example.com", "01012345678");
+    customer->setCustomerProfileId("cust-777");
+    customer->setToken("tok-mona-5d41402abc4b2a76");
+    state->customer = customer;
+    VorekSDKConfigurationManager::shared()->serverAddress = simulator().baseURL();
+    VorekSDKConfigurationManager::shared()->currency = "EGP";
+}
+
+// One charge through the library, run to its completion; false when it failed.
+bool libraryCharge() {
+    bool done = false, ok = false;
+    vorek::PaymentInfo::shared()->payWithSelectedCardToken(
+        vorek::SavedCard{.token = "ctok-mona-visa"}, "123", 0, 150.0, false, nullptr, [&](auto response, auto error) {
+            ok = response && !error && response->statusCode == 200;
+            done = true;
+        });
+    return platform::MainQueue::shared().runUntil([&] { return done; }, 10) && ok;
+}
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) {
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+// The same request the library sent, replayed on one reused handle.
+class RawRoad {
+public:
+    explicit RawRoad(const gatewaysim::RecordedRequest& sent) : body_(sent.body) {
+        easy_ = curl_easy_init();
+        url_ = simulator().baseURL() + sent.path.substr(1);
+        for (const auto& [name, value] : sent.headers) {
+            if (name == "Host" || name == "Content-Length" || name == "Accept-Encoding" || name == "User-Agent" ||
+                name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT")
+                continue;
+            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        }
+        headers_ = curl_slist_append(headers_, "Expect:");
+        curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_.c_str());
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
+        curl_easy_setopt(easy_, CURLOPT_USERAGENT, "VorekFrameworkAnonymous");
+        curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, collect);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &reply_);
+    }
+    ~RawRoad() {
+        curl_slist_free_all(headers_);
+        curl_easy_cleanup(easy_);
+    }
+    bool post() {
+        reply_.clear();
+        if (curl_easy_perform(easy_) != CURLE_OK) return false;
+        auto parsed = nlohmann::json::parse(reply_, nullptr, false);
+        return parsed.is_object() && parsed.value("statusCode", 0) == 200;
+    }
+
+private:
+    CURL* easy_ = nullptr;
+    curl_slist* headers_ = nullptr;
+    std::string url_, body_, reply_;
+};
+
+void ChargeRoadAgainstRawCurl(benchmark::State& state) {
+    platform::MainQueue::shared();
+    platform::Console::setMuted(true);
+    prepareRun();
+    auto& sim = simulator();
+    sim.setCompressesReplies(false);
+    sim.clearRecordedRequests();
+    if (!libraryCharge() || sim.recordedRequests().size() != 1) {
+        state.SkipWithError("the library's charge failed");
+        return;
+    }
+    RawRoad raw(sim.recordedRequests().front());
+    std::vector<double> library, plain;
+    bool sameBody = true;
+    for (auto _ : state) {
+        sim.clearRecordedRequests();
+        auto t0 = Clock::now();
+        bool libraryOk = libraryCharge();
+        auto t1 = Clock::now();
+        bool rawOk = raw.post();
+        auto t2 = Clock::now();
+        if (!libraryOk || !rawOk) {
+            state.SkipWithError(libraryOk ? "the raw post failed" : "the library's charge failed");
+            break;
+        }
+        auto sent = sim.recordedRequests();
+        sameBody = sameBody && sent.size() == 2 && sent[0].body == sent[1].body;
+        library.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        plain.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    platform::Console::setMuted(false);
+    if (!sameBody) {
+        state.SkipWithError("the two roads sent different bodies");
+        return;
+    }
+    double libraryMedian = bench::median(library), rawMedian = bench::median(plain);
+    state.counters["library_us"] = libraryMedian;
+    state.counters["raw_us"] = rawMedian;
+    bench::reportGoal(state, "charge road / raw libcurl (uncompressed) <= 1.10", libraryMedian / rawMedian, 1.10, "x");
+}
+BENCHMARK(ChargeRoadAgainstRawCurl)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

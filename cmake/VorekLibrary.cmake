@@ -1,0 +1,33 @@
+# How the project's shared libraries are built and installed.
+#
+# vorek_shared_library(TARGET MAP): exports only what the version script MAP lists (everything
+# else is hidden), drops what nothing references at link time, and installs the library
+# stripped, its debug information in a separate file under lib/.debug that debuggers find through
+# the library's debug link.
+function(vorek_shared_library target map)
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map} -Wl,--gc-sections -Wl,-O1 -Wl,--as-needed)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  install(TARGETS ${target} EXPORT VorekTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(CODE "
+    set(lib \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\")
+    set(dbg \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/.debug/$<TARGET_FILE_NAME:${target}>.debug\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/.debug\")
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --only-keep-debug \"\${lib}\" \"\${dbg}\" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${lib}\" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=\${dbg} \"\${lib}\" COMMAND_ERROR_IS_FATAL ANY)
+  ")
+endfunction()
+
+# Unity build: sources are compiled in batches, so the headers and template code they share are
+# compiled once per batch instead of once per file. A source whose file-local names clash with a
+# neighbour's can leave the batches with set_source_files_properties(... SKIP_UNITY_BUILD_INCLUSION ON).
+# Off by default for now: some sources share a folder with another whose anonymous namespace
+# holds a helper of the same name (RunReset and its neighbours' registry(), the maps clients'
+# key()), which a batch turns into a redefinition.
+option(VOREK_UNITY_BUILD "Compile the library and the tests in batches" OFF)
+set(VOREK_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
+function(vorek_unity target)
+  if(VOREK_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VOREK_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
