@@ -27,6 +27,7 @@
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/Merchant.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
 #include "sdk/core/ColorHex.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
@@ -83,6 +84,10 @@ json successJson(const std::any& value) {
     if (auto merchant = std::any_cast<std::shared_ptr<vorek::Merchant>>(&value); merchant && *merchant) {
         auto encoded = platform::coding::encode(**merchant);
         return {{"type", "Merchant"}, {"value", encoded ? *encoded : json(nullptr)}};
+    }
+    if (auto charge = std::any_cast<std::shared_ptr<vorek::PaymentChargeResponse>>(&value); charge && *charge) {
+        auto encoded = platform::coding::encode(**charge);
+        return {{"type", "PaymentChargeResponse"}, {"value", encoded ? *encoded : json(nullptr)}};
     }
     return {{"type", value.type().name()}};
 }

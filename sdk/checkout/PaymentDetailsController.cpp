@@ -84,6 +84,14 @@ std::shared_ptr<platform::View> PaymentDetailsController::sectionView(const std:
     return nullptr;
 }
 
+double PaymentDetailsController::heightForRow(const SectionViewModel&, const RowViewModel& row) {
+    if (dynamic_cast<const InstallmentsCellViewModel*>(&row)) return 160;
+    if (dynamic_cast<const valUInstallmentsCellViewModel*>(&row)) return 150;
+    if (dynamic_cast<const CreditCardTableCellViewModel*>(&row)) return 110;
+    if (dynamic_cast<const CourierItemCellViewModel*>(&row)) return 105;
+    return platform::TableView::automaticDimension;
+}
+
 void PaymentDetailsController::resetSelectedPaymentMethod(const std::shared_ptr<PaymentMethods>& paymentMethod) {
     if (codeOf(paymentMethod) == rawValue(PaymentMethod::valu)) valuCustomerCodeRowVM = nullptr;
     viewModel->cvvForSelectedCard = std::nullopt;

@@ -63,6 +63,9 @@ public:
     /// `textOnly`: the plain header; `textWithArrow`: the redeem-points header; `noText`: a white
     /// view; otherwise none.
     std::shared_ptr<platform::View> sectionView(const std::shared_ptr<SectionViewModel>& section) override;
+    /// Fixed heights for the plan strips (160 bank, 150 ValU), card entry (110) and the courier
+    /// (105); every other row sizes itself.
+    double heightForRow(const SectionViewModel& section, const RowViewModel& row) override;
     /// Forgets per-method input before another method is stored as selected: the ValU code row
     /// for ValU, the saved card's CVV always.
     virtual void resetSelectedPaymentMethod(const std::shared_ptr<PaymentMethods>& paymentMethod);

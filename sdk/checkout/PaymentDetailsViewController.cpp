@@ -1,0 +1,654 @@
+#include "sdk/checkout/PaymentDetailsViewController.hpp"
+
+#include "platform/foundation/TextCase.hpp"
+#include "platform/uikit/ClassRegistry.hpp"
+#include "sdk/checkout/CheckoutConstants.hpp"
+#include "sdk/checkout/CheckoutHeaderView.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/ShippingConstants.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/PickerViewController.hpp"
+#include "sdk/ui_base/DeletePopUpViewController.hpp"
+#include "sdk/ui_base/SceneLoader.hpp"
+#include "sdk/card_manager/screens/AddCardViewController.hpp"
+// HANDOFF: the 3-D Secure view, the receipt and the QR screen land with their own branch.
+#if __has_include("sdk/checkout/QRCodeViewController.hpp")
+#define VOREK_HANDOFF_SCREENS 1
+#include "sdk/card_manager/screens/Authentication3DSView.hpp"
+#include "sdk/checkout/PaymentReceiptViewController.hpp"
+#include "sdk/checkout/QRCodeViewController.hpp"
+#endif
+#include "sdk/core/ViewControllerIdentifier.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/shipping/ShippingInfo.hpp"
+#include "platform/foundation/MainQueue.hpp"
+
+PLATFORM_REGISTER_CLASS(vorek::PaymentDetailsViewController)
+
+namespace vorek {
+
+PaymentDetailsViewController::PaymentDetailsViewController() : style(SDKInitializeModel::shared()->style) {}
+
+std::shared_ptr<PaymentDetailsController> PaymentDetailsViewController::controller() {
+    if (!controller_) controller_ = std::make_shared<PaymentDetailsController>(std::make_shared<PaymentDetailsViewModel>());
+    return controller_;
+}
+
+std::shared_ptr<PaymentDetailsViewModel> PaymentDetailsViewController::viewModel() { return controller()->viewModel; }
+
+void PaymentDetailsViewController::loadView() {
+    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
+    const double width = root->bounds().width();
+    const double height = root->bounds().height();
+    backgroundView = std::make_shared<platform::View>(root->bounds());
+    root->addSubview(backgroundView);
+
+    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
+    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
+    back->setTitle(Localized::getString("back"));
+    back->accessibilityIdentifier = "checkout-back";
+    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
+    title->setText(std::string("Checkout"));
+    title->accessibilityIdentifier = "checkout-title";
+    header->addSubview(back);
+    header->addSubview(title);
+    root->addSubview(header);
+
+    auto strip = std::make_shared<platform::View>(platform::Rect(0, 96, width, 60));
+    strip->accessibilityIdentifier = "checkout-progress";
+    root->addSubview(strip);
+
+    auto base = std::make_shared<platform::View>(platform::Rect(0, height - 80, width, 80));
+    auto confirm = std::make_shared<platform::Button>(platform::Rect(16, 16, width - 32, 48));
+    confirm->setTitle(Localized::getString("confirm_payment"));
+    confirm->accessibilityIdentifier = "checkout-confirm";
+    base->addSubview(confirm);
+
+    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 96, width, height - 176),
+                                                       platform::TableViewStyle::grouped);
+    table->accessibilityIdentifier = "checkout-table";
+    root->addSubview(table);
+    root->addSubview(base);
+    setView(root);
+
+    headerView = header;
+    backButton = back;
+    labelHeader = title;
+    checkOutView = strip;
+    buttonBaseView = base;
+    confirmPaymentButton = confirm;
+    tableView = table;
+    auto self = sharedAs<PaymentDetailsViewController>();
+    back->addTarget(self, &PaymentDetailsViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    confirm->addTarget(self, &PaymentDetailsViewController::confirmPaymentButtonAction,
+                       platform::ControlEvent::touchUpInside);
+}
+
+void PaymentDetailsViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupTheme();
+    setUpScreenView();
+    registerCells();
+    setupBindings();
+    viewModel()->getMerchantInfo();
+    viewModel()->avlMode = avlMode;
+    viewModel()->anonymousMode = anonymousMode;
+}
+
+void PaymentDetailsViewController::setupTheme() {
+    auto primary = style ? style->primaryColor() : std::nullopt;
+    auto secondary = style ? style->secondaryColor() : std::nullopt;
+    auto headerColor = style ? style->headerColor() : std::nullopt;
+    if (backgroundView) backgroundView->setBackgroundColor(secondary);
+    if (auto v = headerView.lock()) v->setBackgroundColor(headerColor);
+    if (auto l = labelHeader.lock(); l && secondary) l->textColor = *secondary;
+    if (auto b = confirmPaymentButton.lock()) {
+        b->layer()->cornerRadius = 15;
+        b->setBackgroundColor(secondary);
+        b->setTitleColor(primary);
+    }
+    if (auto v = buttonBaseView.lock()) v->setBackgroundColor(primary);
+    if (auto t = tableView.lock()) {
+        t->setBackgroundColor(platform::Color::white());
+    }
+}
+
+void PaymentDetailsViewController::setUpScreenView() { checkForCheckOutView(); }
+
+void PaymentDetailsViewController::checkForCheckOutView() {
+    auto title = labelHeader.lock();
+    auto strip = checkOutView.lock();
+    auto type = viewModel()->controllerType;
+    const bool withAddress = type == ControllerType::paymentWithAddress;
+    if (title) {
+        if (type == ControllerType::paymentMethods) title->setText(Localized::getString("payment_title"));
+        else if (withAddress) title->setText(platform::uppercased(Localized::getString("checkout")));
+        if (style) {
+            if (auto secondary = style->secondaryColor()) title->textColor = *secondary;
+        }
+    }
+    if (withAddress) {
+        if (auto v = headerView.lock()) v->setBackgroundColor(platform::Color::white());
+    }
+    heightCheckoutView = withAddress ? 60 : 0;
+    if (strip) {
+        strip->setAlpha(withAddress ? 1 : 0);
+        auto frame = strip->frame();
+        strip->setFrame(platform::Rect(frame.origin.x, frame.origin.y, frame.size.width, heightCheckoutView));
+    }
+    if (withAddress) showHeaderStatusView();
+}
+
+void PaymentDetailsViewController::showHeaderStatusView() {
+    auto strip = checkOutView.lock();
+    auto progress = CheckoutHeaderView::createView(CheckoutState::payment);
+    if (!strip || !progress) return;
+    progress->setFrame(platform::Rect(0, 0, strip->frame().size.width, strip->frame().size.height));
+    strip->addSubview(progress);
+}
+
+void PaymentDetailsViewController::registerCells() {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto builder = controller();
+    source_ = std::make_shared<SectionTableSource>(std::weak_ptr<TableBuilder>(builder),
+                                                   [weak = std::weak_ptr(builder)] {
+                                                       auto b = weak.lock();
+                                                       return b ? b->viewModel->sectionViewModels.value()
+                                                                : SectionTableSource::Sections{};
+                                                   });
+    // No checkout row reacts to a tap on itself; a pressable row would.
+    source_->onSelectRow = [](platform::IndexPath, const std::shared_ptr<RowViewModel>& row) {
+        if (auto pressible = std::dynamic_pointer_cast<ViewModelPressible>(row)) pressible->didPress();
+    };
+    source_->attach(*table);
+    // Rows whose cells the builder's catalogue does not carry.
+    SectionTableSource::registerCells(*table, {PaymentMethodTableCells::walletPaymentOptions,
+                                               ManageAddressTableCells::textInput});
+    table->sectionHeaderHeight = platform::TableView::automaticDimension;
+}
+
+void PaymentDetailsViewController::rebuild() { controller()->buildViewModels(); }
+
+// ---- Bindings ----
+
+void PaymentDetailsViewController::setupBindings() {
+    bindViewModelBoxes();
+    bindResultStreams();
+    bindBuilderCallbacks();
+}
+
+void PaymentDetailsViewController::bindViewModelBoxes() {
+    auto model = viewModel();
+    auto weak = weakAs<PaymentDetailsViewController>();
+    model->sectionViewModels.addObserver(true, [weak](const PaymentDetailsViewModel::Sections&) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto base = self->buttonBaseView.lock();
+        auto color = base ? base->backgroundColor() : std::nullopt;
+        self->viewModel()->cellBackgroundColor = color.value_or(platform::Color::clear());
+        if (auto table = self->tableView.lock()) table->reloadData();
+    });
+    model->isLoading.addObserver(true, [](const bool& loading) {
+        if (loading) appLoader()->showLoader();
+        else appLoader()->dismissLoader();
+    });
+    model->merchant.addObserver(true, [weak](const std::shared_ptr<Merchant>& merchant) {
+        if (auto self = weak.lock()) self->merchantArrived(merchant);
+        else HostStreams::success().onNext(std::any(merchant));
+    });
+    model->selectedWalletPaymentMethod.addObserver(true, [weak](const WalletPaymentMethods&) {
+        if (auto self = weak.lock()) self->rebuild();
+    });
+    model->isVoucherApplied.addObserver(true, [weak](const bool& applied) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!applied) self->viewModel()->discount.setValue(0);
+        self->rebuild();
+    });
+    model->valUInstallmentsResponse.addObserver(true, [weak](const std::shared_ptr<valUInstallmentsPlans>&) {
+        if (auto self = weak.lock()) self->rebuild();
+    });
+    model->installmentPlans.addObserver(true, [weak](const PaymentDetailsViewModel::InstallmentPlansList&) {
+        if (auto self = weak.lock()) self->rebuild();
+    });
+    model->customerInfo.addObserver(false, [weak](const CustomerLoyaltyInfo&) {
+        if (auto self = weak.lock()) self->rebuild();
+    });
+    model->discount.addObserver(false, [weak](const double&) {
+        if (auto self = weak.lock()) self->rebuild();
+    });
+    model->transactionPurposesTapped.addObserver(true, [weak](const bool& tapped) {
+        auto self = weak.lock();
+        if (self && tapped) self->showTransactionPurposes();
+    });
+    model->avlTransactionPurpose.addObserver(true, [weak](const std::string&) {
+        if (auto self = weak.lock()) self->rebuild();
+    });
+}
+
+void PaymentDetailsViewController::bindResultStreams() {
+    auto model = viewModel();
+    auto weak = weakAs<PaymentDetailsViewController>();
+    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+        showToastWithMessage(failure ? failure->message().value_or("") : std::string());
+        HostStreams::error().onNext(failure);
+    }) | disposeBag;
+    model->payByRefNumberResponse.observeOnMain([weak](const std::shared_ptr<PaymentChargeResponse>& response) {
+        HostStreams::success().onNext(std::any(response));
+        if (auto self = weak.lock()) self->showPayByReferenceNumberResponse(response);
+    }) | disposeBag;
+    model->promoCodeResponse.observeOnMain([weak](const PromoCodeResponseModel& response) {
+        if (auto self = weak.lock()) self->couponValidated(response);
+    }) | disposeBag;
+    model->selectedCardObserver.observeOnMain([weak](const SavedCard& card) {
+        if (auto self = weak.lock()) self->savedCardChosen(card);
+    }) | disposeBag;
+    model->payBySelectedCardResponse.observeOnMain([weak](const std::shared_ptr<PaymentChargeResponse>& response) {
+        if (auto self = weak.lock()) self->handlePayBySelectedCardResponse(response);
+    }) | disposeBag;
+    model->payByR2PResponse.observeOnMain([](const std::shared_ptr<PaymentChargeResponse>& response) {
+        HostStreams::success().onNext(std::any(response));
+    }) | disposeBag;
+    model->payUsingQRCodeResponse.observeOnMain([weak](const std::shared_ptr<PaymentChargeResponse>& response) {
+        HostStreams::success().onNext(std::any(response));
+        if (auto self = weak.lock()) self->showQRCodeScreen(response);
+    }) | disposeBag;
+    model->payByValUResponse.observeOnMain([weak](const std::shared_ptr<PaymentChargeResponse>& response) {
+        HostStreams::success().onNext(std::any(response));
+        if (auto self = weak.lock()) self->showReceiptScreen(response);
+    }) | disposeBag;
+}
+
+void PaymentDetailsViewController::bindBuilderCallbacks() {
+    auto builder = controller();
+    auto weak = weakAs<PaymentDetailsViewController>();
+    builder->goBack = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->viewModel()->clearLoyaltyPoints();
+        self->BaseViewController::backButtonAction();
+    };
+    builder->didSelectPaymentMethod = [weak](const std::shared_ptr<PaymentMethods>& method) {
+        if (auto self = weak.lock()) self->paymentMethodSelected(method);
+    };
+    builder->shouldLinkMirtalsCard = [weak](const std::shared_ptr<PaymentMethods>&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->viewModel()->selectedWalletPaymentMethod.setValue(WalletPaymentMethods::none);
+        self->viewModel()->selectedPaymentMethod = nullptr;
+        self->showLinkMirtalsCard();
+    };
+    builder->goToLinkMirtalsCardView = [weak] {
+        platform::MainQueue::shared().asyncAfter(0.3, [weak] {
+            if (auto self = weak.lock()) self->addCardButtonAction(ViewControllerType::addCard);
+        });
+    };
+    builder->cardOptionsSelected = [weak] {
+        if (auto self = weak.lock()) self->showSavedCards();
+    };
+    builder->validateCouponAction = [weak](const std::string& code) {
+        if (auto self = weak.lock()) self->validateCouponCode(code);
+    };
+    builder->removeVoucherAction = [weak] {
+        if (auto self = weak.lock()) self->removeVoucher();
+    };
+    builder->getValUInstallmentsList = [weak] {
+        if (auto self = weak.lock()) self->getValUInstallments();
+    };
+    builder->didSelectChangeAddress = [weak] {
+        if (auto self = weak.lock()) self->changeAddressAction();
+    };
+}
+
+void PaymentDetailsViewController::paymentMethodSelected(const std::shared_ptr<PaymentMethods>& method) {
+    auto model = viewModel();
+    const std::string code = method && method->code ? *method->code : std::string();
+    model->addVoucherDimmed = code == rawValue(PaymentMethod::loyalty) || code == rawValue(PaymentMethod::cashOnDelivery) ||
+                              code == rawValue(PaymentMethod::payAtVorek);
+    controller()->resetSelectedPaymentMethod(method);
+    model->selectedWalletPaymentMethod.setValue(WalletPaymentMethods::none);
+    model->selectedPaymentMethod = method;
+    model->discount.setValue(0);
+    rebuild();
+}
+
+void PaymentDetailsViewController::couponValidated(const PromoCodeResponseModel& response) {
+    viewModel()->isVoucherApplied.setValue(true);
+    HostStreams::success().onNext(std::any(response));
+    if (LoyaltyInfo::shared()->loyaltyPointsMonetary().value_or(0) > 0) {
+        viewModel()->clearLoyaltyPoints();
+        showToastWithMessage(std::string("Loyalty points cleared. You can't use Loyalty and Voucher together"));
+    }
+    rebuild();
+}
+
+void PaymentDetailsViewController::savedCardChosen(const SavedCard& card) {
+    auto model = viewModel();
+    model->cvvForSelectedCard = std::nullopt;
+    model->selectedCard = card;
+    rebuild();
+    model->getInstallmentPlans();
+}
+
+void PaymentDetailsViewController::showTransactionPurposes() {
+    auto weak = weakAs<PaymentDetailsViewController>();
+    PickerViewController::show(sharedAs<BaseViewController>(),
+                               {std::string("Fund my own wallet"), std::string("Business to provide"),
+                                std::string("Business to provide"), std::string("Business to provide")},
+                               std::nullopt, [weak](const std::string& text, int) {
+                                   if (auto self = weak.lock()) self->viewModel()->avlTransactionPurpose.setValue(text);
+                               });
+    viewModel()->transactionPurposesTapped.setValue(false);
+}
+
+// ---- Merchant arrival: loyalty profile and courier ----
+
+void PaymentDetailsViewController::merchantArrived(const std::shared_ptr<Merchant>& merchant) {
+    rebuild();
+    HostStreams::success().onNext(std::any(merchant));
+    if (!merchant) return;
+    getCustomerDataIfNeeded(merchant->paymentMethods);
+    if (merchant->merchantData && merchant->shippingStatus != MerchantConstants::NO_SHIPPMENT) fireCourierRequest();
+}
+
+std::shared_ptr<PaymentMethods> PaymentDetailsViewController::isLoyaltyAccountExist(
+    const std::optional<std::vector<std::shared_ptr<PaymentMethods>>>& paymentMethods) {
+    if (!paymentMethods) return nullptr;
+    for (const auto& method : *paymentMethods)
+        if (method && method->code == rawValue(PaymentMethod::loyalty)) return method;
+    return nullptr;
+}
+
+void PaymentDetailsViewController::getCustomerDataIfNeeded(
+    const std::optional<std::vector<std::shared_ptr<PaymentMethods>>>& paymentMethods) {
+    if (!paymentMethods || !isLoyaltyAccountExist(paymentMethods)) return;
+    if (VorekSDKConfigurationManager::shared()->isAnonymousUser()) return;
+    viewModel()->fetchCustomerInfo();
+}
+
+void PaymentDetailsViewController::fireCourierRequest() {
+    auto model = viewModel();
+    auto weak = weakAs<PaymentDetailsViewController>();
+    auto rebuildLater = [weak] {
+        if (auto self = weak.lock()) self->rebuild();
+    };
+    const auto type = model->serviceType;
+    if (type == rawValue(ServiceTypeCode::pickup) || type == rawValue(ServiceTypeCode::dineIn)) {
+        model->fetchCourierForPickupServiceType(rebuildLater);
+        return;
+    }
+    if (!model->isSDKGivenAddress()) return;
+    model->controllerType = ControllerType::paymentWithAddress;
+    model->selectSDKGivenAddress();
+    if (type == rawValue(ServiceTypeCode::delivery) && model->address)
+        model->fetchCourierForDeliveryServiceType(model->address, rebuildLater);
+}
+
+// ---- Confirm and prompts ----
+
+void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_ptr<platform::Object>&) {
+    endEditing(true);
+    auto model = viewModel();
+    ShippingInfo::shared()->setSelectedCourier(model->courier);
+    if (model->selectedPaymentMethod && model->selectedPaymentMethod->code == rawValue(PaymentMethod::loyalty)) {
+        auto profile = LoyaltyInfo::shared()->customerInfo();
+        auto account = profile ? profile->getLoyaltyAccount() : std::nullopt;
+        const std::string text = account && account->monetaryValue ? *account->monetaryValue : std::string("0");
+        double balance = 0;
+        try {
+            std::size_t used = 0;
+            balance = std::stod(text, &used);
+            if (used != text.size()) balance = 0;
+        } catch (...) {
+            balance = 0;
+        }
+        if (balance < model->getTotalAmount()) {
+            showToastWithMessage(std::string("You don't have enough balance"));
+            return;
+        }
+    }
+    auto builder = controller();
+    auto weak = weakAs<PaymentDetailsViewController>();
+    model->validatePaymentMethod({.mobileNumberRowVM = builder->mobileNumberRowVM,
+                                  .valuCustomerCodeRowVM = builder->valuCustomerCodeRowVM,
+                                  .cvvForSelectedCard = model->cvvForSelectedCard,
+                                  .valUOtp = model->otpForValUPayment,
+                                  .creditCardNumberRowVM = builder->creditCardNumberRowVM},
+                                 [weak](const std::string& code) {
+                                     auto self = weak.lock();
+                                     if (!self) return;
+                                     if (code == rawValue(PaymentMethod::card)) self->showTextFieldToEnterCVV();
+                                     else if (code == rawValue(PaymentMethod::valu))
+                                         self->showTextFieldToEnterValUPaymentOTP();
+                                 });
+}
+
+namespace {
+
+/// The short-code prompt of the confirm flow: secure entry, the answer kept only for OK with more
+/// than two characters.
+TextFieldAlertRequest codePrompt(const std::string& messageKey, std::function<void(const std::string&)> accepted) {
+    return {.message = Localized::getString(messageKey),
+            .placeHolder = Localized::getString("enter_title"),
+            .keyBoardType = platform::KeyboardType::numberPad,
+            .isSecureTextEntry = true,
+            .options = {Localized::getString("cancel_title"), Localized::getString("ok_title")},
+            .completion = [accepted = std::move(accepted)](int index, std::string text) {
+                if (index == 1 && text.size() > 2) accepted(text);
+            }};
+}
+
+} // namespace
+
+void PaymentDetailsViewController::showTextFieldToEnterCVV() {
+    auto weak = weakAs<PaymentDetailsViewController>();
+    showAlertWithTextField(codePrompt("enter_cvv", [weak](const std::string& cvv) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->viewModel()->cvvForSelectedCard = cvv;
+        self->confirmPaymentButtonAction(self);
+    }));
+}
+
+void PaymentDetailsViewController::showTextFieldToEnterValUPaymentOTP() {
+    auto weak = weakAs<PaymentDetailsViewController>();
+    showAlertWithTextField(codePrompt("enter_valu_otp", [weak](const std::string& otp) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->viewModel()->otpForValUPayment = otp;
+        self->confirmPaymentButtonAction(self);
+    }));
+}
+
+void PaymentDetailsViewController::getValUInstallments() {
+    endEditing(true);
+    auto row = controller()->valuCustomerCodeRowVM;
+    auto code = row ? row->inputValue : std::nullopt;
+    if (code && code->find_first_not_of(" \t\r\n") != std::string::npos) {
+        viewModel()->getValUInstallments(*code);
+        return;
+    }
+    showToastWithMessage(Localized::getString("enter_valuCustomerCode"));
+}
+
+void PaymentDetailsViewController::validateCouponCode(const std::string& code) {
+    viewModel()->promoCode = code;
+    viewModel()->validatePromoCode(code);
+}
+
+void PaymentDetailsViewController::removeVoucher() { viewModel()->isVoucherApplied.setValue(false); }
+
+// ---- Charge results ----
+
+void PaymentDetailsViewController::handlePayBySelectedCardResponse(const std::shared_ptr<PaymentChargeResponse>& response) {
+    if (response && response->nextAction) show3DsAuthView(response);
+    else showReceiptScreen(response);
+}
+
+void PaymentDetailsViewController::showPayByReferenceNumberResponse(const std::shared_ptr<PaymentChargeResponse>& response) {
+    showReceiptScreen(response);
+}
+
+void PaymentDetailsViewController::showReceiptScreen(const std::shared_ptr<PaymentChargeResponse>& response) {
+    if (SDKInitializeModel::shared()->skipReceipt.value_or(true)) {
+        HostStreams::success().onNext(response ? std::any(response) : std::any());
+        popToRootController();
+        return;
+    }
+    presentReceipt(response);
+}
+
+// ---- Card sub-flows and other actions ----
+
+void PaymentDetailsViewController::showSavedCards() {
+    if (chooseCardView) return;
+    auto weak = weakAs<PaymentDetailsViewController>();
+    ChooseCardView::createView({.frame = view()->frame(),
+                                .completionBlock = [weak](std::shared_ptr<ChooseCardView> sheet) {
+                                    auto self = weak.lock();
+                                    if (!self || !sheet) return;
+                                    self->chooseCardView = sheet;
+                                    sheet->setFrame(self->view()->frame());
+                                    self->view()->addSubview(sheet);
+                                },
+                                .errorBlock = [](std::shared_ptr<VorekError>) {},
+                                .selectedCard = [weak](SavedCard card) {
+                                    if (auto self = weak.lock()) self->viewModel()->selectedCardObserver.onNext(card);
+                                },
+                                .selectAddNewCard = [weak] {
+                                    if (auto self = weak.lock()) self->addCardButtonAction(ViewControllerType::addCard);
+                                },
+                                .selectDismissView = [weak] {
+                                    if (auto self = weak.lock()) self->chooseCardView = nullptr;
+                                }});
+}
+
+void PaymentDetailsViewController::addCardButtonAction(ViewControllerType mode) {
+    auto screen = instantiateScene<AddCardViewController>(StoryBoard::cardDetails, ViewControllerIdentifier::addCard);
+    if (!screen) return;
+    screen->viewModel()->controllerType = mode;
+    auto weak = weakAs<PaymentDetailsViewController>();
+    screen->showAddNewCardView({.successBlock = [] {},
+                                .errorBlock = [](std::shared_ptr<VorekError>) {},
+                                .addedNewCard = [weak](SavedCard card) {
+                                    if (auto self = weak.lock()) self->cardAdded(card);
+                                },
+                                .dismissBlock = [] {}});
+    present(screen, true);
+}
+
+void PaymentDetailsViewController::cardAdded(const SavedCard& card) {
+    if (!chooseCardView) {
+        viewModel()->selectedCardObserver.onNext(card);
+        return;
+    }
+    // Kept in the sheet's own list at once, so a second card added before the sheet redraws
+    // is listed together with this one.
+    auto sheetModel = chooseCardView->viewModel();
+    auto cards = sheetModel->savedCards;
+    cards.push_back(card);
+    sheetModel->savedCards = cards;
+    sheetModel->cards.onNext(cards);
+}
+
+void PaymentDetailsViewController::showLinkMirtalsCard() {
+    auto weak = weakAs<PaymentDetailsViewController>();
+    DeletePopUpViewController::show(sharedAs<BaseViewController>(),
+                                    {.title = std::string("Mirtal's Cash Balance"),
+                                     .message = std::string("You can link your mirtals card now"),
+                                     .buttonTitle = std::string("Link My Mirtal's Card Now"),
+                                     .didTappedButton = [weak] {
+                                         auto self = weak.lock();
+                                         if (self && self->controller()->goToLinkMirtalsCardView)
+                                             self->controller()->goToLinkMirtalsCardView();
+                                     }},
+                                    nullptr);
+}
+
+void PaymentDetailsViewController::changeAddressAction() {
+    auto model = viewModel();
+    if (model->address && model->controllerType != ControllerType::paymentMethods)
+        backButtonAction(sharedAs<platform::Object>());
+}
+
+void PaymentDetailsViewController::backButtonAction(const std::shared_ptr<platform::Object>&) {
+    BaseViewController::backButtonAction();
+    viewModel()->courier = nullptr;
+    viewModel()->clearLoyaltyPoints();
+}
+
+// ---- 3-D Secure step and hand-off ----
+
+namespace {
+const std::string kReceiptScene = "PaymentReceiptViewController";
+const std::string kQRCodeScene = "QRCodeViewController";
+} // namespace
+
+#ifdef VOREK_HANDOFF_SCREENS
+void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<PaymentChargeResponse>& response) {
+    std::string address;
+    if (response && response->nextAction && response->nextAction->redirectUrl) address = *response->nextAction->redirectUrl;
+    auto panel = Authentication3DSView::fromNib();
+    if (!panel) return;
+    auto frame = view()->frame();
+    panel->setFrame(platform::Rect(0, frame.origin.y + frame.size.height, frame.size.width, frame.size.height));
+    view()->addSubview(panel);
+    platform::View::animate(0.3, [panel, frame] {
+        panel->setFrame(platform::Rect(0, 0, frame.size.width, frame.size.height));
+    });
+    // A new step: its first result counts, whatever the panel reports afterwards.
+    threeDSAnswered_ = false;
+    auto weak = weakAs<PaymentDetailsViewController>();
+    panel->loadWebView({.url = address,
+                        .error = [](std::shared_ptr<VorekError> failure) {
+                            showToastWithMessage(failure ? failure->message() : std::nullopt);
+                        },
+                        .success = [weak](PaymentChargeResponse result) {
+                            if (auto self = weak.lock()) self->threeDSResult(result);
+                        },
+                        .userDidCancel = [] {}});
+}
+
+void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& result) {
+    if (threeDSAnswered_) return;
+    threeDSAnswered_ = true;
+    if (result.statusCode != 200) {
+        showToastWithMessage(result.statusDescription);
+        return;
+    }
+    // The return page's result must be this order's: a result for another order is no payment of it.
+    auto merchant = SDKInitializeModel::shared()->merchant;
+    auto order = merchant ? merchant->merchantRefNum() : std::nullopt;
+    if (!order || result.merchantRefNumber != order) {
+        showToastWithMessage(Localized::getString("payment_failed"));
+        return;
+    }
+    showReceiptScreen(std::make_shared<PaymentChargeResponse>(result));
+}
+
+void PaymentDetailsViewController::presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response) {
+    auto receipt = instantiateScene<PaymentReceiptViewController>(StoryBoard::merchant, kReceiptScene);
+    if (!receipt) return;
+    receipt->viewModel()->paymentChargeResponse = response;
+    present(receipt, true);
+}
+
+void PaymentDetailsViewController::showQRCodeScreen(const std::shared_ptr<PaymentChargeResponse>& response) {
+    auto screen = instantiateScene<QRCodeViewController>(StoryBoard::merchant, kQRCodeScene);
+    if (!screen) return;
+    screen->viewModel()->paymentChargeResponse = response;
+    present(screen, true);
+}
+
+#else
+void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<PaymentChargeResponse>&) {}
+void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse&) {}
+void PaymentDetailsViewController::presentReceipt(const std::shared_ptr<PaymentChargeResponse>&) {}
+void PaymentDetailsViewController::showQRCodeScreen(const std::shared_ptr<PaymentChargeResponse>&) {}
+#endif
+
+} // namespace vorek

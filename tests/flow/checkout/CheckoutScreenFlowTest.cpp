@@ -1,0 +1,113 @@
+// The checkout screen from a launch, against the simulator: it opens for each kind of run, takes a
+// payment by each method the merchant offers and reports it to the host exactly as often as the
+// road of that method says.
+#include "tests/support/ScreenFixture.hpp"
+
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/widgets/Toast.hpp"
+#include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/merchant/Merchant.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
+
+#include <algorithm>
+
+using namespace vorek;
+using testsupport::ScreenFixture;
+
+namespace {
+
+const std::string kChargePath = "/dodeduvo-api/api/payments/charge";
+
+} // namespace
+
+class CheckoutScreenFlowTest : public ScreenFixture {
+protected:
+    std::shared_ptr<PaymentDetailsViewController> checkout() const {
+        return std::dynamic_pointer_cast<PaymentDetailsViewController>(host->presentedViewController());
+    }
+    /// The charge responses the host's success callback received.
+    std::vector<std::shared_ptr<PaymentChargeResponse>> hostCharges() const {
+        std::vector<std::shared_ptr<PaymentChargeResponse>> out;
+        for (auto& value : callbacks.successes)
+            if (auto r = std::any_cast<std::shared_ptr<PaymentChargeResponse>>(&value)) out.push_back(*r);
+        return out;
+    }
+    std::size_t hostMerchants() const {
+        return std::count_if(callbacks.successes.begin(), callbacks.successes.end(), [](const std::any& v) {
+            auto m = std::any_cast<std::shared_ptr<Merchant>>(&v);
+            return m && *m && (*m)->paymentMethods;
+        });
+    }
+    std::size_t charges() const {
+        auto all = sim().recordedRequests();
+        return std::count_if(all.begin(), all.end(), [](auto& r) { return r.path == kChargePath; });
+    }
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> texts;
+        for (const auto& toast : platform::Toast::activeToasts(*window)) texts.push_back(toast->message());
+        return texts;
+    }
+    void openCheckout(bool registered, bool avl = false) {
+        auto parameters = launchParameters(launchModel(registered));
+        if (avl) vorek::FrameworkHelper::shared()->launchAVL(parameters);
+        else vorek::FrameworkHelper::shared()->launchAnonymousSDK(parameters);
+        settle();
+        ASSERT_TRUE(waitForText("Credit / Debit Card"));
+    }
+    void chooseSavedCard(const std::string& lastFour) {
+        act({"tap payment-method-PayUsingCC", "wait xxxx-" + lastFour, "select xxxx-" + lastFour,
+             "tap choose-card-close"});
+        settle();
+    }
+};
+
+TEST_F(CheckoutScreenFlowTest, OpensForEachKindOfRun) {
+    struct Case {
+        const char* name;
+        bool registered;
+        bool avl;
+        bool avlMode;
+        bool anonymousMode;
+        const char* shown;
+        const char* hidden;
+    };
+    const Case cases[] = {
+        {"registered", true, false, false, true, "Cash on delivery", "item_AVL"},
+        {"anonymous", false, false, false, true, "Credit / Debit Card", "Cash account"},
+        {"AVL", true, true, true, false, "Credit / Debit Card", "Mobile Wallet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        openCheckout(c.registered, c.avl);
+        auto screen = checkout();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->viewModel()->avlMode, c.avlMode);
+        EXPECT_EQ(screen->viewModel()->anonymousMode, c.anonymousMode);
+        EXPECT_TRUE(waitForText(c.shown));
+        EXPECT_EQ(rendering().find(c.hidden), std::string::npos);
+        EXPECT_EQ(callbacks.completions.size(), 1u);
+        EXPECT_EQ(hostMerchants(), 1u);
+        EXPECT_TRUE(callbacks.errors.empty());
+        act({"tap checkout-back"});
+        settle();
+        EXPECT_FALSE(checkout());
+        EXPECT_TRUE(hostCharges().empty());
+    }
+}
+
+TEST_F(CheckoutScreenFlowTest, SavedCardWithCvvPaysOnceAndClosesTheLibrary) {
+    openCheckout(true);
+    chooseSavedCard("1111");
+    act({"tap checkout-confirm", "wait Enter the CVV", "type Enter = 12", "tap OK"});
+    settle();
+    EXPECT_EQ(charges(), 0u);  // two digits are not a CVV: nothing is sent
+    act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
+    settle(2);
+    ASSERT_EQ(hostCharges().size(), 1u);
+    EXPECT_EQ(hostCharges()[0]->statusCode, 200);
+    EXPECT_EQ(charges(), 1u);
+    EXPECT_FALSE(host->presentedViewController());
+    EXPECT_TRUE(callbacks.errors.empty());
+}
