@@ -14,13 +14,9 @@
 #include "sdk/ui_base/DeletePopUpViewController.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
-// HANDOFF: the 3-D Secure view, the receipt and the QR screen land with their own branch.
-#if __has_include("sdk/checkout/QRCodeViewController.hpp")
-#define VOREK_HANDOFF_SCREENS 1
 #include "sdk/card_manager/screens/Authentication3DSView.hpp"
 #include "sdk/checkout/PaymentReceiptViewController.hpp"
 #include "sdk/checkout/QRCodeViewController.hpp"
-#endif
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
@@ -588,7 +584,6 @@ const std::string kReceiptScene = "PaymentReceiptViewController";
 const std::string kQRCodeScene = "QRCodeViewController";
 } // namespace
 
-#ifdef VOREK_HANDOFF_SCREENS
 void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<PaymentChargeResponse>& response) {
     std::string address;
     if (response && response->nextAction && response->nextAction->redirectUrl) address = *response->nextAction->redirectUrl;
@@ -644,11 +639,5 @@ void PaymentDetailsViewController::showQRCodeScreen(const std::shared_ptr<Paymen
     present(screen, true);
 }
 
-#else
-void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<PaymentChargeResponse>&) {}
-void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse&) {}
-void PaymentDetailsViewController::presentReceipt(const std::shared_ptr<PaymentChargeResponse>&) {}
-void PaymentDetailsViewController::showQRCodeScreen(const std::shared_ptr<PaymentChargeResponse>&) {}
-#endif
 
 } // namespace vorek

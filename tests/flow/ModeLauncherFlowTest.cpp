@@ -4,6 +4,7 @@
 #include "platform/uikit/Window.hpp"
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "tests/support/QuietCheckout.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 #include "tests/ui/LaunchFixture.hpp"
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(ModeLauncherFlowTest, MerchantWithoutShippingGoesStraightToTheCheckout) {
-    provideScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
+    provideScene<testsupport::QuietCheckout>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
     HostCallbacks log;
     ship(kDelta, log);
     EXPECT_EQ(log.total(), 0u);  // only once the merchant's answer is in

@@ -1,6 +1,7 @@
 // The customer-input screen as a customer sees it: its whole rendering, the two required texts,
 // and the hand-over to the checkout, through the screen fixture.
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "tests/support/QuietCheckout.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
 #include "sdk/core/Style.hpp"
@@ -18,7 +19,7 @@ class CustomerInputScreenTest : public testsupport::ScreenFixture {
 protected:
     /// Launches a checkout that asks for the customer's contact details first.
     std::shared_ptr<VorekLaunchModel> launchAskingForContact() {
-        testsupport::provideScene<PaymentDetailsViewController>(StoryBoard::merchant,
+        testsupport::provideScene<testsupport::QuietCheckout>(StoryBoard::merchant,
                                                                 ViewControllerIdentifier::paymentDetails);
         auto model = launchModel(/*registered=*/false, /*skipCustomerInput=*/false);
         launch(model);

@@ -5,6 +5,7 @@
 #include "platform/inspect/Inspector.hpp"
 #include "platform/widgets/Toast.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "tests/support/QuietCheckout.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -23,7 +24,7 @@ std::vector<std::string> toastTexts(platform::Window& window) {
 
 class LaunchFlowTest : public LaunchFixture {
 protected:
-    void withCheckout() { provideScene<PaymentDetailsViewController>(StoryBoard::merchant, kCheckout); }
+    void withCheckout() { provideScene<testsupport::QuietCheckout>(StoryBoard::merchant, kCheckout); }
     std::shared_ptr<PaymentDetailsViewController> presentedCheckout(const std::shared_ptr<platform::ViewController>& over) {
         return std::dynamic_pointer_cast<PaymentDetailsViewController>(over->presentedViewController());
     }

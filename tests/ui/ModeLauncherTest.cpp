@@ -9,6 +9,7 @@
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "tests/support/QuietCheckout.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 
 using namespace vorek;
@@ -64,7 +65,7 @@ TEST_F(ModeLauncherTest, StandardOpeningSetsWhatTheModeNeedsOrReports204) {
     EXPECT_EQ(preText(missing), "Requested Controller Not Found");
     EXPECT_EQ(missing.preCompletions[0]->errorCode(), 204);
 
-    provideScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
+    provideScene<testsupport::QuietCheckout>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
     HostCallbacks checkoutLog;
     show(SDKMode::choosePaymentMethod, hostLaunchModel(true), checkoutLog);
     auto checkout = std::dynamic_pointer_cast<PaymentDetailsViewController>(root->presentedViewController());

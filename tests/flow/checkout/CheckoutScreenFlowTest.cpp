@@ -111,3 +111,88 @@ TEST_F(CheckoutScreenFlowTest, SavedCardWithCvvPaysOnceAndClosesTheLibrary) {
     EXPECT_FALSE(host->presentedViewController());
     EXPECT_TRUE(callbacks.errors.empty());
 }
+
+TEST_F(CheckoutScreenFlowTest, EachMethodReachesTheHostAsItsRoadSays) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> choose;
+        std::size_t hostCharges;  // receipt skipped: the skip's report, plus one on arrival for some
+        bool closes;
+    };
+    const std::vector<Case> cases = {
+        {"cash account", {"tap payment-method-CashAccount"}, 1, true},
+        {"reference number", {"tap payment-method-PayAtVorek"}, 2, true},
+        {"cash on delivery", {"tap payment-method-CashOnDelivery"}, 1, true},
+        {"loyalty points", {"tap payment-method-Loyalty"}, 1, true},
+        {"wallet QR", {"tap payment-method-MWALLET", "tap wallet-option-qr"}, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        sim().clearRecordedRequests();
+        openCheckout(true);
+        settle();
+        for (const auto& line : c.choose) act({line});
+        act({"tap checkout-confirm"});
+        settle(2);
+        EXPECT_EQ(charges(), 1u);
+        auto results = hostCharges();
+        ASSERT_EQ(results.size(), c.hostCharges);
+        for (const auto& r : results) EXPECT_EQ(r, results[0]);
+        EXPECT_TRUE(callbacks.errors.empty());
+        if (c.closes) EXPECT_FALSE(host->presentedViewController());
+        // The QR screen is over the checkout; its Done closes the library with nothing more.
+        else act({"tap qr-done"});
+        settle();
+        EXPECT_FALSE(host->presentedViewController());
+        EXPECT_EQ(hostCharges().size(), c.hostCharges);
+    }
+}
+
+TEST_F(CheckoutScreenFlowTest, ReceiptReportsOnItsExitOnly) {
+    auto model = launchModel(true);
+    model->setSkipReceipt(false);
+    launch(model);
+    ASSERT_TRUE(waitForText("Credit / Debit Card"));
+    act({"tap payment-method-CashOnDelivery", "tap checkout-confirm", "wait Done"});
+    EXPECT_TRUE(hostCharges().empty());
+    act({"tap Done"});
+    settle();
+    EXPECT_EQ(hostCharges().size(), 1u);
+    EXPECT_FALSE(host->presentedViewController());
+}
+
+TEST_F(CheckoutScreenFlowTest, ThreeDSecureResultCountsOnlyForThisOrder) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> forgedOrder;  // none: the gateway's own return
+        std::size_t hostCharges;
+    };
+    const Case cases[] = {{"genuine", std::nullopt, 1}, {"another order", std::string("ORDER-9999"), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        if (c.forgedOrder) {
+            gatewaysim::Reply forged{302, "text/html", "<html></html>"};
+            forged.headers.emplace_back("Location", "http://merchant.vorek.example/returnpage?statusCode=200"
+                                                    "&merchantRefNumber=" + *c.forgedOrder + "&referenceNumber=1");
+            sim().script("/acs/authenticate", forged);
+        }
+        auto parameters = launchParameters(launchModel(true));
+        parameters.enable3Ds = true;
+        FrameworkHelper::shared()->launchAnonymousSDK(parameters);
+        settle();
+        ASSERT_TRUE(waitForText("Credit / Debit Card"));
+        chooseSavedCard("1111");
+        act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
+        settle(3);
+        EXPECT_EQ(hostCharges().size(), c.hostCharges);
+        if (c.forgedOrder) {
+            EXPECT_TRUE(checkout());
+            act({"tap checkout-back"});
+            settle();
+        }
+        EXPECT_FALSE(host->presentedViewController());
+        sim().clearScripts();
+    }
+}
