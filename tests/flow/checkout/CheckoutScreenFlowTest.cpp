@@ -39,7 +39,7 @@ protected:
             return m && *m && (*m)->paymentMethods;
         });
     }
-    std::size_t charges() const {
+    std::size_t charges() {
         auto all = sim().recordedRequests();
         return std::count_if(all.begin(), all.end(), [](auto& r) { return r.path == kChargePath; });
     }
@@ -54,6 +54,12 @@ protected:
         else vorek::FrameworkHelper::shared()->launchAnonymousSDK(parameters);
         settle();
         ASSERT_TRUE(waitForText("Credit / Debit Card"));
+    }
+    /// Waits (for replies, on the wall clock) until the host has `count` charge results.
+    bool waitForHostCharges(std::size_t count) {
+        platform::MainQueue::shared().runUntil([&] { return hostCharges().size() >= count; });
+        settle();
+        return hostCharges().size() == count;
     }
     void chooseSavedCard(const std::string& lastFour) {
         act({"tap payment-method-PayUsingCC", "wait xxxx-" + lastFour, "select xxxx-" + lastFour,
@@ -73,8 +79,8 @@ TEST_F(CheckoutScreenFlowTest, OpensForEachKindOfRun) {
         const char* hidden;
     };
     const Case cases[] = {
-        {"registered", true, false, false, true, "Cash on delivery", "item_AVL"},
-        {"anonymous", false, false, false, true, "Credit / Debit Card", "Cash account"},
+        {"registered", true, false, false, true, "Mirtal cash", "item_AVL"},
+        {"anonymous", false, false, false, true, "Pay in store", "Mirtal cash"},
         {"AVL", true, true, true, false, "Credit / Debit Card", "Mobile Wallet"},
     };
     for (const auto& c : cases) {
@@ -104,8 +110,7 @@ TEST_F(CheckoutScreenFlowTest, SavedCardWithCvvPaysOnceAndClosesTheLibrary) {
     settle();
     EXPECT_EQ(charges(), 0u);  // two digits are not a CVV: nothing is sent
     act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
-    settle(2);
-    ASSERT_EQ(hostCharges().size(), 1u);
+    ASSERT_TRUE(waitForHostCharges(1));
     EXPECT_EQ(hostCharges()[0]->statusCode, 200);
     EXPECT_EQ(charges(), 1u);
     EXPECT_FALSE(host->presentedViewController());
@@ -131,10 +136,10 @@ TEST_F(CheckoutScreenFlowTest, EachMethodReachesTheHostAsItsRoadSays) {
         callbacks = {};
         sim().clearRecordedRequests();
         openCheckout(true);
-        settle();
+        ASSERT_TRUE(waitForText("Mirtal cash"));  // the loyalty profile is in
         for (const auto& line : c.choose) act({line});
         act({"tap checkout-confirm"});
-        settle(2);
+        EXPECT_TRUE(waitForHostCharges(c.hostCharges));
         EXPECT_EQ(charges(), 1u);
         auto results = hostCharges();
         ASSERT_EQ(results.size(), c.hostCharges);
@@ -185,7 +190,8 @@ TEST_F(CheckoutScreenFlowTest, ThreeDSecureResultCountsOnlyForThisOrder) {
         ASSERT_TRUE(waitForText("Credit / Debit Card"));
         chooseSavedCard("1111");
         act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
-        settle(3);
+        if (c.hostCharges) EXPECT_TRUE(waitForHostCharges(c.hostCharges));
+        else EXPECT_TRUE(waitForText("The payment could not be confirmed"));
         EXPECT_EQ(hostCharges().size(), c.hostCharges);
         if (c.forgedOrder) {
             EXPECT_TRUE(checkout());
