@@ -7,6 +7,9 @@
 #include "sdk/card_manager/CardInfo.hpp"
 #include "sdk/card_manager/screens/ChooseCardView.hpp"
 #include "sdk/checkout/cells/CardListCellViewModel.hpp"
+#include "sdk/core/ViewControllerIdentifier.hpp"
+#include "tests/support/QuietCheckout.hpp"
+#include "tests/support/SceneOverride.hpp"
 
 using namespace vorek;
 using testsupport::ScreenFixture;
@@ -15,6 +18,8 @@ class ChooseCardViewTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        // The launch only sets up the run; the checkout's own requests would be counted too.
+        testsupport::provideScene<testsupport::QuietCheckout>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
         FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(launchModel()));
         settle();
         host->dismiss(false);

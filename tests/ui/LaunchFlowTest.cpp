@@ -25,6 +25,8 @@ std::vector<std::string> toastTexts(platform::Window& window) {
 class LaunchFlowTest : public LaunchFixture {
 protected:
     void withCheckout() { provideScene<testsupport::QuietCheckout>(StoryBoard::merchant, kCheckout); }
+    /// The checkout's scene taken out of the bundle's storyboard for this test.
+    void withoutCheckout() { platform::Storyboard::overrideScene(StoryBoard::merchant, kCheckout, std::nullopt); }
     std::shared_ptr<PaymentDetailsViewController> presentedCheckout(const std::shared_ptr<platform::ViewController>& over) {
         return std::dynamic_pointer_cast<PaymentDetailsViewController>(over->presentedViewController());
     }
@@ -133,6 +135,7 @@ TEST_F(LaunchFlowTest, CancelClosesEverythingWithoutACallback) {
 }
 
 TEST_F(LaunchFlowTest, MissingCheckoutSceneReports204AndStillConnectsTheErrorStream) {
+    withoutCheckout();
     HostCallbacks log;
     helper()->launchAnonymousSDK(parameters(launchModel(true), log));
     EXPECT_FALSE(root->presentedViewController());
@@ -150,6 +153,7 @@ TEST_F(LaunchFlowTest, MissingCheckoutSceneReports204AndStillConnectsTheErrorStr
 }
 
 TEST_F(LaunchFlowTest, AbsentLaunchModelOrMissingInputSceneGoesOnLikeAMissingCheckout) {
+    withoutCheckout();
     HostCallbacks absent;
     helper()->launchAnonymousSDK(parameters(nullptr, absent));
     ASSERT_EQ(absent.preCompletions.size(), 1u);  // went to the (missing) checkout
@@ -164,6 +168,7 @@ TEST_F(LaunchFlowTest, AbsentLaunchModelOrMissingInputSceneGoesOnLikeAMissingChe
 }
 
 TEST_F(LaunchFlowTest, ALaunchReleasesTheCallbacksOfEarlierLaunches) {
+    withoutCheckout();
     HostCallbacks first, second, third;
     helper()->launchAVL(parameters(launchModel(true), first));
     helper()->launchAVL(parameters(launchModel(true), second));
