@@ -137,6 +137,11 @@ TEST_F(CheckoutScreenFlowTest, EachMethodReachesTheHostAsItsRoadSays) {
         sim().clearRecordedRequests();
         openCheckout(true);
         ASSERT_TRUE(waitForText("Mirtal cash"));  // the loyalty profile is in
+        // The simulator's cash balances last for the whole test binary, and other tests pay from
+        // the same account: this case is answered as the gateway answers, without spending it.
+        if (c.choose[0] == "tap payment-method-CashAccount")
+            sim().script(kChargePath, {.body = R"({"type":"ChargeResponse","statusCode":200,"paymentMethod":"CashAccount",)"
+                                              R"("merchantRefNumber":"ORDER-1001","referenceNumber":"7100001"})"});
         for (const auto& line : c.choose) act({line});
         act({"tap checkout-confirm"});
         EXPECT_TRUE(waitForHostCharges(c.hostCharges));
@@ -151,6 +156,7 @@ TEST_F(CheckoutScreenFlowTest, EachMethodReachesTheHostAsItsRoadSays) {
         settle();
         EXPECT_FALSE(host->presentedViewController());
         EXPECT_EQ(hostCharges().size(), c.hostCharges);
+        sim().clearScripts();
     }
 }
 
