@@ -7,7 +7,9 @@
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/loyalty/screens/AccountTotalPointsTableViewCell.hpp"
 #include "sdk/loyalty/screens/CreateVoucherController.hpp"
+#include "sdk/loyalty/screens/MainHistoryTableViewCell.hpp"
 #include "sdk/loyalty/screens/PointsTableViewCell.hpp"
 #include "sdk/loyalty/screens/PointsTableViewCellViewModel.hpp"
 #include "sdk/loyalty/screens/ProgramVouchersCellViewModel.hpp"
@@ -294,4 +296,55 @@ TEST_F(LoyaltyRowsTest, CreateVoucherSectionsAndTheTapPath) {
     EXPECT_EQ(tapped[0].gift->loyaltyPointCost, std::optional<std::int64_t>(4000));
     LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
     platform::MainQueue::shared().drain();
+}
+
+TEST_F(LoyaltyRowsTest, HistoryTabsCellShowsTheRowsOfItsMode) {
+    auto cell = fromNib<MainHistoryTableViewCell>();
+    ASSERT_TRUE(cell);
+    std::vector<std::shared_ptr<RowViewModel>> rows{std::make_shared<VouchersTableViewCellViewModel>(voucher("expired", "fixed", 5)),
+                                                    std::make_shared<VouchersTableViewCellViewModel>()};
+    auto model = std::make_shared<MainHistoryTableViewCellViewModel>(rows, HistoryMode::vouchersHistory);
+    cell->setup(model);
+    auto points = cell->pointsHistoryTabButton.lock();
+    auto vouchers = cell->vouchersHistoryTabButton.lock();
+    EXPECT_TRUE(vouchers->isSelected());
+    EXPECT_EQ(vouchers->tintColor, platform::Color::white());
+    EXPECT_EQ(points->backgroundColor(), platform::Color::clear());
+    auto table = cell->historyTableView.lock();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<VouchersTableViewCell>(table->cellForRow({0, 0})));
+
+    // A tap selects the points tab and records its tag; rows and tints wait for the next set-up.
+    model->selectedTabTag.setValue(7);
+    points->sendActions(platform::ControlEvent::touchUpInside);
+    EXPECT_TRUE(points->isSelected());
+    EXPECT_FALSE(vouchers->isSelected());
+    EXPECT_EQ(model->selectedTabTag.value(), 1);
+    EXPECT_EQ(vouchers->tintColor, platform::Color::white());
+    model->update({}, HistoryMode::pointsHistory);
+    EXPECT_EQ(table->numberOfRows(0), 2);
+    cell->setup(model);
+    EXPECT_EQ(table->numberOfRows(0), 0);
+    EXPECT_EQ(points->tintColor, platform::Color::white());
+    EXPECT_TRUE(MainHistoryTableViewCellViewModel(std::nullopt, HistoryMode::pointsHistory).historyItems.empty());
+    platform::MainQueue::shared().drain();
+}
+
+TEST_F(LoyaltyRowsTest, AccountTotalPointsCellButtonCallsTheHostingScreen) {
+    auto cell = fromNib<AccountTotalPointsTableViewCell>();
+    ASSERT_TRUE(cell);
+    auto button = cell->createVoucherButton.lock();
+    button->sendActions(platform::ControlEvent::touchUpInside);  // no row yet: nothing
+    LoyaltyInfo::shared()->setCustomerInfo(profileWithPoints(2.5, "25.5"));
+    auto model = std::make_shared<AccountTotalPointsCellViewModel>();
+    cell->setup(model);
+    EXPECT_EQ(text(cell->labelPointTotal), "2");
+    EXPECT_EQ(text(cell->labelAmount), "25.5 EGP");
+    button->sendActions(platform::ControlEvent::touchUpInside);  // no callback: nothing
+    int taps = 0;
+    model->goToCreateVoucher = [&] { ++taps; };
+    button->sendActions(platform::ControlEvent::touchUpInside);
+    button->sendActions(platform::ControlEvent::touchUpInside);
+    EXPECT_EQ(taps, 2);
+    LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
 }

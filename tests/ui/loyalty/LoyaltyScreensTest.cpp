@@ -53,10 +53,14 @@ protected:
         for (auto& r : sim().recordedRequests()) n += r.path == path;
         return n;
     }
-    /// Pumps until the points history is idle.
+    /// Pumps until the points history is idle, also after what its last page set off.
     void awaitPoints(const std::shared_ptr<LoyaltyViewModel>& model) {
-        ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return !model->isPointsFetchInProgress; }, 20));
-        settle();
+        for (int round = 0; round < 10; ++round) {
+            ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return !model->isPointsFetchInProgress; }, 20));
+            settle();
+            if (!model->isPointsFetchInProgress) return;
+        }
+        FAIL() << "the points history kept loading";
     }
 };
 
@@ -133,7 +137,8 @@ TEST_F(LoyaltyScreensTest, AFailedHistoryPageRecoversOnTheNextScroll) {
     const auto firstId = model->customerPointsHistory.value().at(0).id;
 
     sim().script(kPointsPath, {.status = 500, .body = R"({"statusCode":500,"statusDescription":"Ledger down"})"});
-    ASSERT_TRUE(platform::inspect::scrollToRow({0, total - 1}));
+    // Rows past the loaded ones come near: the next page is asked for, and fails.
+    ASSERT_TRUE(platform::inspect::scrollToRow({0, 12}));
     awaitPoints(model);
     const auto failedAt = requests(kPointsPath);
     // The table keeps its rows, all placeholders now, and the reload that shows it asks nothing.
@@ -203,7 +208,7 @@ TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
 
     // The profile is loaded again: the row shows the balance after the purchase.
     EXPECT_EQ(requests(kProfilePath), 2u);
-    EXPECT_EQ(pointsShown(), before - 2000);
+    EXPECT_TRUE(driver.waitUntil([&] { return pointsShown() == before - 2000; })) << pointsShown();
 
     // Copy, twice: the bare code each time, a toast each time, the pop-up stays.
     act({"tap Copy Code"});
