@@ -1,0 +1,133 @@
+#include "sdk/card_manager/screens/Authentication3DSView.hpp"
+
+#include "platform/uikit/ClassRegistry.hpp"
+#include "platform/uikit/Nib.hpp"
+#include "sdk/api/ErrorCode.hpp"
+#include "sdk/api/NetworkError.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
+
+PLATFORM_REGISTER_CLASS(vorek::Authentication3DSView)
+
+namespace vorek {
+namespace {
+
+constexpr double kHeaderHeight = 56;
+constexpr double kCloseSize = 40;
+constexpr double kFadeDuration = 0.3;
+
+} // namespace
+
+Authentication3DSView::Authentication3DSView() : platform::View(platform::Rect(0, 0, 375, 812)) {
+    container_ = std::make_shared<platform::View>();
+    container_->accessibilityIdentifier = "auth-3ds-page";
+    container_->setBackgroundColor(platform::Color::white());
+    closeButton_ = std::make_shared<platform::Button>();
+    closeButton_->setImage(ImageClass::getImage("ic_close"));
+    closeButton_->accessibilityIdentifier = "auth-3ds-close";
+    setBackgroundColor(platform::Color::white());
+    webViewContainer = container_;
+}
+
+std::shared_ptr<Authentication3DSView> Authentication3DSView::fromNib() {
+    auto nib = platform::Nib::load(nibName, frameworkBundle());
+    if (!nib) return nullptr;
+    auto objects = nib->instantiate();
+    if (objects.empty()) return nullptr;
+    return std::dynamic_pointer_cast<Authentication3DSView>(objects.front());
+}
+
+void Authentication3DSView::awakeFromNib() {
+    if (container_->superview().get() == this) return;
+    addSubview(container_);
+    addSubview(closeButton_);
+    closeButton_->addTarget(sharedAs<Authentication3DSView>(), &Authentication3DSView::dismissWebViewButtonAction,
+                            platform::ControlEvent::touchUpInside);
+    setFrame(frame());
+}
+
+void Authentication3DSView::setFrame(platform::Rect frame) {
+    platform::View::setFrame(frame);
+    const double width = frame.width();
+    const double height = std::max(0.0, frame.height() - kHeaderHeight);
+    closeButton_->setFrame(platform::Rect(std::max(0.0, width - kCloseSize - 8), 8, kCloseSize, kCloseSize));
+    container_->setFrame(platform::Rect(0, kHeaderHeight, width, height));
+    // The page fills the container, as its edge constraints would make it.
+    if (webView) webView->setFrame(container_->bounds());
+}
+
+void Authentication3DSView::loadWebView(Authentication3DSRequest request) {
+    awakeFromNib();
+    // The callbacks are in place before the first navigation can report anything.
+    errorBlock = std::move(request.error);
+    successBlock = std::move(request.success);
+    userDidCancel = std::move(request.userDidCancel);
+
+    auto container = webViewContainer.lock();
+    const double height = container ? container->frame().height() : 0;
+    webView = std::make_shared<platform::WebView>(platform::Rect(0, 0, 0, height), platform::WebViewConfiguration{});
+    webView->translatesAutoresizingMaskIntoConstraints = false;
+    webView->accessibilityIdentifier = "auth-3ds-web";
+    if (container) {
+        container->addSubview(webView);
+        webView->setFrame(container->bounds());
+    }
+    auto self = sharedAs<Authentication3DSView>();
+    webView->setUIDelegate(std::static_pointer_cast<platform::WebUIDelegate>(self));
+    webView->setNavigationDelegate(std::static_pointer_cast<platform::WebNavigationDelegate>(self));
+
+    // Only web pages are opened; any other address leaves the page empty, with the close button.
+    auto url = platform::URL::fromString(request.url);
+    if (!url || (url->scheme() != "http" && url->scheme() != "https")) return;
+    webView->load(platform::URLRequest{*url, platform::URLRequestCachePolicy::useProtocolCachePolicy, 60});
+}
+
+void Authentication3DSView::dismissWebViewButtonAction(const std::shared_ptr<platform::Object>&) {
+    if (closing_) return;
+    dismissAuthenticationView();
+    if (userDidCancel) userDidCancel();
+}
+
+void Authentication3DSView::dismissAuthenticationView() {
+    if (closing_) return;
+    closing_ = true;
+    if (webView) webView->stopLoading();
+    auto self = sharedAs<Authentication3DSView>();
+    platform::View::animate(
+        kFadeDuration, [self] { self->setAlpha(0); }, [self](bool) { self->removeFromSuperview(); });
+}
+
+void Authentication3DSView::decidePolicyFor(platform::WebView&, const platform::NavigationAction&,
+                                            std::function<void(platform::NavigationActionPolicy)> decisionHandler) {
+    decisionHandler(platform::NavigationActionPolicy::allow);
+    checkForReturn();
+}
+
+void Authentication3DSView::didStartProvisionalNavigation(platform::WebView&, const platform::Navigation&) {
+    checkForReturn();
+}
+
+void Authentication3DSView::didFinish(platform::WebView& view, const platform::Navigation&) {
+    view.evaluateJavaScript("document.body.style.webkitTouchCallout='none';");
+    checkForReturn();
+}
+
+void Authentication3DSView::didFailProvisionalNavigation(platform::WebView&, const platform::Navigation&,
+                                                         const platform::NetError& error) {
+    // A page that cannot be loaded is told to the caller; the panel stays, with its close button.
+    if (closing_ || return_.hasReturned()) return;
+    const auto kind = makeNetworkError(error);
+    if (errorBlock) errorBlock(VorekError::make(rawValue(ErrorCode::failed), vorek::description(kind), kind));
+}
+
+void Authentication3DSView::checkForReturn() {
+    if (closing_ || !webView) return;
+    auto result = return_.take(webView->url());
+    if (!result) return;
+    // The return page itself is never needed: its address carries the result.
+    webView->stopLoading();
+    if (successBlock) successBlock(*result);
+    dismissAuthenticationView();
+}
+
+} // namespace vorek

@@ -1,0 +1,79 @@
+#pragma once
+// The 3-D Secure step of a card charge: a panel the checkout lays over itself, holding a web view
+// that loads the issuer's page. When the browser reaches the library's return address, the panel
+// reads the charge result from that address's query, reports it once and fades away. A close
+// button lets the customer give up.
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/View.hpp"
+#include "platform/webkit/WebView.hpp"
+#include "sdk/api/VorekError.hpp"
+#include "sdk/card_manager/screens/Authentication3DSReturn.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vorek {
+
+/// What the checkout hands to the panel when it starts the step.
+struct Authentication3DSRequest {
+    /// The issuer's page; nothing is loaded when it is not a valid http or https address.
+    std::string url;
+    /// A page that could not be loaded.
+    std::function<void(std::shared_ptr<VorekError>)> error = nullptr;
+    /// The result read from the return address; called at most once, whatever its status.
+    std::function<void(PaymentChargeResponse)> success = nullptr;
+    /// The customer closed the panel.
+    std::function<void()> userDidCancel = nullptr;
+};
+
+class Authentication3DSView : public platform::View,
+                              public platform::WebNavigationDelegate,
+                              public platform::WebUIDelegate {
+public:
+    /// The nib that holds the panel as its first object.
+    static inline const std::string nibName = "Authentication3DSView";
+
+    Authentication3DSView();
+
+    /// The area the page fills.
+    std::weak_ptr<platform::View> webViewContainer;
+    /// Made by `loadWebView`; none before.
+    std::shared_ptr<platform::WebView> webView;
+    std::function<void(std::shared_ptr<VorekError>)> errorBlock;
+    std::function<void(PaymentChargeResponse)> successBlock;
+    std::function<void()> userDidCancel;
+
+    /// A new panel from the nib in the library's bundle; null when the nib yields none.
+    static std::shared_ptr<Authentication3DSView> fromNib();
+
+    /// Puts the container and the close button into the panel (once).
+    void awakeFromNib() override;
+    void setFrame(platform::Rect frame) override;
+
+    /// The close button: fades the panel out, then tells the caller.
+    virtual void dismissWebViewButtonAction(const std::shared_ptr<platform::Object>& sender);
+    /// Builds the web view in the container, loads the page and keeps the callbacks. Once per panel.
+    virtual void loadWebView(Authentication3DSRequest request);
+    /// Fades the panel out over 0.3 seconds, then removes it from its superview.
+    virtual void dismissAuthenticationView();
+
+    void decidePolicyFor(platform::WebView& webView, const platform::NavigationAction& action,
+                         std::function<void(platform::NavigationActionPolicy)> decisionHandler) override;
+    void didStartProvisionalNavigation(platform::WebView& webView, const platform::Navigation& navigation) override;
+    void didFinish(platform::WebView& webView, const platform::Navigation& navigation) override;
+    void didFailProvisionalNavigation(platform::WebView& webView, const platform::Navigation& navigation,
+                                      const platform::NetError& error) override;
+
+private:
+    /// Reports the result and closes when the web view's current address is the first return.
+    void checkForReturn();
+
+    std::shared_ptr<platform::View> container_;
+    std::shared_ptr<platform::Button> closeButton_;
+    Authentication3DSReturn return_;
+    bool closing_ = false;
+};
+
+} // namespace vorek

@@ -1,0 +1,159 @@
+#include "sdk/checkout/QRCodeViewController.hpp"
+
+#include "platform/foundation/URLComponents.hpp"
+#include "platform/uikit/Application.hpp"
+#include "platform/uikit/ClassRegistry.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/PickerViewController.hpp"
+#include "sdk/ui_base/ThemeColors.hpp"
+
+PLATFORM_REGISTER_CLASS(vorek::QRCodeViewController)
+
+namespace vorek {
+
+std::shared_ptr<QRCodeController> QRCodeViewController::controller() {
+    if (!controller_) controller_ = std::make_shared<QRCodeController>();
+    return controller_;
+}
+
+std::shared_ptr<QRCodeViewModel> QRCodeViewController::viewModel() { return controller()->viewModel; }
+
+void QRCodeViewController::loadView() {
+    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
+    root->setBackgroundColor(platform::Color::white());
+    const double width = root->bounds().width();
+    const double height = root->bounds().height();
+
+    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
+    back->setTitle(Localized::getString("back"));
+    back->accessibilityIdentifier = "qr-back";
+    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
+    title->setText(Localized::getString("qr_code_title"));
+    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 96, width, height - 176),
+                                                       platform::TableViewStyle::plain);
+    table->accessibilityIdentifier = "qr-table";
+    auto done = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
+    done->setTitle(Localized::getString("done"));
+    done->setTitleColor(platform::Color::white());
+    done->accessibilityIdentifier = "qr-done";
+    for (auto v : std::initializer_list<std::shared_ptr<platform::View>>{back, title, table, done}) root->addSubview(v);
+    setView(root);
+
+    backBtn = back;
+    labelHeader = title;
+    tableView = table;
+    doneButton = done;
+    auto self = sharedAs<QRCodeViewController>();
+    back->addTarget(self, &QRCodeViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    done->addTarget(self, &QRCodeViewController::doneButtonAction, platform::ControlEvent::touchUpInside);
+}
+
+void QRCodeViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    registerCells();
+    setupBindings();
+    viewModel()->getInstalledApps();
+    controller()->buildViewModels();
+    auto& style = SDKInitializeModel::shared()->style;
+    const auto primary = style ? style->primaryColor() : std::nullopt;
+    if (auto b = doneButton.lock()) {
+        b->setBackgroundColor(primary);
+        b->layer()->cornerRadius = 15;
+    }
+    if (auto l = labelHeader.lock()) l->textColor = primary.value_or(customDarkTextColor());
+}
+
+void QRCodeViewController::registerCells() {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto builder = controller();
+    source_ = std::make_shared<SectionTableSource>(std::weak_ptr<TableBuilder>(builder), [weak = std::weak_ptr(builder)] {
+        auto b = weak.lock();
+        return b ? b->viewModel->sectionViewModels.value() : SectionTableSource::Sections{};
+    });
+    source_->attach(*table);
+    table->sectionHeaderHeight = platform::TableView::automaticDimension;
+}
+
+void QRCodeViewController::setupBindings() {
+    auto model = viewModel();
+    auto weak = weakAs<QRCodeViewController>();
+    model->sectionViewModels.addObserver(true, [weak](const QRCodeViewModel::Sections&) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto table = self->tableView.lock()) table->reloadData();
+    });
+    model->selectedAppForPayment.observeOnMain([weak](const AppID& app) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->viewModel()->selectedApp = app;
+        self->controller()->buildViewModels();
+    }) | disposeBag_;
+    model->isLoading.addObserver(true, [](const bool& loading) {
+        if (loading) appLoader()->showLoader();
+        else appLoader()->dismissLoader();
+    });
+    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+        showToastWithMessage(failure ? failure->message() : std::nullopt);
+        HostStreams::error().onNext(failure);
+    }) | disposeBag_;
+    controller()->didSelectAvailablePaymentMehod = [weak] {
+        if (auto self = weak.lock()) self->showAvailablePaymentMethods();
+    };
+    model->installedApps.addObserver(true, [weak](const std::vector<AppID>&) {
+        if (auto self = weak.lock()) self->controller()->buildViewModels();
+    });
+}
+
+void QRCodeViewController::backButtonAction(const std::shared_ptr<platform::Object>&) { backButtonAction(); }
+
+void QRCodeViewController::doneButtonAction(const std::shared_ptr<platform::Object>&) { popToRootController(); }
+
+void QRCodeViewController::showAvailablePaymentMethods() {
+    const auto apps = viewModel()->installedApps.value();
+    if (apps.empty()) return;
+    std::vector<std::optional<std::string>> names;
+    for (const auto& app : apps) names.push_back(app.name);
+    auto weak = weakAs<QRCodeViewController>();
+    PickerViewController::show(sharedAs<BaseViewController>(), names, std::nullopt, [weak, apps](const std::string&, int index) {
+        auto self = weak.lock();
+        if (!self || index < 0 || static_cast<std::size_t>(index) >= apps.size()) return;
+        // The subscription stores the pick (on this turn: the picker answers on the main queue)
+        // before the hand-off reads it.
+        self->viewModel()->selectedApp = apps[index];
+        self->viewModel()->selectedAppForPayment.onNext(apps[index]);
+        self->navigateToWallet();
+    });
+}
+
+void QRCodeViewController::navigateToWallet() {
+    const auto& app = viewModel()->selectedApp;
+    if (!app || !app->name) return;
+    const auto& response = viewModel()->paymentChargeResponse;
+    if (!response || !response->walletQr) return;
+    auto link = walletURL(*app->name, *response->walletQr);
+    if (!link) return;
+    auto& application = platform::Application::shared();
+    if (application.canOpenURL(*link)) application.open(*link);
+}
+
+std::optional<std::string> QRCodeViewController::walletURL(const std::string& scheme, const std::string& qrCode) {
+    platform::URLComponents components;
+    components.scheme = scheme;
+    components.host = "";
+    components.setQueryItems(std::vector<platform::URLQueryItem>{{"qrCode", qrCode}});
+    // A "+" would read as a blank to many receivers: it is escaped too.
+    if (auto query = components.percentEncodedQuery()) {
+        std::string escaped;
+        for (char c : *query) escaped += c == '+' ? std::string("%2B") : std::string(1, c);
+        components.setPercentEncodedQuery(escaped);
+    }
+    auto url = components.url();
+    if (!url || url->scheme() != scheme) return std::nullopt;
+    return url->absoluteString();
+}
+
+} // namespace vorek
