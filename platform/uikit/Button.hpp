@@ -39,6 +39,10 @@ public:
     /// The text shown now: the current state's attributed title, else its plain title.
     std::optional<std::string> shownTitle() const;
     Font titleFont = Font::systemFont(15);
+    /// The colour of the button's image and of a title without a colour of its own.
+    std::optional<Color> tintColor;
+    /// Whether the image darkens while the button is pressed.
+    bool adjustsImageWhenHighlighted = true;
 
     ControlState currentState() const;
 

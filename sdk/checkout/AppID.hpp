@@ -10,11 +10,11 @@
 namespace vorek {
 
 struct AppID {
-    std::optional<std::int64_t> id;
+    std::optional<std::int64_t> id{};
     /// JSON key "bundleId".
-    std::optional<std::string> bundleID;
-    std::optional<std::string> name;
-    std::optional<std::string> image;
+    std::optional<std::string> bundleID{};
+    std::optional<std::string> name{};
+    std::optional<std::string> image{};
 
     bool operator==(const AppID&) const = default;
 };

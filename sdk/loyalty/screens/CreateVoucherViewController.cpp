@@ -1,0 +1,170 @@
+#include "sdk/loyalty/screens/CreateVoucherViewController.hpp"
+
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/ClassRegistry.hpp"
+#include "platform/uikit/Pasteboard.hpp"
+#include "sdk/core/Extensions.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/loyalty/screens/CreateVoucherPopUpViewController.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/ThemeColors.hpp"
+
+PLATFORM_REGISTER_CLASS(vorek::CreateVoucherViewController)
+
+namespace vorek {
+
+std::shared_ptr<CreateVoucherController> CreateVoucherViewController::controller() {
+    if (!controller_) controller_ = std::make_shared<CreateVoucherController>();
+    return controller_;
+}
+
+std::shared_ptr<LoyaltyViewModel> CreateVoucherViewController::viewModel() { return controller()->viewModel; }
+
+void CreateVoucherViewController::loadView() {
+    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
+    const double width = root->bounds().width();
+    const double height = root->bounds().height();
+    auto background = std::make_shared<platform::View>(root->bounds());
+    root->addSubview(background);
+    backgroundView = background;
+
+    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
+    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
+    back->setTitle(Localized::getString("back"));
+    back->accessibilityIdentifier = "create-voucher-back";
+    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
+    header->addSubview(back);
+    header->addSubview(title);
+    root->addSubview(header);
+
+    auto table = std::make_shared<IntrinsicTableView>(platform::Rect(0, 96, width, height - 96),
+                                                      platform::TableViewStyle::plain);
+    table->accessibilityIdentifier = "create-voucher-table";
+    root->addSubview(table);
+    setView(root);
+
+    headerView = header;
+    labelHeader = title;
+    tableView = table;
+    back->addTarget(sharedAs<CreateVoucherViewController>(), &CreateVoucherViewController::backButtonAction,
+                    platform::ControlEvent::touchUpInside);
+}
+
+void CreateVoucherViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupTheme();
+    setUpScreenView();
+    setupBinding();
+    registerCells();
+    viewModel()->fetchCustomerInfo();
+    viewModel()->fetchProgramVouchers();
+    if (auto table = tableView.lock()) {
+        table->estimatedRowHeight = 100;
+        table->rowHeight = platform::TableView::automaticDimension;
+        table->tableHeaderView = nullptr;
+    }
+}
+
+void CreateVoucherViewController::setupTheme() {
+    if (backgroundView) backgroundView->setBackgroundColor(platform::Color::white());
+    if (auto v = headerView.lock()) v->setBackgroundColor(darkBackgroundColor());
+    if (auto l = labelHeader.lock()) l->textColor = customDarkTextColor();
+}
+
+void CreateVoucherViewController::setUpScreenView() {
+    if (auto l = labelHeader.lock()) l->setText(Localized::getString("create_voucher"));
+}
+
+void CreateVoucherViewController::setupBinding() {
+    auto model = viewModel();
+    auto weak = weakAs<CreateVoucherViewController>();
+    model->isLoading.addObserver(true, [](const bool& loading) {
+        if (loading) appLoader()->showLoader();
+        else appLoader()->dismissLoader();
+    });
+    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+        showToastWithMessage(failure ? failure->message().value_or("") : std::string());
+        HostStreams::error().onNext(failure);
+    }) | disposeBag_;
+    model->programVouchers.addObserver(true, [weak](const std::vector<ProgramVouchersModel>&) {
+        if (auto self = weak.lock()) self->controller()->buildViewModels();
+    });
+    model->sectionViewModels.addObserver(true, [weak](const std::vector<std::shared_ptr<SectionViewModel>>&) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto table = self->tableView.lock()) table->reloadData();
+    });
+    controller()->didClickCreateVoucher = [weak](ProgramVouchersModel offer) {
+        if (auto self = weak.lock()) self->buy(offer);
+    };
+    model->voucherSubmitionResponse.observeOnMain([weak](const std::shared_ptr<VoucherSubmitionResponse>& response) {
+        if (auto self = weak.lock()) self->handlePurchase(response);
+    }) | disposeBag_;
+    model->customerInfo.addObserver(true, [weak](const CustomerLoyaltyInfo&) {
+        if (auto self = weak.lock()) self->controller()->buildViewModels();
+    });
+}
+
+void CreateVoucherViewController::registerCells() {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto builder = controller();
+    source_ = std::make_shared<SectionTableSource>(std::weak_ptr<TableBuilder>(builder),
+                                                   [weak = std::weak_ptr(builder)] {
+                                                       auto b = weak.lock();
+                                                       return b ? b->viewModel->sectionViewModels.value()
+                                                                : SectionTableSource::Sections{};
+                                                   });
+    source_->attach(*table);
+}
+
+void CreateVoucherViewController::buy(const ProgramVouchersModel& offer) {
+    auto model = viewModel();
+    // A purchase waiting for its answer: the same points must not be spent twice.
+    if (model->isPurchaseInProgress()) return;
+    auto account = model->customerInfo.value().getLoyaltyAccount();
+    if (!account) {
+        showToastWithMessage(std::string("Loyalty Account Not Found"));
+        return;
+    }
+    model->createVoucher(offer, *account);
+}
+
+void CreateVoucherViewController::handlePurchase(const std::shared_ptr<VoucherSubmitionResponse>& response) {
+    auto record = response ? response->pmtInfoValDataModel() : nullptr;
+    const std::string code = record && record->discountInfo() ? record->discountInfo()->promoCode() : std::string();
+    if (code.empty()) showToastWithMessage(std::string("Couldn't get coupon code"));
+    else showCouponCode(record);
+    // The purchase spent points: the profile is loaded again, so that the balance shown and the
+    // account a next purchase uses are the new ones.
+    LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
+    viewModel()->fetchCustomerInfo();
+}
+
+void CreateVoucherViewController::showCouponCode(const std::shared_ptr<PmtInfoValDataModel>& record) {
+    if (!record || !record->discountInfo()) return;
+    const auto date = platform::Date::fromTimeIntervalSince1970(static_cast<double>(record->transactionCreationDate()) / 1000.0);
+    auto customer = SDKInitializeModel::shared()->customer;
+    const std::string name = customer ? customer->customerName().value_or("") : std::string();
+    const std::string code = record->discountInfo()->promoCode();
+    const std::string body = "Hi " + name + ", enjoy " + std::to_string(record->discountInfo()->discountAmount()) +
+                             "% OFF, valid till end of this week, Add this code \u201C" + code +
+                             "\u201D while checking out";
+    CreateVoucherPopUpViewController::show(sharedAs<BaseViewController>(),
+                                           {.header = std::string("Offer Value"),
+                                            .date = toString(date, "d MMMM, yyyy | h:m a"),
+                                            .body = body,
+                                            .buttonTitle = std::string("Copy Code"),
+                                            .didTappedButton = [code] {
+                                                platform::Pasteboard::general()->setString(code);
+                                                showToastWithMessage(Localized::getString("copied_to_clipboard"));
+                                            }});
+}
+
+void CreateVoucherViewController::backButtonAction(const std::shared_ptr<platform::Object>&) { backButtonAction(); }
+
+} // namespace vorek

@@ -1,0 +1,150 @@
+// The 3-D Secure panel against the simulator's access page: it follows the page to the return
+// address and reports the result there once, never for a look-alike address, tells a page that
+// cannot be loaded, and closes on its close button.
+#include "tests/support/ScreenFixture.hpp"
+
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/inspect/Inspector.hpp"
+#include "sdk/card_manager/screens/Authentication3DSView.hpp"
+#include "sdk/core/Constants.hpp"
+#include "tools/gateway-sim/src/CardVault.hpp"
+
+#include <nlohmann/json.hpp>
+
+using namespace vorek;
+using testsupport::ScreenFixture;
+
+namespace {
+const std::string kReturn = rawValue(PaymentURLs::return3DURL);
+} // namespace
+
+class Authentication3DSViewTest : public ScreenFixture {
+protected:
+    std::shared_ptr<Authentication3DSView> panel;
+    std::vector<PaymentChargeResponse> results;
+    std::vector<std::shared_ptr<VorekError>> errors;
+    int cancels = 0;
+
+    /// A panel from the nib over the host screen, loading `address`.
+    void open(const std::string& address) {
+        panel = Authentication3DSView::fromNib();
+        ASSERT_TRUE(panel);
+        panel->setFrame(host->view()->bounds());
+        host->view()->addSubview(panel);
+        panel->loadWebView({.url = address,
+                            .error = [this](std::shared_ptr<VorekError> e) { errors.push_back(e); },
+                            .success = [this](PaymentChargeResponse r) { results.push_back(r); },
+                            .userDidCancel = [this] { ++cancels; }});
+    }
+    /// The simulator's access page for a charge that returns `result` to the library's address.
+    std::string accessPage(const nlohmann::json& result) {
+        auto transaction = gatewaysim::CardVault::of(sim().seed()).holdForAuthentication({kReturn, result});
+        return url("acs/authenticate?transactionId=" + transaction);
+    }
+    bool waitUntilDone() {
+        return platform::MainQueue::shared().runUntil(
+            [this] { return !results.empty() || !errors.empty() || (panel->webView && !panel->webView->isLoading()); }, 10);
+    }
+    bool panelShown() const { return panel->superview() != nullptr; }
+};
+
+TEST_F(Authentication3DSViewTest, FollowsTheAccessPageToTheReturnAndReportsItsResultOnce) {
+    struct Case {
+        nlohmann::json result;
+        std::int64_t statusCode;
+        std::optional<std::string> referenceNumber;
+        std::optional<std::string> statusDescription;
+        std::optional<double> orderAmount;
+    };
+    const Case cases[] = {
+        {{{"statusCode", 200}, {"referenceNumber", "7000042"}, {"merchantRefNumber", "ORDER-1001"}, {"orderAmount", "230.50"}},
+         200, "7000042", std::nullopt, 230.5},
+        {{{"statusCode", 9901}, {"statusDescription", "Authentication failed"}}, 9901, std::nullopt, "Authentication failed", 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result.dump());
+        results.clear();
+        sim().clearRecordedRequests();
+        open(accessPage(c.result));
+        ASSERT_TRUE(waitUntilDone());
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].statusCode, c.statusCode);
+        EXPECT_EQ(results[0].referenceNumber, c.referenceNumber);
+        EXPECT_EQ(results[0].statusDescription, c.statusDescription);
+        EXPECT_EQ(results[0].orderAmount, c.orderAmount);
+        EXPECT_TRUE(errors.empty());
+        // The return page itself is not requested: its address carries the result.
+        EXPECT_EQ(sim().recordedRequests().size(), 1u);
+
+        // Later navigation steps that still see the return page report nothing more.
+        platform::Navigation step;
+        panel->didStartProvisionalNavigation(*panel->webView, step);
+        panel->didFinish(*panel->webView, step);
+        panel->decidePolicyFor(*panel->webView, platform::NavigationAction{platform::URLRequest{*panel->webView->url()}},
+                               [](platform::NavigationActionPolicy) {});
+        settle();
+        EXPECT_EQ(results.size(), 1u);
+        EXPECT_FALSE(panelShown());
+        EXPECT_EQ(cancels, 0);
+    }
+}
+
+TEST_F(Authentication3DSViewTest, LookAlikeAddressesAreLoadedAsPagesAndReportNothing) {
+    // The same path on another host, and the return address inside another page's query.
+    const std::string lookAlikes[] = {url("returnpage?statusCode=200&referenceNumber=1"),
+                                      url("t/page?next=" + kReturn + "%3FstatusCode%3D200")};
+    sim().script("returnpage", gatewaysim::Reply{200, "text/html", "<html><title>Look-alike</title></html>"});
+    sim().script("t/page", gatewaysim::Reply{200, "text/html", "<html><title>Look-alike</title></html>"});
+    for (const auto& address : lookAlikes) {
+        SCOPED_TRACE(address);
+        gatewaysim::Reply hop{302, "text/html", ""};
+        hop.headers.emplace_back("Location", address);
+        sim().script("t/hop", hop);
+        open(url("t/hop"));
+        ASSERT_TRUE(waitUntilDone());
+        EXPECT_EQ(panel->webView->url()->absoluteString(), address);
+        EXPECT_EQ(panel->webView->title(), std::optional<std::string>("Look-alike"));
+        EXPECT_TRUE(panelShown());
+        panel->removeFromSuperview();
+    }
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Authentication3DSViewTest, APageThatCannotBeLoadedIsReportedAndThePanelStays) {
+    open("http://127.0.0.1:" + std::to_string(testsupport::closedPort()) + "/acs/authenticate");
+    ASSERT_TRUE(waitUntilDone());
+    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_TRUE(errors[0]);
+    EXPECT_TRUE(errors[0]->message());
+    EXPECT_TRUE(errors[0]->networkError());
+    EXPECT_TRUE(results.empty());
+    settle();
+    EXPECT_TRUE(panelShown());
+}
+
+TEST_F(Authentication3DSViewTest, TheCloseButtonCancelsOnceAndFadesThePanelOut) {
+    // Addresses that load nothing leave an empty panel whose close button still works.
+    for (std::string address : {"", "not a url", "file:///etc/passwd"}) {
+        SCOPED_TRACE(address);
+        cancels = 0;
+        open(address);
+        EXPECT_FALSE(panel->webView->url());
+        EXPECT_TRUE(driver.perform("tap auth-3ds-close"));
+        EXPECT_EQ(cancels, 1);
+        EXPECT_FALSE(panelShown());
+        EXPECT_EQ(panel->alpha(), 0.0);
+    }
+    EXPECT_TRUE(sim().recordedRequests().empty());
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(errors.empty());
+
+    // A close before the return: the page's later return reports nothing.
+    cancels = 0;
+    open(accessPage({{"statusCode", 200}}));
+    panel->dismissWebViewButtonAction(nullptr);
+    panel->dismissWebViewButtonAction(nullptr);
+    settle();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(results.empty());
+}
