@@ -2,12 +2,14 @@
 
 #include "platform/uikit/Nib.hpp"
 #include "sdk/address/cells/AddressDetailTableViewCell.hpp"
+#include "sdk/address/cells/TextInputTableViewCell.hpp"
 #include "sdk/core/Constants.hpp"
 
 namespace addressrows {
 
 RowsBuilder::RowsBuilder() {
-    catalogue_.add<vorek::AddressDetailCellViewModel, vorek::AddressDetailTableViewCell>();
+    catalogue_.add<vorek::AddressDetailCellViewModel, vorek::AddressDetailTableViewCell>()
+        .add<vorek::TextInputCellViewModel, vorek::TextInputTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
