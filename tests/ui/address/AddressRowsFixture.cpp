@@ -2,6 +2,7 @@
 
 #include "platform/uikit/Nib.hpp"
 #include "sdk/address/cells/AddressDetailTableViewCell.hpp"
+#include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
 #include "sdk/core/Constants.hpp"
 
@@ -9,7 +10,8 @@ namespace addressrows {
 
 RowsBuilder::RowsBuilder() {
     catalogue_.add<vorek::AddressDetailCellViewModel, vorek::AddressDetailTableViewCell>()
-        .add<vorek::TextInputCellViewModel, vorek::TextInputTableViewCell>();
+        .add<vorek::TextInputCellViewModel, vorek::TextInputTableViewCell>()
+        .add<vorek::MultipleTextInputCellViewModel, vorek::MultipleTextInputTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
