@@ -3,6 +3,7 @@
 #include "platform/uikit/Nib.hpp"
 #include "sdk/address/cells/AddressDetailTableViewCell.hpp"
 #include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
+#include "sdk/address/cells/RadioButtonTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
 #include "sdk/core/Constants.hpp"
 
@@ -11,7 +12,8 @@ namespace addressrows {
 RowsBuilder::RowsBuilder() {
     catalogue_.add<vorek::AddressDetailCellViewModel, vorek::AddressDetailTableViewCell>()
         .add<vorek::TextInputCellViewModel, vorek::TextInputTableViewCell>()
-        .add<vorek::MultipleTextInputCellViewModel, vorek::MultipleTextInputTableViewCell>();
+        .add<vorek::MultipleTextInputCellViewModel, vorek::MultipleTextInputTableViewCell>()
+        .add<vorek::RadioButtonCellViewModel, vorek::RadioButtonTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
