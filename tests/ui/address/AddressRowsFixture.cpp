@@ -2,6 +2,7 @@
 
 #include "platform/uikit/Nib.hpp"
 #include "sdk/address/cells/AddressDetailTableViewCell.hpp"
+#include "sdk/address/cells/DefaultAddressTableViewCell.hpp"
 #include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
 #include "sdk/address/cells/RadioButtonTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
@@ -13,7 +14,8 @@ RowsBuilder::RowsBuilder() {
     catalogue_.add<vorek::AddressDetailCellViewModel, vorek::AddressDetailTableViewCell>()
         .add<vorek::TextInputCellViewModel, vorek::TextInputTableViewCell>()
         .add<vorek::MultipleTextInputCellViewModel, vorek::MultipleTextInputTableViewCell>()
-        .add<vorek::RadioButtonCellViewModel, vorek::RadioButtonTableViewCell>();
+        .add<vorek::RadioButtonCellViewModel, vorek::RadioButtonTableViewCell>()
+        .add<vorek::DefaultAddressCellViewModel, vorek::DefaultAddressTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
