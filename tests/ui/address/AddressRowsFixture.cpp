@@ -1,6 +1,7 @@
 #include "AddressRowsFixture.hpp"
 
 #include "platform/uikit/Nib.hpp"
+#include "sdk/address/cells/AddAddressSectionHeadTableViewCell.hpp"
 #include "sdk/address/cells/AddressDetailTableViewCell.hpp"
 #include "sdk/address/cells/DefaultAddressTableViewCell.hpp"
 #include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
@@ -15,7 +16,8 @@ RowsBuilder::RowsBuilder() {
         .add<vorek::TextInputCellViewModel, vorek::TextInputTableViewCell>()
         .add<vorek::MultipleTextInputCellViewModel, vorek::MultipleTextInputTableViewCell>()
         .add<vorek::RadioButtonCellViewModel, vorek::RadioButtonTableViewCell>()
-        .add<vorek::DefaultAddressCellViewModel, vorek::DefaultAddressTableViewCell>();
+        .add<vorek::DefaultAddressCellViewModel, vorek::DefaultAddressTableViewCell>()
+        .add<vorek::AddAddressSectionHeadCellViewModel, vorek::AddAddressSectionHeadTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
