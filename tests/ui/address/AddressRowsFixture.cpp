@@ -4,6 +4,7 @@
 #include "sdk/address/cells/AddAddressSectionHeadTableViewCell.hpp"
 #include "sdk/address/cells/AddressDetailTableViewCell.hpp"
 #include "sdk/address/cells/DefaultAddressTableViewCell.hpp"
+#include "sdk/address/cells/HeaderAddAddressView.hpp"
 #include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
 #include "sdk/address/cells/RadioButtonTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
@@ -21,8 +22,14 @@ RowsBuilder::RowsBuilder() {
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
-    (void)section;
-    return nullptr;
+    if (!section || section->sectionType != vorek::SectionType::addAddress) return nullptr;
+    auto header = vorek::HeaderAddAddressView::createView(section);
+    if (auto view = std::dynamic_pointer_cast<vorek::HeaderAddAddressView>(header))
+        view->didSelectHeader = [this] {
+            if (didSelectHeader) didSelectHeader();
+        };
+    lastHeader = header;
+    return header;
 }
 
 std::shared_ptr<platform::TableViewCell> RowsSource::cellForRow(platform::TableView& table, platform::IndexPath indexPath) {
