@@ -5,6 +5,7 @@
 #include "sdk/address/cells/AddressDetailTableViewCell.hpp"
 #include "sdk/address/cells/DefaultAddressTableViewCell.hpp"
 #include "sdk/address/cells/HeaderAddAddressView.hpp"
+#include "sdk/address/cells/MapTableViewCell.hpp"
 #include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
 #include "sdk/address/cells/RadioButtonTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
@@ -18,7 +19,8 @@ RowsBuilder::RowsBuilder() {
         .add<vorek::MultipleTextInputCellViewModel, vorek::MultipleTextInputTableViewCell>()
         .add<vorek::RadioButtonCellViewModel, vorek::RadioButtonTableViewCell>()
         .add<vorek::DefaultAddressCellViewModel, vorek::DefaultAddressTableViewCell>()
-        .add<vorek::AddAddressSectionHeadCellViewModel, vorek::AddAddressSectionHeadTableViewCell>();
+        .add<vorek::AddAddressSectionHeadCellViewModel, vorek::AddAddressSectionHeadTableViewCell>()
+        .add<vorek::MapCellViewModel, vorek::MapTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
@@ -35,6 +37,7 @@ std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<v
 std::shared_ptr<platform::TableViewCell> RowsSource::cellForRow(platform::TableView& table, platform::IndexPath indexPath) {
     auto cell = SectionTableSource::cellForRow(table, indexPath);
     if (auto card = std::dynamic_pointer_cast<vorek::AddressDetailTableViewCell>(cell)) card->index = indexPath.row;
+    if (auto map = std::dynamic_pointer_cast<vorek::MapTableViewCell>(cell)) map->setupMapView();
     return cell;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A plain screen whose table shows address rows, one section per row, with the cells made from
 // their nibs. Its table source does what the address screens do around each set-up: the
-// saved-address card learns its row number.
+// saved-address card learns its row number, the map row's map is set up after the row.
 #include "../UiFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
