@@ -7,6 +7,7 @@
 #include "sdk/address/cells/HeaderAddAddressView.hpp"
 #include "sdk/address/cells/MapTableViewCell.hpp"
 #include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
+#include "sdk/address/cells/NearbyAddressDetailTableViewCell.hpp"
 #include "sdk/address/cells/RadioButtonTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
 #include "sdk/core/Constants.hpp"
@@ -20,7 +21,8 @@ RowsBuilder::RowsBuilder() {
         .add<vorek::RadioButtonCellViewModel, vorek::RadioButtonTableViewCell>()
         .add<vorek::DefaultAddressCellViewModel, vorek::DefaultAddressTableViewCell>()
         .add<vorek::AddAddressSectionHeadCellViewModel, vorek::AddAddressSectionHeadTableViewCell>()
-        .add<vorek::MapCellViewModel, vorek::MapTableViewCell>();
+        .add<vorek::MapCellViewModel, vorek::MapTableViewCell>()
+        .add<vorek::NearbyAddressCellViewModel, vorek::NearbyAddressDetailTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
