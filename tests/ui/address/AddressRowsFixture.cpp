@@ -10,6 +10,7 @@
 #include "sdk/address/cells/NearbyAddressDetailTableViewCell.hpp"
 #include "sdk/address/cells/PreferredLocationTableViewCell.hpp"
 #include "sdk/address/cells/RadioButtonTableViewCell.hpp"
+#include "sdk/address/cells/SelectAddressTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
 #include "sdk/core/Constants.hpp"
 
@@ -24,7 +25,8 @@ RowsBuilder::RowsBuilder() {
         .add<vorek::AddAddressSectionHeadCellViewModel, vorek::AddAddressSectionHeadTableViewCell>()
         .add<vorek::MapCellViewModel, vorek::MapTableViewCell>()
         .add<vorek::NearbyAddressCellViewModel, vorek::NearbyAddressDetailTableViewCell>()
-        .add<vorek::PreferredLocationCellViewModel, vorek::PreferredLocationTableViewCell>();
+        .add<vorek::PreferredLocationCellViewModel, vorek::PreferredLocationTableViewCell>()
+        .add<vorek::SelectAddressCellViewModel, vorek::SelectAddressTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
