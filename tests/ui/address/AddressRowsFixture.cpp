@@ -8,6 +8,7 @@
 #include "sdk/address/cells/MapTableViewCell.hpp"
 #include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
 #include "sdk/address/cells/NearbyAddressDetailTableViewCell.hpp"
+#include "sdk/address/cells/NextActionTableViewCell.hpp"
 #include "sdk/address/cells/PreferredLocationTableViewCell.hpp"
 #include "sdk/address/cells/RadioButtonTableViewCell.hpp"
 #include "sdk/address/cells/SelectAddressTableViewCell.hpp"
@@ -26,7 +27,8 @@ RowsBuilder::RowsBuilder() {
         .add<vorek::MapCellViewModel, vorek::MapTableViewCell>()
         .add<vorek::NearbyAddressCellViewModel, vorek::NearbyAddressDetailTableViewCell>()
         .add<vorek::PreferredLocationCellViewModel, vorek::PreferredLocationTableViewCell>()
-        .add<vorek::SelectAddressCellViewModel, vorek::SelectAddressTableViewCell>();
+        .add<vorek::SelectAddressCellViewModel, vorek::SelectAddressTableViewCell>()
+        .add<vorek::NextActionCellViewModel, vorek::NextActionTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
