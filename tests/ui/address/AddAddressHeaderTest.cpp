@@ -27,7 +27,7 @@ TEST_F(AddressRowsTest, AddAddressHeaderShowsItsTitleAndReportsTaps) {
         auto text = header->labelHeader.lock()->attributedText();
         ASSERT_TRUE(text);
         EXPECT_EQ(text->string(), c.title);
-        EXPECT_TRUE(text->hasUnderline());
+        for (const auto& run : text->runs()) EXPECT_EQ(run.attributes.underline, platform::UnderlineStyle::single);
         EXPECT_EQ(header->baseView.lock()->backgroundColor(), platform::Color::white());
         EXPECT_EQ(header->labelHeader.lock()->textColor, platform::Color::black());  // no host style: the label's own
     }
@@ -42,11 +42,12 @@ TEST_F(AddressRowsTest, AddAddressHeaderShowsItsTitleAndReportsTaps) {
                                       .sectionModel = vorek::SectionModel("Add a new address", std::nullopt, std::nullopt, nullptr),
                                       .sectionType = vorek::SectionType::addAddress})});
     EXPECT_NE(tableRendering().find("Add a new address"), std::string::npos) << tableRendering();
-    auto header = std::dynamic_pointer_cast<HeaderAddAddressView>(screen->builder->lastHeader);
+    auto header = std::dynamic_pointer_cast<HeaderAddAddressView>(screen->table->headerView(0));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->labelHeader.lock()->textColor, platform::Color::rgb(255, 0, 0));
-    EXPECT_TRUE(platform::inspect::tap("add-address"));
-    EXPECT_TRUE(platform::inspect::tap("add-address"));
+    // Header views lie outside the window's tree here: the button is pressed directly.
+    header->addAddressButton.lock()->sendActions(platform::ControlEvent::touchUpInside);
+    header->addAddressButton.lock()->sendActions(platform::ControlEvent::touchUpInside);
     EXPECT_EQ(taps, 2);
     header->didSelectHeader = nullptr;
     header->addAddressButtonAction(nullptr);

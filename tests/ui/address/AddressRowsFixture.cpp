@@ -38,7 +38,6 @@ std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<v
         view->didSelectHeader = [this] {
             if (didSelectHeader) didSelectHeader();
         };
-    lastHeader = header;
     return header;
 }
 

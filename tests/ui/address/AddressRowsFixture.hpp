@@ -25,8 +25,6 @@ class RowsBuilder : public vorek::TableBuilder {
 public:
     RowsBuilder();
     std::shared_ptr<platform::View> sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) override;
-    /// The last header view made for an add-address section.
-    std::shared_ptr<platform::View> lastHeader;
     std::function<void()> didSelectHeader;
 };
 

@@ -22,10 +22,11 @@ TEST_F(AddressRowsTest, AddressTypeShowsTheRowsOptionOn) {
         std::optional<std::string> type;
         std::vector<bool> on;
     };
+    // A type that names no option switches nothing: shown first, while the cell is fresh.
     const std::vector<Case> cases = {
-        {"edit layout, saved work address", "WORK", {false, true, false}},
         {"add layout: no type, nothing on", std::nullopt, {false, false, false}},
         {"edit layout, address without a code", "", {false, false, false}},
+        {"edit layout, saved work address", "WORK", {false, true, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

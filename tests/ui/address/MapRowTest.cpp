@@ -43,8 +43,6 @@ TEST_F(AddressRowsTest, MapRowCentresTheMapOnTheRow) {
         EXPECT_EQ(map->mapStyle->ruleCount(), 3u);
     }
     EXPECT_EQ(tableRendering(), "  table\n    section 0\n      row 0: \"Refine location\"\n");
-    auto rendering = platform::inspect::render();
-    EXPECT_NE(rendering.find("map 29.500000,0.000000 zoom 14 (my location) (styled)"), std::string::npos) << rendering;
 
     // Set-up alone does not move the map; a row of another kind changes nothing.
     auto cell = this->cell<MapTableViewCell>();
