@@ -8,7 +8,10 @@
 #include "sdk/address/cells/MapTableViewCell.hpp"
 #include "sdk/address/cells/MultipleTextInputTableViewCell.hpp"
 #include "sdk/address/cells/NearbyAddressDetailTableViewCell.hpp"
+#include "sdk/address/cells/NextActionTableViewCell.hpp"
+#include "sdk/address/cells/PreferredLocationTableViewCell.hpp"
 #include "sdk/address/cells/RadioButtonTableViewCell.hpp"
+#include "sdk/address/cells/SelectAddressTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
 #include "sdk/core/Constants.hpp"
 
@@ -22,7 +25,10 @@ RowsBuilder::RowsBuilder() {
         .add<vorek::DefaultAddressCellViewModel, vorek::DefaultAddressTableViewCell>()
         .add<vorek::AddAddressSectionHeadCellViewModel, vorek::AddAddressSectionHeadTableViewCell>()
         .add<vorek::MapCellViewModel, vorek::MapTableViewCell>()
-        .add<vorek::NearbyAddressCellViewModel, vorek::NearbyAddressDetailTableViewCell>();
+        .add<vorek::NearbyAddressCellViewModel, vorek::NearbyAddressDetailTableViewCell>()
+        .add<vorek::PreferredLocationCellViewModel, vorek::PreferredLocationTableViewCell>()
+        .add<vorek::SelectAddressCellViewModel, vorek::SelectAddressTableViewCell>()
+        .add<vorek::NextActionCellViewModel, vorek::NextActionTableViewCell>();
 }
 
 std::shared_ptr<platform::View> RowsBuilder::sectionView(const std::shared_ptr<vorek::SectionViewModel>& section) {
