@@ -4,6 +4,7 @@
 #include "platform/foundation/TextCase.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/address/CheckoutHandOff.hpp"
+#include "sdk/address/MapViewController.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 #include "sdk/checkout/CheckoutHeaderView.hpp"
@@ -202,7 +203,16 @@ void AddAddressViewController::setupBindings() {
 void AddAddressViewController::getLocation() { controller()->getCurrentLocation(); }
 
 // A place picked on the map takes the road of a device fix.
-void AddAddressViewController::refineUserLocation() {}
+void AddAddressViewController::refineUserLocation() {
+    auto map = instantiateScene<MapViewController>(StoryBoard::address, ViewControllerIdentifier::mapVC);
+    if (!map) return;
+    std::weak_ptr<FetchLocationViewModel> location = controller()->locationViewModel();
+    map->callback = [location](std::optional<LocationModel> picked) {
+        auto source = location.lock();
+        if (source && picked) source->location.onNext(*picked);
+    };
+    present(map, true);
+}
 
 void AddAddressViewController::backButtonAction(const std::shared_ptr<platform::Object>&) { backButtonAction(); }
 
