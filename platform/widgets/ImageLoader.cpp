@@ -13,7 +13,12 @@ std::shared_ptr<ImageLoader> ImageLoader::shared() {
     static const std::shared_ptr<ImageLoader> loader = [] {
         auto created = std::make_shared<ImageLoader>();
         RunReset::registerHook("platform.widgets.ImageLoader", [weak = std::weak_ptr(created)] {
-            if (auto l = weak.lock()) *l = ImageLoader();
+            // Tokens go on counting: a load still in flight from before must not pass for a new one.
+            if (auto l = weak.lock()) {
+                const auto next = l->nextToken_;
+                *l = ImageLoader();
+                l->nextToken_ = next;
+            }
         });
         return created;
     }();

@@ -189,8 +189,9 @@ bool SecretMasking::isSecretName(const std::string& name) {
 platform::Json SecretMasking::maskJson(const platform::Json& json) {
     if (json.is_object()) {
         platform::Json out = platform::Json::object();
+        // A name can carry a card number as well as a value can.
         for (auto it = json.begin(); it != json.end(); ++it)
-            out[it.key()] = isSecretName(it.key()) && !it->is_null() ? platform::Json(mask) : maskJson(it.value());
+            out[maskCardNumbers(it.key())] = isSecretName(it.key()) && !it->is_null() ? platform::Json(mask) : maskJson(it.value());
         return out;
     }
     if (json.is_array()) {
@@ -247,9 +248,10 @@ std::string SecretMasking::text(const std::string& text) {
         platform::Json json = platform::coding::parseJson(text);
         if (!json.is_discarded()) return jsonText(json);
     }
-    // Card numbers first: a pair's value ends at a space, so a card number written after a secret's
-    // name would otherwise lose only its first group to the pair's mask.
-    return maskSecretPairs(maskCardNumbers(maskCredentials(text)));
+    // Card numbers first: a pair's value or a bearer token ends at a space, so a card number
+    // written after a secret's name or "Bearer" would otherwise lose only its first group to
+    // that mask and keep the rest in view.
+    return maskSecretPairs(maskCredentials(maskCardNumbers(text)));
 }
 
 std::string SecretMasking::responseDescription(const platform::HttpResponse& response) {

@@ -1,5 +1,6 @@
 #include "sdk/cart/screens/CartDetailsController.hpp"
 
+#include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 #include "sdk/core/Localized.hpp"
 
 namespace vorek {
@@ -7,7 +8,7 @@ namespace vorek {
 CartDetailsController::CartDetailsController(std::shared_ptr<CartDetailsViewModel> viewModel)
     : viewModel(viewModel ? std::move(viewModel) : std::make_shared<CartDetailsViewModel>()) {
     catalogue_.add<CartItemCellViewModel, CartItemTableViewCell>();
-    catalogue_.add<CartBreakUpCellViewModel, CartBreakUpTableViewCell>();
+    catalogue_.add<PaymentBreakupCellViewModel, PaymentBreakUpTableViewCell>();
 }
 
 void CartDetailsController::buildViewModels() {
@@ -25,7 +26,7 @@ void CartDetailsController::buildViewModels() {
 
 std::shared_ptr<platform::View> CartDetailsController::sectionView(const std::shared_ptr<SectionViewModel>& section) {
     if (!section || section->sectionType != SectionType::textOnly) return nullptr;
-    return CartSectionHeader::createView(section);
+    return ChoosePaymentMethodHeader::createView(section);
 }
 
 SectionModel CartDetailsController::getActiveOrderSectionModel() {
@@ -72,9 +73,9 @@ void CartDetailsController::updateActiveOrder(const CartItems& item, std::int64_
 
 std::vector<std::shared_ptr<RowViewModel>> CartDetailsController::getPaymentBreakUpsVM() {
     const double subTotal = getSubTotal();
-    return {std::make_shared<CartBreakUpCellViewModel>(Localized::getString("subtotal"), subTotal),
-            std::make_shared<CartBreakUpCellViewModel>(Localized::getString("tax"), 0.0),
-            std::make_shared<CartBreakUpCellViewModel>(Localized::getString("total"), subTotal, true)};
+    return {std::make_shared<PaymentBreakupCellViewModel>(Localized::getString("subtotal"), subTotal),
+            std::make_shared<PaymentBreakupCellViewModel>(Localized::getString("tax"), 0.0),
+            std::make_shared<PaymentBreakupCellViewModel>(Localized::getString("total"), subTotal, true)};
 }
 
 double CartDetailsController::getSubTotal() {

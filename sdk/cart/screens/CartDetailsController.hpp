@@ -2,7 +2,8 @@
 // The cart's table builder: the active orders (one stepper row per line under a titled header)
 // and the amounts (subtotal, tax, total). A step within the quantity limits writes a changed copy
 // of the line into the cart, which leads the screen to rebuild the table.
-#include "sdk/cart/screens/CartBreakUpTableViewCell.hpp"
+#include "sdk/checkout/cells/PaymentBreakUpTableViewCell.hpp"
+#include "sdk/checkout/cells/PaymentBreakupCellViewModel.hpp"
 #include "sdk/cart/screens/CartDetailsViewModel.hpp"
 #include "sdk/cart/screens/CartItemTableViewCell.hpp"
 #include "sdk/ui_base/SectionTableSource.hpp"

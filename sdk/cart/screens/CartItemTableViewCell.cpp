@@ -1,6 +1,7 @@
 #include "sdk/cart/screens/CartItemTableViewCell.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
+#include "platform/widgets/ImageLoader.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
@@ -109,8 +110,13 @@ void CartItemTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
     if (!cartRow) return;
     viewModel = cartRow;
     connectButtons();
-    // Product images show the placeholder (none) until the platform's image loader is wired in.
-    if (auto image = productImageView.lock()) image->setImage(nullptr);
+    // The loader cancels the view's earlier load, shows no image at once and sets the product's
+    // when it arrives; an address that is no URL shows none.
+    if (auto image = productImageView.lock()) {
+        auto loader = platform::ImageLoader::shared();
+        loader->setIndicator(image, platform::ActivityIndicatorStyle::gray);
+        loader->setImage(image, platform::URL::fromString(cartRow->productImage()));
+    }
     if (auto l = titleLabel.lock()) l->setText(cartRow->title());
     if (auto l = descriptionLabel.lock()) l->setText(cartRow->productDescription());
     char text[96];

@@ -118,9 +118,9 @@ TEST_F(CartScreenTest, OrdinaryRunShowsTheHeaderNoRowsAndZeroTotals) {
                                              .sectionHeight = 50,
                                              .sectionModel = SectionModel("Active Orders", std::nullopt, std::nullopt, nullptr),
                                              .sectionType = SectionType::textOnly}),
-                                makeSection({.rowViewModels = {std::make_shared<CartBreakUpCellViewModel>("Subtotal", 0.0),
-                                                               std::make_shared<CartBreakUpCellViewModel>("Tax", 0.0),
-                                                               std::make_shared<CartBreakUpCellViewModel>("Total", 0.0, true)},
+                                makeSection({.rowViewModels = {std::make_shared<PaymentBreakupCellViewModel>("Subtotal", 0.0),
+                                                               std::make_shared<PaymentBreakupCellViewModel>("Tax", 0.0),
+                                                               std::make_shared<PaymentBreakupCellViewModel>("Total", 0.0, true)},
                                              .sectionType = SectionType::noText})}));
     EXPECT_TRUE(contains(rendering(), "Active Orders"));
     EXPECT_FALSE(contains(rendering(), "\nhud")) << rendering();
@@ -141,8 +141,8 @@ TEST_F(CartScreenTest, TheSubtotalCountsAbsentPricesAsZeroAndTheRowAsOne) {
     const auto text = sections(cart);
     EXPECT_TRUE(contains(text, "title=\"Gift\" quantity=2 total=2.00")) << text;  // the row counts 1.0
     EXPECT_TRUE(contains(text, "title=\"Pen\" quantity=1 total=4.00")) << text;
-    EXPECT_TRUE(contains(text, "title=\"Subtotal\" price=\"40.00 EGP\"")) << text;  // 31.5 + 4.5 + 0 + 4
-    EXPECT_TRUE(contains(text, "title=\"Total\" price=\"40.00 EGP\" bold=true")) << text;
+    EXPECT_TRUE(contains(text, "title=\"Subtotal\" amount=\"40.00 EGP\"")) << text;  // 31.5 + 4.5 + 0 + 4
+    EXPECT_TRUE(contains(text, "title=\"Total\" amount=\"40.00 EGP\" bold")) << text;
 }
 
 TEST_F(CartScreenTest, QuantitiesFromTheDataOutsideTheRangeOnlyStepTowardsIt) {
@@ -189,4 +189,28 @@ TEST_F(CartScreenTest, TheLauncherReports204WhenTheSceneIsMissing) {
     EXPECT_EQ(callbacks.preCompletions[0]->errorCode(), 204);
     EXPECT_EQ(callbacks.preCompletions[0]->message(), "Requested Controller Not Found");
     EXPECT_TRUE(callbacks.completions.empty());
+}
+
+TEST_F(CartScreenTest, ProductImagesLoadFromTheirAddressAndOtherAddressesShowNone) {
+    // A PNG header is all the loader needs to know the image and its size.
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x20", 24);
+    sim().script("img/tea.png", gatewaysim::Reply{200, "image/png", png + std::string(5, '\0')});
+    auto withImage = [](std::string title, std::string address) {
+        auto item = line(1.0, 1, std::move(title));
+        item.productImage = std::move(address);
+        return item;
+    };
+    testsupport::provideScene<FixedCartScreen>(StoryBoard::cartDetails, ViewControllerIdentifier::cartDetails);
+    FixedCartViewModel::lines = std::vector<CartItems>{withImage("Tea", url("img/tea.png")), withImage("Pen", "not a url"),
+                                                       withImage("Ink", "file:///etc/passwd")};
+    auto cart = openCart(false);
+    ASSERT_TRUE(cart);
+    auto imageOf = [&](int row) {
+        auto cell = std::dynamic_pointer_cast<CartItemTableViewCell>(cart->tableView.lock()->cellForRow({0, row}));
+        return cell ? cell->productImageView.lock()->image() : nullptr;
+    };
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return imageOf(0) != nullptr; }, 10));
+    EXPECT_EQ(imageOf(0)->size(), (platform::Size{48, 32}));
+    EXPECT_EQ(imageOf(1), nullptr);
+    EXPECT_EQ(imageOf(2), nullptr);
 }
