@@ -51,7 +51,7 @@ protected:
     std::vector<std::string> wheelOptions() const {
         std::vector<std::string> out;
         if (auto wheel = platform::inspect::findOf<platform::PickerView>())
-            for (int i = 0; i < wheel->numberOfRows(0); ++i) out.push_back(wheel->titleForRow(i, 0).value_or(""));
+            for (int i = 0; i < wheel->numberOfRows(0); ++i) out.push_back(wheel->displayedText(i, 0).value_or(""));
         return out;
     }
     void pickOption(const std::string& text) {

@@ -47,7 +47,7 @@ protected:
         const int rows = wheel->numberOfRows(0);
         int found = -1;
         for (int i = 0; i < rows; ++i)
-            if (wheel->titleForRow(i, 0) == text) found = i;
+            if (wheel->displayedText(i, 0) == text) found = i;
         ASSERT_GE(found, 0) << text;
         wheel->spin(found, 0);
         act({"tap Done"});
