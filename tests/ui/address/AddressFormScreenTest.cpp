@@ -10,6 +10,7 @@
 #include "platform/uikit/PickerView.hpp"
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/AddressListViewController.hpp"
+#include "sdk/address/cells/DefaultAddressCellViewModel.hpp"
 #include "sdk/address/cells/MultipleTextInputCellViewModel.hpp"
 #include "sdk/address/cells/RadioButtonCellViewModel.hpp"
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"
@@ -60,7 +61,7 @@ protected:
         c->buildingFloorApartmentVM->inputValueBuilding = " 12 ";
         c->radioButtonsCellVM->addressType = "home";
     }
-    std::size_t requests(const std::string& method) const {
+    std::size_t requests(const std::string& method) {
         std::size_t n = 0;
         for (const auto& r : sim().recordedRequests()) n += r.method == method && r.path == kAddressesPath;
         return n;

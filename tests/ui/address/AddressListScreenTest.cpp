@@ -54,7 +54,7 @@ protected:
         }
         return out;
     }
-    std::size_t requests(const std::string& method, const std::string& path = kAddressesPath) const {
+    std::size_t requests(const std::string& method, const std::string& path = kAddressesPath) {
         std::size_t n = 0;
         for (const auto& r : sim().recordedRequests()) n += r.method == method && r.path.rfind(path, 0) == 0;
         return n;
