@@ -79,7 +79,7 @@ TEST_F(AddressListScreenTest, ListsDefaultsFirstAndRemovesAfterConfirmation) {
     // Swiping row 0 and confirming removes B, locally.
     auto table = platform::inspect::topTable();
     ASSERT_TRUE(table);
-    table->dataSource().lock()->commitEditing(*table, platform::CellEditingStyle::deleteStyle, {0, 0});
+    table->dataSource()->commitEditing(*table, platform::CellEditingStyle::deleteStyle, {0, 0});
     settle();
     act({"tap popup-action"});
     settle();
