@@ -11,6 +11,8 @@ struct ViewControllerIdentifier {
     static inline const std::string addressManager = "AddressListViewController";
     static inline const std::string addAddress = "AddAddressViewController";
     static inline const std::string nearbyAddresses = "NearbyAddressViewController";
+    static inline const std::string mapVC = "MapViewController";
+    static inline const std::string selectdeliveryLocations = "SelectDeliveryLocationViewController";
     static inline const std::string cartDetails = "CartDetailsViewController";
     /// Not the class name: the scene's class is MyPointsNewViewController.
     static inline const std::string myPoints = "MyPointsViewController";

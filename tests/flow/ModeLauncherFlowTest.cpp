@@ -1,6 +1,7 @@
 // The mode launcher's shipping branch for a customer without an account, against the loopback
 // gateway's seeded merchants ("Nile Bakery" ships, "Delta Books" does not).
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/uikit/Storyboard.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
@@ -56,6 +57,7 @@ TEST_F(ModeLauncherFlowTest, MerchantWithoutShippingGoesStraightToTheCheckout) {
 
 TEST_F(ModeLauncherFlowTest, ShippingMerchantGetsTheAnonymousAddressFormOr204) {
     HostCallbacks noForm;
+    platform::Storyboard::overrideScene(StoryBoard::address, ViewControllerIdentifier::addAddress, std::nullopt);
     ship(kNile, noForm);
     waitForCallback(noForm);
     ASSERT_EQ(noForm.preCompletions.size(), 1u);

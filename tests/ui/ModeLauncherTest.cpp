@@ -121,6 +121,7 @@ TEST_F(ModeLauncherTest, AccountCheckNamesTheFirstMissingValue) {
 
 TEST_F(ModeLauncherTest, AccountScreensOpenWhenTheCheckPasses) {
     HostCallbacks noScene;
+    platform::Storyboard::overrideScene(StoryBoard::address, ViewControllerIdentifier::addressManager, std::nullopt);
     show(SDKMode::addressManager, accountModel(), noScene);
     EXPECT_EQ(preText(noScene), "Requested Controller Not Found");
 

@@ -1,0 +1,201 @@
+#include "sdk/address/AddressListViewController.hpp"
+
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/uikit/ClassRegistry.hpp"
+#include "sdk/address/AddAddressViewController.hpp"
+#include "sdk/address/cells/AddressDetailCellViewModel.hpp"
+#include "sdk/address/cells/AddressDetailTableViewCell.hpp"
+#include "sdk/shipping/AddressInfo.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/ViewControllerIdentifier.hpp"
+#include "sdk/ui_base/DeletePopUpViewController.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/SceneLoader.hpp"
+#include "sdk/ui_base/ThemeColors.hpp"
+
+#include <algorithm>
+
+PLATFORM_REGISTER_CLASS(vorek::AddressListViewController)
+
+namespace vorek {
+
+/// The builder's rows, each cell told its position, with swipe-to-delete on every row.
+class AddressListViewController::TableSource : public SectionTableSource {
+public:
+    using SectionTableSource::SectionTableSource;
+    std::function<void(int row)> onDelete;
+    std::shared_ptr<platform::TableViewCell> cellForRow(platform::TableView& table, platform::IndexPath indexPath) override {
+        auto cell = SectionTableSource::cellForRow(table, indexPath);
+        if (auto detail = std::dynamic_pointer_cast<AddressDetailTableViewCell>(cell)) detail->index = indexPath.row;
+        return cell;
+    }
+    bool canEditRow(platform::TableView&, platform::IndexPath) override { return true; }
+    void commitEditing(platform::TableView&, platform::CellEditingStyle style, platform::IndexPath indexPath) override {
+        if (style == platform::CellEditingStyle::deleteStyle && onDelete) onDelete(indexPath.row);
+    }
+};
+
+AddressListViewController::AddressListViewController() : style(SDKInitializeModel::shared()->style) {}
+
+std::shared_ptr<AddressListController> AddressListViewController::controller() {
+    if (!controller_) controller_ = std::make_shared<AddressListController>();
+    return controller_;
+}
+
+std::shared_ptr<AddressViewModel> AddressListViewController::viewModel() { return controller()->viewModel; }
+
+void AddressListViewController::loadView() {
+    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
+    const double width = root->bounds().width();
+    const double height = root->bounds().height();
+    auto background = std::make_shared<platform::View>(root->bounds());
+    root->addSubview(background);
+    backgroundView = background;
+
+    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
+    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
+    back->setTitle(Localized::getString("back"));
+    back->accessibilityIdentifier = "address-list-back";
+    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
+    title->setText(Localized::getString("my_addresses"));
+    header->addSubview(back);
+    header->addSubview(title);
+    root->addSubview(header);
+
+    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 96, width, height - 176),
+                                                       platform::TableViewStyle::plain);
+    table->accessibilityIdentifier = "address-list-table";
+    root->addSubview(table);
+    auto add = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
+    add->setTitle(Localized::getString("add_address"));
+    add->setTitleColor(platform::Color::white());
+    add->accessibilityIdentifier = "address-list-add";
+    root->addSubview(add);
+    setView(root);
+
+    headerView = header;
+    labelHeader = title;
+    backButton = back;
+    tableView = table;
+    addAddressButton = add;
+    auto self = sharedAs<AddressListViewController>();
+    back->addTarget(self, &AddressListViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    add->addTarget(self, &AddressListViewController::addNewAddressButtonAction, platform::ControlEvent::touchUpInside);
+}
+
+void AddressListViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupTheme();
+    registerCells();
+    setupBindings();
+    viewModel()->getUserAddresses([](const AddressViewModel::Addresses& list) { HostStreams::success().onNext(std::any(list)); });
+}
+
+void AddressListViewController::setupTheme() {
+    if (backgroundView) backgroundView->setBackgroundColor(platform::Color::white());
+    auto header = style ? style->headerColor() : std::nullopt;
+    auto primary = style ? style->primaryColor() : std::nullopt;
+    if (auto v = headerView.lock()) v->setBackgroundColor(header);
+    if (auto l = labelHeader.lock()) l->textColor = customDarkTextColor();
+    if (auto b = addAddressButton.lock()) {
+        b->setBackgroundColor(primary);
+        b->layer()->cornerRadius = 15;
+    }
+}
+
+void AddressListViewController::registerCells() {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto builder = controller();
+    source_ = std::make_shared<TableSource>(std::weak_ptr<TableBuilder>(builder), [weak = std::weak_ptr(builder)] {
+        auto b = weak.lock();
+        return b ? b->sections() : SectionTableSource::Sections{};
+    });
+    source_->onDelete = [weak = weakAs<AddressListViewController>()](int row) {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto& rows = self->viewModel()->rowViewModels.value();
+        if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
+        if (auto detail = std::dynamic_pointer_cast<AddressDetailCellViewModel>(rows[row]); detail && detail->address)
+            self->showDeleteConfirmationPopUp(detail->address);
+    };
+    source_->attach(*table);
+}
+
+void AddressListViewController::setupBindings() {
+    auto model = viewModel();
+    auto weak = weakAs<AddressListViewController>();
+    model->isLoading.addObserver(true, [](const bool& loading) {
+        if (loading) appLoader()->showLoader();
+        else appLoader()->dismissLoader();
+    });
+    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+        showToastWithMessage(failure ? failure->message().value_or("") : std::string());
+        HostStreams::error().onNext(failure);
+    }) | disposeBag_;
+    model->addresses.addObserver(true, [weak](const AddressViewModel::Addresses& list) {
+        if (auto self = weak.lock()) self->controller()->buildViewModels(list);
+    });
+    model->rowViewModels.addObserver(true, [weak](const std::vector<std::shared_ptr<RowViewModel>>&) {
+        platform::MainQueue::shared().async([weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto table = self->tableView.lock()) table->reloadData();
+        });
+    });
+    controller()->deleteAddressAction = [weak](const std::shared_ptr<AddressList>& address, int) {
+        if (auto self = weak.lock()) self->showDeleteConfirmationPopUp(address);
+    };
+    controller()->editAddressAction = [weak](const std::shared_ptr<AddressList>& address, int) {
+        if (auto self = weak.lock()) self->editAddress(address);
+    };
+}
+
+void AddressListViewController::openForm(const std::shared_ptr<AddressList>& address) {
+    auto form = instantiateScene<AddAddressViewController>(StoryBoard::address, ViewControllerIdentifier::addAddress);
+    if (!form) return;
+    if (address) {
+        form->controllerType = ControllerType::editAddress;
+        form->addedAddress = address;
+    }
+    present(form, true);
+    form->callback = [self = sharedAs<AddressListViewController>()](std::shared_ptr<AddressList> saved) {
+        HostStreams::success().onNext(std::any(saved));
+        self->viewModel()->getUserAddresses(nullptr);
+    };
+}
+
+void AddressListViewController::editAddress(const std::shared_ptr<AddressList>& address) { openForm(address); }
+
+void AddressListViewController::addNewAddressButtonAction(const std::shared_ptr<platform::Object>&) { openForm(nullptr); }
+
+void AddressListViewController::showDeleteConfirmationPopUp(const std::shared_ptr<AddressList>& address) {
+    auto self = sharedAs<AddressListViewController>();
+    DeletePopUpViewController::show(self, {.title = Localized::getString("remove_address"),
+                                           .message = Localized::getString("delete_address_title"),
+                                           .buttonTitle = Localized::getString("remove_address"),
+                                           .didTappedButton = [self, address] { self->deleteAddress(address); }});
+}
+
+void AddressListViewController::deleteAddress(const std::shared_ptr<AddressList>& address) {
+    if (!address || !address->id) return;
+    const auto id = *address->id;
+    AddressInfo::shared()->deleteAddress(id, [self = sharedAs<AddressListViewController>(), id](std::any, std::shared_ptr<VorekError> failure) {
+        if (failure) return;
+        platform::MainQueue::shared().async([self, id] {
+            auto list = self->viewModel()->addresses.value();
+            auto found = std::find_if(list.begin(), list.end(), [id](const auto& a) { return a && a->id == id; });
+            if (found == list.end()) return;
+            list.erase(found);
+            self->viewModel()->addresses.setValue(list);
+            HostStreams::success().onNext(std::any(list));
+        });
+    });
+}
+
+void AddressListViewController::backButtonAction(const std::shared_ptr<platform::Object>&) { backButtonAction(); }
+
+} // namespace vorek

@@ -1,0 +1,22 @@
+#include "sdk/address/CheckoutHandOff.hpp"
+
+#include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/ViewControllerIdentifier.hpp"
+#include "sdk/ui_base/SceneLoader.hpp"
+
+namespace vorek {
+
+std::shared_ptr<PaymentDetailsViewController> presentCheckout(const std::shared_ptr<BaseViewController>& opener,
+                                                              std::shared_ptr<AddressList> address,
+                                                              std::shared_ptr<Courier> courier) {
+    auto checkout = instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
+    if (!checkout || !opener) return nullptr;
+    // The checkout screen takes the address and courier through its view model once it has one.
+    (void)address;
+    (void)courier;
+    opener->present(checkout, true);
+    return checkout;
+}
+
+} // namespace vorek

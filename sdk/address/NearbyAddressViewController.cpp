@@ -1,0 +1,256 @@
+#include "sdk/address/NearbyAddressViewController.hpp"
+
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/uikit/ClassRegistry.hpp"
+#include "sdk/address/AddAddressViewController.hpp"
+#include "sdk/address/CheckoutHandOff.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/ViewControllerIdentifier.hpp"
+#include "sdk/shipping/ShippingInfo.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/PickerViewController.hpp"
+#include "sdk/ui_base/SceneLoader.hpp"
+#include "sdk/ui_base/ThemeColors.hpp"
+
+#include <charconv>
+
+PLATFORM_REGISTER_CLASS(vorek::NearbyAddressViewController)
+
+namespace vorek {
+
+NearbyAddressViewController::NearbyAddressViewController() : style(SDKInitializeModel::shared()->style) {}
+
+std::shared_ptr<NearbyAddressesController> NearbyAddressViewController::controller() {
+    if (!controller_) controller_ = std::make_shared<NearbyAddressesController>();
+    return controller_;
+}
+
+std::shared_ptr<NearbyAddressesViewModel> NearbyAddressViewController::viewModel() { return controller()->viewModel; }
+
+void NearbyAddressViewController::loadView() {
+    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
+    const double width = root->bounds().width();
+    const double height = root->bounds().height();
+    auto background = std::make_shared<platform::View>(root->bounds());
+    root->addSubview(background);
+    backgroundView = background;
+
+    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
+    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
+    back->setTitle(Localized::getString("back"));
+    back->accessibilityIdentifier = "address-chooser-back";
+    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
+    title->setText(Localized::getString("delivery_address"));
+    header->addSubview(back);
+    header->addSubview(title);
+    root->addSubview(header);
+
+    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 96, width, height - 176), platform::TableViewStyle::plain);
+    table->accessibilityIdentifier = "address-chooser-table";
+    root->addSubview(table);
+    auto done = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
+    done->setTitle(Localized::getString("done"));
+    done->setTitleColor(platform::Color::white());
+    done->accessibilityIdentifier = "address-chooser-done";
+    root->addSubview(done);
+    setView(root);
+
+    headerView = header;
+    labelHeader = title;
+    tableView = table;
+    doneButton = done;
+    auto self = sharedAs<NearbyAddressViewController>();
+    back->addTarget(self, &NearbyAddressViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    done->addTarget(self, &NearbyAddressViewController::doneButtonAction, platform::ControlEvent::touchUpInside);
+}
+
+void NearbyAddressViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupTheme();
+    registerCells();
+    setupBindings();
+    viewModel()->getUserAddresses([](const NearbyAddressesViewModel::Addresses& list) {
+        HostStreams::success().onNext(std::any(list));
+    });
+    if (mode == ProceedMode::callBack)
+        if (auto b = doneButton.lock()) b->setTitle("Continue");
+}
+
+void NearbyAddressViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    controller()->getCurrentLocation();
+    viewModel()->selectedCourier = nullptr;
+}
+
+void NearbyAddressViewController::setupTheme() {
+    if (backgroundView) backgroundView->setBackgroundColor(platform::Color::white());
+    auto header = style ? style->headerColor() : std::nullopt;
+    auto primary = style ? style->primaryColor() : std::nullopt;
+    if (auto v = headerView.lock()) v->setBackgroundColor(header);
+    if (auto l = labelHeader.lock()) l->textColor = customDarkTextColor();
+    if (auto b = doneButton.lock()) {
+        b->setBackgroundColor(primary);
+        b->layer()->cornerRadius = 15;
+    }
+}
+
+void NearbyAddressViewController::registerCells() {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto builder = controller();
+    source_ = std::make_shared<SectionTableSource>(std::weak_ptr<TableBuilder>(builder), [weak = std::weak_ptr(builder)] {
+        auto b = weak.lock();
+        return b ? b->viewModel->sectionViewModels.value() : SectionTableSource::Sections{};
+    });
+    source_->attach(*table);
+}
+
+void NearbyAddressViewController::setupBindings() {
+    auto model = viewModel();
+    auto weak = weakAs<NearbyAddressViewController>();
+    model->isLoading.addObserver(true, [](const bool& loading) {
+        if (loading) appLoader()->showLoader();
+        else appLoader()->dismissLoader();
+    });
+    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+        showToastWithMessage(failure ? failure->message().value_or("") : std::string());
+        HostStreams::error().onNext(failure);
+    }) | disposeBag_;
+    model->addresses.addObserver(true, [weak](const NearbyAddressesViewModel::Addresses&) {
+        if (auto self = weak.lock()) self->controller()->buildViewModels();
+    });
+    model->sectionViewModels.addObserver(true, [weak](const std::vector<std::shared_ptr<SectionViewModel>>&) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto table = self->tableView.lock()) table->reloadData();
+    });
+    controller()->addAddressAction = [weak] {
+        if (auto self = weak.lock()) self->addNewAddressAction();
+    };
+    controller()->didSelectAddress = [weak](std::shared_ptr<AddressList> address) {
+        if (auto self = weak.lock()) self->selectAddressAction(address);
+    };
+    auto location = controller()->locationViewModel();
+    location->error.addObserver(false, [weak](const std::string&) {
+        if (auto self = weak.lock())
+            self->showLocationPermissionAlert(Localized::getString("Location Permissions Denied"),
+                                              Localized::getString("need_location_access_message"));
+    });
+    location->location.observeOnMain([weak](const LocationModel& fix) {
+        if (auto self = weak.lock()) self->viewModel()->location = fix;
+    }) | disposeBag_;
+}
+
+void NearbyAddressViewController::backButtonAction(const std::shared_ptr<platform::Object>&) { backButtonAction(); }
+
+void NearbyAddressViewController::doneButtonAction(const std::shared_ptr<platform::Object>&) {
+    if (!mode) return;
+    auto address = viewModel()->selectedAddress;
+    if (*mode == ProceedMode::callBack) {
+        if (!address) return;
+        HostStreams::success().onNext(std::any(address));
+        backButtonAction();
+        return;
+    }
+    if (!address || !address->id || *address->id < 0) {
+        showToastWithMessage(Localized::getString("emptyAddress"));
+        return;
+    }
+    presentCheckout(sharedAs<BaseViewController>(), address, viewModel()->selectedCourier);
+}
+
+void NearbyAddressViewController::addNewAddressAction() {
+    auto form = instantiateScene<AddAddressViewController>(StoryBoard::address, ViewControllerIdentifier::addAddress);
+    if (!form) return;
+    present(form, true);
+    form->callback = [self = sharedAs<NearbyAddressViewController>()](std::shared_ptr<AddressList>) {
+        self->viewModel()->getUserAddresses(nullptr);
+    };
+}
+
+// Choosing another address drops the courier chosen for the earlier one.
+void NearbyAddressViewController::selectAddressAction(const std::shared_ptr<AddressList>& address) {
+    viewModel()->selectedAddress = address;
+    viewModel()->selectedCourier = nullptr;
+    if (mode == ProceedMode::proceedToPaymentDetails) getCouriersPerAddress(address);
+    controller()->buildViewModels();
+}
+
+void NearbyAddressViewController::getCouriersPerAddress(const std::shared_ptr<AddressList>& model) {
+    viewModel()->isLoading.setValue(true);
+    ShippingInfo::shared()->getCouriersPerAddress(
+        model, [self = sharedAs<NearbyAddressViewController>()](std::optional<std::vector<std::shared_ptr<Courier>>> couriers) {
+            self->viewModel()->isLoading.setValue(false);
+            const auto count = couriers ? couriers->size() : 0;
+            if (count == 0) return;
+            if (count == 1) {
+                const auto& only = couriers->front();
+                const auto options = only && only->deliveryDataModelObjects ? only->deliveryDataModelObjects->size() : 0;
+                if (options == 0) return;
+                if (options == 1) {
+                    self->viewModel()->selectedCourier = only;
+                    return;
+                }
+            }
+            self->showCouriers(couriers);
+        });
+}
+
+std::shared_ptr<Courier> NearbyAddressViewController::getCourierByName(const std::string& name) {
+    auto couriers = ShippingInfo::shared()->addressCourier();
+    if (!couriers) return nullptr;
+    for (const auto& courier : *couriers)
+        if (courier && courier->name && *courier->name == name) return courier;
+    return nullptr;
+}
+
+std::shared_ptr<DeliveryDataModel> NearbyAddressViewController::getDeliveryByName(const std::string& name,
+                                                                                  const std::shared_ptr<Courier>& courier) {
+    if (!courier || !courier->deliveryDataModelObjects) return nullptr;
+    for (const auto& option : *courier->deliveryDataModelObjects)
+        if (option && option->name && *option->name == name) return option;
+    return nullptr;
+}
+
+void NearbyAddressViewController::showCouriers(const std::optional<std::vector<std::shared_ptr<Courier>>>& couriers) {
+    if (!couriers) return;
+    selectedCourier = nullptr;
+    std::vector<std::optional<std::string>> names;
+    for (const auto& courier : *couriers) names.push_back(courier ? courier->name : std::nullopt);
+    auto self = sharedAs<NearbyAddressViewController>();
+    PickerViewController::show(self, names, std::nullopt, [self](const std::string& name, int) {
+        self->selectedCourier = self->getCourierByName(name);
+        self->showCouriersDeliveries(self->selectedCourier ? self->selectedCourier->deliveryDataModelObjects : std::nullopt);
+    });
+}
+
+std::string NearbyAddressViewController::deliveryOptionText(const DeliveryDataModel& option) {
+    char fee[64];
+    auto [end, ec] = std::to_chars(fee, fee + sizeof fee, option.shippingFees.value_or(0));
+    std::string feeText(fee, ec == std::errc() ? end : fee);
+    if (feeText.find_first_of(".eni") == std::string::npos) feeText += ".0";
+    return option.name.value_or("") + " - " + feeText + " EGP";
+}
+
+void NearbyAddressViewController::showCouriersDeliveries(const std::optional<std::vector<std::shared_ptr<DeliveryDataModel>>>& deliveries) {
+    if (!deliveries) return;
+    std::vector<std::optional<std::string>> options;
+    for (const auto& option : *deliveries)
+        if (option && option->shippingFees && option->name) options.push_back(deliveryOptionText(*option));
+    auto self = sharedAs<NearbyAddressViewController>();
+    PickerItemViewController::show(self, options, std::nullopt, [self](const std::string& text, int) {
+        auto separator = text.rfind(" - ");
+        auto name = separator == std::string::npos ? text : text.substr(0, separator);
+        auto picked = self->selectedCourier;
+        if (!picked) return;
+        std::vector<std::shared_ptr<DeliveryDataModel>> chosen;
+        if (auto option = self->getDeliveryByName(name, picked)) chosen.push_back(option);
+        self->viewModel()->selectedCourier =
+            std::make_shared<Courier>(picked->code.value_or(""), picked->name.value_or(""), std::move(chosen));
+    });
+}
+
+} // namespace vorek

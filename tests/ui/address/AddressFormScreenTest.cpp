@@ -1,0 +1,234 @@
+// The address form against the simulator: adding through the list (saved with the gateway, the
+// saved address to the host, the list fetched again), a failed check, the look-up cascade,
+// editing with the look-up tree loaded or still loading, the location pre-fill, and the
+// anonymous customer's local address.
+#include "tests/support/ScreenFixture.hpp"
+
+#include "platform/inspect/Inspector.hpp"
+#include "platform/location/LocationManager.hpp"
+#include "platform/maps/MapServices.hpp"
+#include "platform/uikit/PickerView.hpp"
+#include "sdk/address/AddAddressViewController.hpp"
+#include "sdk/address/AddressListViewController.hpp"
+#include "sdk/address/cells/DefaultAddressCellViewModel.hpp"
+#include "sdk/address/cells/MultipleTextInputCellViewModel.hpp"
+#include "sdk/address/cells/RadioButtonCellViewModel.hpp"
+#include "sdk/checkout/cells/TextInputCellViewModel.hpp"
+#include "sdk/core/Constants.hpp"
+#include "sdk/core/Governorate.hpp"
+#include "sdk/core/Keys.hpp"
+#include "sdk/core/Localized.hpp"
+#include "sdk/shipping/ShippingInfo.hpp"
+
+#include <nlohmann/json.hpp>
+
+using namespace vorek;
+using testsupport::ScreenFixture;
+
+namespace {
+const std::string kAddressesPath = "/dodeduvo-api/api/customers/addresses";
+
+std::string value(const std::shared_ptr<TextInputCellViewModel>& row) {
+    return row ? row->inputValue.value_or("<none>") : "<no row>";
+}
+} // namespace
+
+class AddressFormScreenTest : public ScreenFixture {
+protected:
+    std::shared_ptr<AddAddressViewController> form() const {
+        return std::dynamic_pointer_cast<AddAddressViewController>(topController());
+    }
+    /// Opens a picker row's picker, turns the wheel to the option `text` and closes it.
+    void pick(const std::shared_ptr<TextInputCellViewModel>& row, const std::string& text) {
+        ASSERT_TRUE(row && row->didSelectPicker);
+        row->didSelectPicker();
+        settle();
+        auto wheel = platform::inspect::findOf<platform::PickerView>();
+        ASSERT_TRUE(wheel) << rendering();
+        const int rows = wheel->numberOfRows(0);
+        int found = -1;
+        for (int i = 0; i < rows; ++i)
+            if (wheel->displayedText(i, 0) == text) found = i;
+        ASSERT_GE(found, 0) << text;
+        wheel->spin(found, 0);
+        act({"tap Done"});
+    }
+    void fillLocation(const std::shared_ptr<AddAddressController>& c) {
+        pick(c->governorateViewModel, "Cairo");
+        pick(c->cityViewModel, "Nasr City");
+        pick(c->areaViewModel, "Abbas El Akkad");
+        pick(c->streetViewModel, "Makram Ebeid");
+        c->buildingFloorApartmentVM->inputValueBuilding = " 12 ";
+        c->radioButtonsCellVM->addressType = "home";
+    }
+    std::size_t requests(const std::string& method) {
+        std::size_t n = 0;
+        for (const auto& r : sim().recordedRequests()) n += r.method == method && r.path == kAddressesPath;
+        return n;
+    }
+    std::shared_ptr<AddressListViewController> openList() {
+        FrameworkHelper::shared()->showController(SDKMode::addressManager, launchParameters(launchModel()));
+        settle();
+        return std::dynamic_pointer_cast<AddressListViewController>(topController());
+    }
+};
+
+TEST_F(AddressFormScreenTest, AddingThroughTheListSavesAndRefetches) {
+    auto list = openList();
+    ASSERT_TRUE(list);
+    act({"tap address-list-add"});
+    auto screen = form();
+    ASSERT_TRUE(screen);
+    EXPECT_NE(rendering().find(Localized::getString("add_address_title")), std::string::npos);
+    auto c = screen->controller();
+    EXPECT_EQ(c->viewModel->rowViewModels.value().size(), 12u);
+
+    // A failed check: one toast, one host error, nothing sent.
+    act({"tap address-form-save"});
+    EXPECT_TRUE(waitForText(Localized::getString("emptyGovernorate")));
+    EXPECT_EQ(callbacks.errors.size(), 1u);
+    EXPECT_EQ(requests("POST"), 0u);
+
+    fillLocation(c);
+    c->nameViewModel->inputValue = "Mona";
+    c->phoneNumberViewModel->inputValue = "01012345678";
+    const auto hostBefore = callbacks.successes.size();
+    act({"tap address-form-save"});
+    settle();
+    ASSERT_EQ(requests("POST"), 1u);
+    nlohmann::json body;
+    for (const auto& r : sim().recordedRequests())
+        if (r.method == "POST" && r.path == kAddressesPath) body = nlohmann::json::parse(r.body);
+    EXPECT_EQ(body["governorate"]["code"], "CAI");
+    EXPECT_EQ(body["street"]["code"], "MKE");
+    EXPECT_EQ(body["addressType"]["code"], "HOME");
+    EXPECT_EQ(body["addressType"]["id"], "1");
+    EXPECT_FALSE(body.contains("id"));
+    EXPECT_NE(body["address"].get<std::string>().find("$#!$ 12 $#!$"), std::string::npos);
+    // The saved address goes to the host, the list is fetched again and not sent, the form closes.
+    ASSERT_EQ(callbacks.successes.size(), hostBefore + 1);
+    EXPECT_TRUE(std::any_cast<std::shared_ptr<AddressList>>(&callbacks.successes.back()));
+    EXPECT_EQ(requests("GET"), 2u);
+    EXPECT_EQ(topController(), list);
+}
+
+TEST_F(AddressFormScreenTest, TheCascadeEmptiesTheRowsBelowAChoice) {
+    openList();
+    act({"tap address-list-add"});
+    auto c = form()->controller();
+    fillLocation(c);
+    EXPECT_EQ(value(c->streetViewModel), "Makram Ebeid");
+    EXPECT_TRUE(lookUpRecord<Street>(c->streetViewModel->inputCode));
+
+    pick(c->cityViewModel, "Heliopolis");
+    EXPECT_EQ(value(c->governorateViewModel), "Cairo");
+    EXPECT_EQ(value(c->cityViewModel), "Heliopolis");
+    EXPECT_EQ(value(c->areaViewModel), "<none>");
+    EXPECT_EQ(value(c->streetViewModel), "<none>");
+    EXPECT_FALSE(c->areaViewModel->inputCode.has_value());
+
+    // An area without streets: the street picker says so instead of opening.
+    pick(c->cityViewModel, "Nasr City");
+    pick(c->areaViewModel, "Zahraa");
+    c->streetViewModel->didSelectPicker();
+    EXPECT_TRUE(waitForText("No streets are available for selected area"));
+
+    // A city picker before any governorate opens nothing.
+    pick(c->governorateViewModel, "Giza");
+    EXPECT_EQ(value(c->cityViewModel), "<none>");
+    const auto rows = c->viewModel->rowViewModels.value();
+    EXPECT_EQ(rows[1], c->governorateViewModel);
+    EXPECT_EQ(rows[2], c->cityViewModel);
+}
+
+TEST_F(AddressFormScreenTest, EditingChoosesTheSavedLookupsAlsoWhenTheTreeArrivesLater) {
+    for (const bool warm : {false, true}) {
+        SCOPED_TRACE(warm ? "tree loaded" : "tree loading");
+        auto list = openList();
+        ASSERT_TRUE(list);
+        if (!warm) ShippingInfo::shared()->setGovernorate(std::nullopt);
+        ASSERT_FALSE(list->viewModel()->addresses.value().empty());
+        auto saved = list->viewModel()->addresses.value()[0];
+        list->editAddress(saved);
+        settle();
+        auto screen = form();
+        ASSERT_TRUE(screen);
+        auto c = screen->controller();
+        EXPECT_NE(rendering().find(Localized::getString("edit_address")), std::string::npos);
+        EXPECT_EQ(value(c->governorateViewModel), "Cairo");
+        EXPECT_TRUE(lookUpRecord<Governorate>(c->governorateViewModel->inputCode));
+        EXPECT_EQ(value(c->streetViewModel), "Makram Ebeid");
+        EXPECT_TRUE(lookUpRecord<Street>(c->streetViewModel->inputCode));
+        EXPECT_EQ(c->buildingFloorApartmentVM->inputValueBuilding, " 12 ");
+        EXPECT_TRUE(c->defaultAddressVM->isDefaultAddress);
+
+        act({"tap address-form-save"});
+        settle();
+        std::optional<std::string> putBody;
+        for (const auto& r : sim().recordedRequests())
+            if (r.method == "PUT" && r.path == kAddressesPath) putBody = r.body;
+        ASSERT_TRUE(putBody);
+        EXPECT_EQ(nlohmann::json::parse(*putBody)["id"], 501);
+        act({"tap address-list-back"});
+        settle();
+        sim().clearRecordedRequests();
+    }
+}
+
+TEST_F(AddressFormScreenTest, AFixPrefillsTheAddressFromTheGeocodedPlace) {
+    platform::MapServices::provideBaseURL(sim().baseURL());
+    Keys::setGoogle(gatewaysim::GatewaySimulator::mapsKey());
+    sim().script("/maps/api/geocode/json", {.body = R"({"status": "OK", "results": [{
+        "formatted_address": "Makram Ebeid",
+        "address_components": [
+          {"long_name": "Cairo", "types": ["administrative_area_level_1"]},
+          {"long_name": "Nasr City", "types": ["administrative_area_level_2"]},
+          {"long_name": "Abbas El Akkad", "types": ["sublocality_level_1"]}]}]})"});
+    auto& device = platform::LocationSource::shared();
+    device.setPermissionAnswer(platform::AuthorizationStatus::authorizedWhenInUse);
+    device.setCurrentLocation(platform::Location{{30.0561, 31.3301}});
+
+    openList();
+    act({"tap address-list-add", "tap address-form-locate"});
+    settle();
+    auto c = form()->controller();
+    EXPECT_EQ(value(c->governorateViewModel), "Cairo");
+    EXPECT_EQ(value(c->cityViewModel), "Nasr City");
+    EXPECT_EQ(value(c->areaViewModel), "Abbas El Akkad");
+    EXPECT_EQ(value(c->streetViewModel), "Makram Ebeid");
+    EXPECT_TRUE(lookUpRecord<Street>(c->streetViewModel->inputCode));
+}
+
+TEST_F(AddressFormScreenTest, ALocationFailureShowsThePermissionAlert) {
+    auto& device = platform::LocationSource::shared();
+    device.setPermissionAnswer(platform::AuthorizationStatus::authorizedWhenInUse);
+    openList();
+    act({"tap address-list-add", "tap address-form-locate"});
+    device.fail({platform::LocationError::Code::network, "offline"});
+    EXPECT_TRUE(waitForText(Localized::getString("need_location_access_message")));
+    EXPECT_NE(rendering().find(Localized::getString("Location Permissions Denied")), std::string::npos);
+}
+
+TEST_F(AddressFormScreenTest, AnAnonymousCustomersAddressGoesToTheHostWithoutARequest) {
+    FrameworkHelper::shared()->showController(SDKMode::addAddress, launchParameters(launchModel(false)));
+    settle();
+    auto screen = form();
+    ASSERT_TRUE(screen);
+    EXPECT_NE(rendering().find(Localized::getString("submitButton")), std::string::npos);
+    auto c = screen->controller();
+    EXPECT_EQ(c->viewModel->rowViewModels.value().size(), 8u);
+    fillLocation(c);
+    bool called = false;
+    screen->callback = [&](auto) { called = true; };
+    sim().clearRecordedRequests();
+    act({"tap address-form-save"});
+    settle();
+    EXPECT_EQ(requests("POST"), 0u);
+    EXPECT_FALSE(called);
+    std::vector<std::shared_ptr<AddressList>> sent;
+    for (const auto& v : callbacks.successes)
+        if (auto a = std::any_cast<std::shared_ptr<AddressList>>(&v)) sent.push_back(*a);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id, -100);
+    EXPECT_NE(topController(), screen);
+}
