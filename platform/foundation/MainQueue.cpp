@@ -34,6 +34,15 @@ void MainQueue::asyncAfter(double seconds, Task task) {
     if (source && source->wake && !isMainThread()) source->wake();
 }
 
+bool MainQueue::hasSourceWork() const {
+    std::shared_ptr<const Source> source;
+    {
+        std::lock_guard lock(mutex_);
+        source = source_;
+    }
+    return source && source->isActive();
+}
+
 void MainQueue::setSource(Source source) {
     std::lock_guard lock(mutex_);
     if (source.isActive && source.wait) source_ = std::make_shared<const Source>(std::move(source));

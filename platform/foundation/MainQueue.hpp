@@ -59,6 +59,8 @@ public:
     };
     /// Installs the loop's one source (an empty source removes it).
     void setSource(Source source);
+    /// Whether the installed source has work in flight (a transfer not yet answered).
+    bool hasSourceWork() const;
 
     /// Drops every queued task and timer (between tests).
     void reset();

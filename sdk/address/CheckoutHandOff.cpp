@@ -1,6 +1,7 @@
 #include "sdk/address/CheckoutHandOff.hpp"
 
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "sdk/checkout/PaymentDetailsViewModel.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
@@ -12,9 +13,10 @@ std::shared_ptr<PaymentDetailsViewController> presentCheckout(const std::shared_
                                                               std::shared_ptr<Courier> courier) {
     auto checkout = instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
     if (!checkout || !opener) return nullptr;
-    // The checkout screen takes the address and courier through its view model once it has one.
-    (void)address;
-    (void)courier;
+    auto model = checkout->viewModel();
+    model->address = std::move(address);
+    model->courier = std::move(courier);
+    model->controllerType = ControllerType::paymentWithAddress;
     opener->present(checkout, true);
     return checkout;
 }

@@ -24,8 +24,6 @@ struct ViewControllerIdentifier {
     /// The two picker scenes of the "Main" storyboard.
     static inline const std::string pickerVC = "PickerViewController";
     static inline const std::string pickerItemVC = "PickerItemViewController";
-    static inline const std::string mapVC = "MapViewController";
-    static inline const std::string selectdeliveryLocations = "SelectDeliveryLocationViewController";
     static inline const std::string paymentReceipt = "PaymentReceiptViewController";
     static inline const std::string qrCode = "QRCodeViewController";
     static inline const std::string voucherPopUp = "CreateVoucherPopUpViewController";

@@ -139,6 +139,15 @@ void ScreenFixture::act(std::initializer_list<std::string> lines) {
 
 void ScreenFixture::settle(double seconds) { platform::MainQueue::shared().advance(seconds); }
 
+void ScreenFixture::settleWithReplies(double seconds) {
+    auto& queue = platform::MainQueue::shared();
+    queue.advance(seconds);
+    while (queue.hasSourceWork()) {
+        if (!queue.runUntil([&] { return !queue.hasSourceWork(); }, 10)) break;
+        queue.advance(seconds);
+    }
+}
+
 std::string ScreenFixture::rendering() const { return platform::inspect::render(); }
 
 void ScreenFixture::expectRendering(const std::string& expected) const {

@@ -56,6 +56,9 @@ protected:
     bool waitForText(const std::string& text) { return driver.waitForText(text); }
     /// Runs what is queued and lets animations and transitions finish.
     void settle(double seconds = 1.0);
+    /// Settles, waiting first for every request in flight to be answered (each answer may start
+    /// more; the wait ends when none is left or after ten seconds without one).
+    void settleWithReplies(double seconds = 1.0);
     /// The whole rendering of the key window.
     std::string rendering() const;
     /// Expects the whole rendering to equal `expected`, reporting a line diff when it does not.

@@ -162,7 +162,7 @@ TEST_F(GeocodingTest, SendsTheCoordinateWithSixDecimalsAndReadsThePlace) {
     EXPECT_EQ(place, (PlacesModel{"Egypt", "Cairo Governorate", "Cairo", "Downtown",
                                   "Tahrir Square, Downtown, Cairo Governorate, Egypt"}));
     ASSERT_EQ(sim().recordedRequests().size(), 1u);
-    const auto& request = sim().recordedRequests().back();
+    const auto request = sim().recordedRequests().back();
     EXPECT_EQ(request.path, "/maps/api/geocode/json");
     EXPECT_EQ(request.queryValue("latlng"), "30.044420,31.235712");
     EXPECT_EQ(request.queryValue("key"), gatewaysim::GatewaySimulator::mapsKey());

@@ -3,6 +3,7 @@
 #include "../../support/SimulatorFixture.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
+#include <algorithm>
 #include "platform/maps/MapServices.hpp"
 #include "platform/maps/PlacesClient.hpp"
 #include "platform/rx/DisposeBag.hpp"
@@ -58,6 +59,7 @@ protected:
         const auto sent = sim().recordedRequests().size();
         model->searchPlaceWithText(latitude, longitude, text);
         ASSERT_TRUE(MainQueue::shared().runUntil([&] { return sim().recordedRequests().size() > sent; }, 10));
+        ASSERT_TRUE(MainQueue::shared().runUntil([] { return !MainQueue::shared().hasSourceWork(); }, 10));
         MainQueue::shared().advance(1.0);
     }
 };
@@ -69,7 +71,9 @@ TEST_F(PlaceSearchTest, TypedTextStaysOneQueryValueAndSuggestionsArrive) {
     EXPECT_EQ(request.path, "/maps/api/place/autocomplete/json");
     std::vector<std::string> keys;
     for (const auto& [k, v] : request.queryItems) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"input", "location", "radius", "sensor", "language", "key"}));
+    // The typed "&key=" made no item of its own: the same six names, each once.
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"input", "key", "language", "location", "radius", "sensor"}));
     EXPECT_EQ(request.queryValue("input"), "Tahrir&key=stolen");
     EXPECT_EQ(request.queryValue("location"), "30.0444196,31.2357116");
     EXPECT_EQ(request.queryValue("radius"), "500");
