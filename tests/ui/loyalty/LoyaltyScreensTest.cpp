@@ -186,8 +186,9 @@ TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
         auto label = cell ? std::dynamic_pointer_cast<platform::Label>(cell->viewWithIdentifier("total-points")) : nullptr;
         return label && label->text() ? std::stol(*label->text()) : -1L;
     };
+    // The profile's answer may still be on its way on a loaded machine.
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return pointsShown() >= 2000; }, 10)) << pointsShown();
     const long before = pointsShown();
-    ASSERT_GE(before, 2000);
     EXPECT_EQ(requests(kProfilePath), 1u);
 
     // Two taps before the answer: one purchase.
@@ -195,7 +196,7 @@ TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
     ASSERT_TRUE(platform::inspect::tap(buy));
     ASSERT_TRUE(platform::inspect::tap(buy));
     ASSERT_TRUE(waitForText("Copy Code"));
-    settle();
+    settleWithReplies();
     EXPECT_EQ(requests(kBuyPath), 1u);
     auto popUp = std::dynamic_pointer_cast<CreateVoucherPopUpViewController>(topController());
     ASSERT_TRUE(popUp);
@@ -207,8 +208,8 @@ TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
     EXPECT_EQ(body.substr(body.find("\u201D")), "\u201D while checking out");
 
     // The profile is loaded again: the row shows the balance after the purchase.
-    EXPECT_EQ(requests(kProfilePath), 2u);
     EXPECT_TRUE(driver.waitUntil([&] { return pointsShown() == before - 2000; })) << pointsShown();
+    EXPECT_EQ(requests(kProfilePath), 2u);
 
     // Copy, twice: the bare code each time, a toast each time, the pop-up stays.
     act({"tap Copy Code"});
