@@ -6,6 +6,7 @@
 #include "sdk/address/CheckoutHandOff.hpp"
 #include "sdk/address/MapViewController.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
+#include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 #include "sdk/checkout/CheckoutHeaderView.hpp"
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"
@@ -33,38 +34,25 @@ std::shared_ptr<AddAddressController> AddAddressViewController::controller() {
 std::shared_ptr<AddAddressViewModel> AddAddressViewController::viewModel() { return controller()->viewModel; }
 
 void AddAddressViewController::loadView() {
-    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
+    auto chrome = makeScreenChrome("address-form-back", std::nullopt);
+    auto root = chrome.root;
     const double width = root->bounds().width();
-    const double height = root->bounds().height();
-    auto background = std::make_shared<platform::View>(root->bounds());
-    root->addSubview(background);
-    backgroundView = background;
-
-    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
-    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
-    back->setTitle(Localized::getString("back"));
-    back->accessibilityIdentifier = "address-form-back";
-    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
+    backgroundView = chrome.background;
+    auto header = chrome.header;
+    auto back = chrome.back;
+    auto title = chrome.title;
     title->accessibilityIdentifier = "address-form-title";
     auto locate = std::make_shared<platform::Button>(platform::Rect(width - 88, 48, 80, 36));
     locate->setTitle(Localized::getString("use_my_location"));
     locate->accessibilityIdentifier = "address-form-locate";
-    header->addSubview(back);
-    header->addSubview(title);
     header->addSubview(locate);
-    root->addSubview(header);
 
     auto strip = std::make_shared<platform::View>(platform::Rect(0, 96, width, 60));
     strip->accessibilityIdentifier = "address-form-checkout-strip";
     root->addSubview(strip);
 
-    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 156, width, height - 236), platform::TableViewStyle::plain);
-    table->accessibilityIdentifier = "address-form-table";
-    root->addSubview(table);
-    auto save = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
-    save->setTitle(Localized::getString("save_address"));
-    save->accessibilityIdentifier = "address-form-save";
-    root->addSubview(save);
+    auto table = chrome.addTable("address-form-table", 156);
+    auto save = chrome.addBottomButton(Localized::getString("save_address"), "address-form-save", /*whiteTitle=*/false);
     setView(root);
 
     headerView = header;

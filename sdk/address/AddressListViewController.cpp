@@ -10,6 +10,7 @@
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
+#include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/DeletePopUpViewController.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
@@ -48,32 +49,14 @@ std::shared_ptr<AddressListController> AddressListViewController::controller() {
 std::shared_ptr<AddressViewModel> AddressListViewController::viewModel() { return controller()->viewModel; }
 
 void AddressListViewController::loadView() {
-    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
-    const double width = root->bounds().width();
-    const double height = root->bounds().height();
-    auto background = std::make_shared<platform::View>(root->bounds());
-    root->addSubview(background);
-    backgroundView = background;
-
-    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
-    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
-    back->setTitle(Localized::getString("back"));
-    back->accessibilityIdentifier = "address-list-back";
-    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
-    title->setText(Localized::getString("my_addresses"));
-    header->addSubview(back);
-    header->addSubview(title);
-    root->addSubview(header);
-
-    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 96, width, height - 176),
-                                                       platform::TableViewStyle::plain);
-    table->accessibilityIdentifier = "address-list-table";
-    root->addSubview(table);
-    auto add = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
-    add->setTitle(Localized::getString("add_address"));
-    add->setTitleColor(platform::Color::white());
-    add->accessibilityIdentifier = "address-list-add";
-    root->addSubview(add);
+    auto chrome = makeScreenChrome("address-list-back", Localized::getString("my_addresses"));
+    auto root = chrome.root;
+    backgroundView = chrome.background;
+    auto header = chrome.header;
+    auto back = chrome.back;
+    auto title = chrome.title;
+    auto table = chrome.addTable("address-list-table");
+    auto add = chrome.addBottomButton(Localized::getString("add_address"), "address-list-add");
     setView(root);
 
     headerView = header;

@@ -9,6 +9,7 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
+#include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
 #include "sdk/ui_base/PickerViewController.hpp"
@@ -31,31 +32,14 @@ std::shared_ptr<NearbyAddressesController> NearbyAddressViewController::controll
 std::shared_ptr<NearbyAddressesViewModel> NearbyAddressViewController::viewModel() { return controller()->viewModel; }
 
 void NearbyAddressViewController::loadView() {
-    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
-    const double width = root->bounds().width();
-    const double height = root->bounds().height();
-    auto background = std::make_shared<platform::View>(root->bounds());
-    root->addSubview(background);
-    backgroundView = background;
-
-    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
-    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
-    back->setTitle(Localized::getString("back"));
-    back->accessibilityIdentifier = "address-chooser-back";
-    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
-    title->setText(Localized::getString("delivery_address"));
-    header->addSubview(back);
-    header->addSubview(title);
-    root->addSubview(header);
-
-    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 96, width, height - 176), platform::TableViewStyle::plain);
-    table->accessibilityIdentifier = "address-chooser-table";
-    root->addSubview(table);
-    auto done = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
-    done->setTitle(Localized::getString("done"));
-    done->setTitleColor(platform::Color::white());
-    done->accessibilityIdentifier = "address-chooser-done";
-    root->addSubview(done);
+    auto chrome = makeScreenChrome("address-chooser-back", Localized::getString("delivery_address"));
+    auto root = chrome.root;
+    backgroundView = chrome.background;
+    auto header = chrome.header;
+    auto back = chrome.back;
+    auto title = chrome.title;
+    auto table = chrome.addTable("address-chooser-table");
+    auto done = chrome.addBottomButton(Localized::getString("done"), "address-chooser-done");
     setView(root);
 
     headerView = header;

@@ -6,6 +6,7 @@
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/DeletePopUpViewController.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
@@ -39,32 +40,14 @@ std::shared_ptr<SavedCardsController> SavedCardsViewController::controller() {
 std::shared_ptr<SavedCardsViewModel> SavedCardsViewController::viewModel() { return controller()->viewModel; }
 
 void SavedCardsViewController::loadView() {
-    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
-    const double width = root->bounds().width();
-    const double height = root->bounds().height();
-    auto background = std::make_shared<platform::View>(root->bounds());
-    root->addSubview(background);
-    backgroundView = background;
-
-    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
-    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
-    back->setTitle(Localized::getString("back"));
-    back->accessibilityIdentifier = "saved-cards-back";
-    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
-    title->setText(Localized::getString("saved_cards_title"));
-    header->addSubview(back);
-    header->addSubview(title);
-    root->addSubview(header);
-
-    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 96, width, height - 176),
-                                                       platform::TableViewStyle::plain);
-    table->accessibilityIdentifier = "saved-cards-table";
-    root->addSubview(table);
-    auto add = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
-    add->setTitle(Localized::getString("add_new_card"));
-    add->setTitleColor(platform::Color::white());
-    add->accessibilityIdentifier = "saved-cards-add";
-    root->addSubview(add);
+    auto chrome = makeScreenChrome("saved-cards-back", Localized::getString("saved_cards_title"));
+    auto root = chrome.root;
+    backgroundView = chrome.background;
+    auto header = chrome.header;
+    auto back = chrome.back;
+    auto title = chrome.title;
+    auto table = chrome.addTable("saved-cards-table");
+    auto add = chrome.addBottomButton(Localized::getString("add_new_card"), "saved-cards-add");
     setView(root);
 
     headerView = header;
