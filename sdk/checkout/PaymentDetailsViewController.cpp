@@ -408,6 +408,8 @@ void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_
         }
     }
     auto builder = controller();
+    auto cardRow = builder->creditCardNumberRowVM;
+    const bool typedCvv = cardRow && cardRow->cvv;
     auto weak = weakAs<PaymentDetailsViewController>();
     model->validatePaymentMethod({.mobileNumberRowVM = builder->mobileNumberRowVM,
                                   .valuCustomerCodeRowVM = builder->valuCustomerCodeRowVM,
@@ -421,6 +423,9 @@ void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_
                                      else if (code == rawValue(PaymentMethod::valu))
                                          self->showTextFieldToEnterValUPaymentOTP();
                                  });
+    // A sent charge takes the typed CVV with it; the card row shows it gone at once, so that a
+    // customer paying again types it again instead of confirming a field that only looks filled.
+    if (typedCvv && cardRow == builder->creditCardNumberRowVM && !cardRow->cvv) rebuild();
 }
 
 namespace {

@@ -1,72 +1,13 @@
 // The checkout screen from a launch, against the simulator: it opens for each kind of run, takes a
 // payment by each method the merchant offers and reports it to the host exactly as often as the
 // road of that method says.
-#include "tests/support/ScreenFixture.hpp"
+#include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
-#include "platform/foundation/MainQueue.hpp"
-#include "platform/widgets/Toast.hpp"
-#include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
-#include "sdk/merchant/Merchant.hpp"
-#include "sdk/merchant/PaymentChargeResponse.hpp"
-
-#include <algorithm>
 
 using namespace vorek;
-using testsupport::ScreenFixture;
 
-namespace {
-
-const std::string kChargePath = "/dodeduvo-api/api/payments/charge";
-
-} // namespace
-
-class CheckoutScreenFlowTest : public ScreenFixture {
-protected:
-    std::shared_ptr<PaymentDetailsViewController> checkout() const {
-        return std::dynamic_pointer_cast<PaymentDetailsViewController>(host->presentedViewController());
-    }
-    /// The charge responses the host's success callback received.
-    std::vector<std::shared_ptr<PaymentChargeResponse>> hostCharges() const {
-        std::vector<std::shared_ptr<PaymentChargeResponse>> out;
-        for (auto& value : callbacks.successes)
-            if (auto r = std::any_cast<std::shared_ptr<PaymentChargeResponse>>(&value)) out.push_back(*r);
-        return out;
-    }
-    std::size_t hostMerchants() const {
-        return std::count_if(callbacks.successes.begin(), callbacks.successes.end(), [](const std::any& v) {
-            auto m = std::any_cast<std::shared_ptr<Merchant>>(&v);
-            return m && *m && (*m)->paymentMethods;
-        });
-    }
-    std::size_t charges() {
-        auto all = sim().recordedRequests();
-        return std::count_if(all.begin(), all.end(), [](auto& r) { return r.path == kChargePath; });
-    }
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> texts;
-        for (const auto& toast : platform::Toast::activeToasts(*window)) texts.push_back(toast->message());
-        return texts;
-    }
-    void openCheckout(bool registered, bool avl = false) {
-        auto parameters = launchParameters(launchModel(registered));
-        if (avl) vorek::FrameworkHelper::shared()->launchAVL(parameters);
-        else vorek::FrameworkHelper::shared()->launchAnonymousSDK(parameters);
-        settle();
-        ASSERT_TRUE(waitForText("Credit / Debit Card"));
-    }
-    /// Waits (for replies, on the wall clock) until the host has `count` charge results.
-    bool waitForHostCharges(std::size_t count) {
-        platform::MainQueue::shared().runUntil([&] { return hostCharges().size() >= count; });
-        settle();
-        return hostCharges().size() == count;
-    }
-    void chooseSavedCard(const std::string& lastFour) {
-        act({"tap payment-method-PayUsingCC", "wait xxxx-" + lastFour, "select xxxx-" + lastFour,
-             "tap choose-card-close"});
-        settle();
-    }
-};
+class CheckoutScreenFlowTest : public testsupport::CheckoutFlowFixture {};
 
 TEST_F(CheckoutScreenFlowTest, OpensForEachKindOfRun) {
     struct Case {
@@ -140,7 +81,7 @@ TEST_F(CheckoutScreenFlowTest, EachMethodReachesTheHostAsItsRoadSays) {
         // The simulator's cash balances last for the whole test binary, and other tests pay from
         // the same account: this case is answered as the gateway answers, without spending it.
         if (c.choose[0] == "tap payment-method-CashAccount")
-            sim().script(kChargePath, {.body = R"({"type":"ChargeResponse","statusCode":200,"paymentMethod":"CashAccount",)"
+            sim().script(chargePath, {.body = R"({"type":"ChargeResponse","statusCode":200,"paymentMethod":"CashAccount",)"
                                               R"("merchantRefNumber":"ORDER-1001","referenceNumber":"7100001"})"});
         for (const auto& line : c.choose) act({line});
         act({"tap checkout-confirm"});

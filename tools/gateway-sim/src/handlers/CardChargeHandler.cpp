@@ -8,6 +8,8 @@
 //                 amount cardNumber cardExpiryYear cardExpiryMonth cvv secureKey
 // With 3-D Secure asked for, the charge waits for the access page "acs/authenticate", which sends
 // the payer on to the return URL with the charge result in its query.
+// Seeded "cardOutcomes" name card numbers that the issuer declines, or whose 3-D Secure step
+// fails (the charge still asks for the step; the return page then carries the failure).
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 
 #include "tools/gateway-sim/src/CardVault.hpp"
@@ -40,9 +42,29 @@ std::string planText(const nlohmann::json& body) {
     return std::to_string(it->get<long long>());
 }
 
-Reply declined(const std::string& description) {
-    nlohmann::json body = {{"type", "ChargeResponse"}, {"code", "9901"}, {"statusCode", 9901}, {"statusDescription", description}};
+Reply declined(const std::string& description, int status = 9901) {
+    nlohmann::json body = {{"type", "ChargeResponse"},
+                           {"code", std::to_string(status)},
+                           {"statusCode", status},
+                           {"statusDescription", description}};
     return Reply{200, "application/json", body.dump()};
+}
+
+struct CardOutcome {
+    std::string outcome;  // "declined" or "authenticationFailed"
+    int statusCode = 9901;
+    std::string statusDescription;
+};
+
+std::optional<CardOutcome> seededOutcome(const SeedData& seed, const std::string& cardNumber) {
+    if (cardNumber.empty()) return std::nullopt;
+    auto json = nlohmann::json::parse(seed.rawJson(), nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    for (const auto& entry : json.value("cardOutcomes", nlohmann::json::array())) {
+        if (!entry.is_object() || text(entry, "cardNumber") != cardNumber) continue;
+        return CardOutcome{text(entry, "outcome"), entry.value("statusCode", 9901), text(entry, "statusDescription")};
+    }
+    return std::nullopt;
 }
 
 Reply cardMethod(const ChargeRequest& charge) {
@@ -114,6 +136,8 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
     // The branded Mirtals card is paid with its token alone; every other card needs its CVV.
     const bool cvvless = stored && stored->brand == "Mirtals Card";
     if (!cvvless && text(body, "cvv").size() < 3) return declined("Invalid CVV");
+    const auto outcome = seededOutcome(seed, stored ? stored->cardNumber : text(body, "cardNumber"));
+    if (outcome && outcome->outcome == "declined") return declined(outcome->statusDescription, outcome->statusCode);
 
     static std::atomic<long> nextReference{7000001};
     nlohmann::json result = {{"type", "ChargeResponse"},
@@ -127,7 +151,12 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
                              {"paymentMethod", "PayUsingCC"}};
     if (!secure || enteredCard) return Reply{200, "application/json", result.dump()};
 
-    const std::string transaction = CardVault::of(seed).holdForAuthentication({text(body, "returnUrl"), result});
+    nlohmann::json authenticated = result;
+    if (outcome && outcome->outcome == "authenticationFailed") {
+        authenticated["statusCode"] = outcome->statusCode;
+        authenticated["statusDescription"] = outcome->statusDescription;
+    }
+    const std::string transaction = CardVault::of(seed).holdForAuthentication({text(body, "returnUrl"), authenticated});
     const std::string host = request.header("Host").value_or("127.0.0.1");
     nlohmann::json reply = result;
     reply["statusDescription"] = "Authentication required";
