@@ -3,6 +3,7 @@
 // end of its list without choosing it, and closes.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
+#include "sdk/card_manager/SavedCard.hpp"
 #include "tools/gateway-sim/src/CardVault.hpp"
 
 using namespace vorek;
@@ -28,6 +29,10 @@ protected:
         auto at = shown.find("label \"Choose a card\"");
         return at == std::string::npos ? std::string() : shown.substr(at);
     }
+    std::size_t hostCards() const {
+        return std::count_if(callbacks.successes.begin(), callbacks.successes.end(),
+                             [](const std::any& v) { return std::any_cast<SavedCard>(&v) != nullptr; });
+    }
     static inline const std::string kMerchant = "1tSa6uxz2nRbgY+b+cZGyA==";
 };
 
@@ -37,6 +42,21 @@ TEST_F(CardChooserFlowTest, SelectsAddsAndCloses) {
     settle();
     EXPECT_TRUE(waitForText("xxxx - 4444"));  // the checkout's card row
     EXPECT_NE(chooserRows().find(R"("xxxx-4444" | "-" | image "selected_card")"), std::string::npos) << chooserRows();
+
+    // Asking for the chooser again while it is open opens no second one.
+    act({"tap payment-method-PayUsingCC"});
+    settle();
+    auto shown = rendering();
+    EXPECT_EQ(shown.find("Choose a card"), shown.rfind("Choose a card"));
+
+    // A card the add-card screen refuses is told to the customer there and added nowhere.
+    act({"tap choose-card-add", "wait Add a new card", "type card-number = 5200828282828210", "type card-expiry = 12",
+         "type card-cvv = 123", "type card-cvv-confirm = 123", "tap card-terms", "tap card-add"});
+    EXPECT_FALSE(toasts().empty());
+    EXPECT_NE(topController(), checkout());
+    act({"tap add-card-dismiss"});
+    ASSERT_TRUE(driver.waitUntil([&] { return topController() == checkout(); }));
+    EXPECT_EQ(chooserRows().find("row 2:"), std::string::npos);
 
     // Each added card is listed last, after those added before it, and none is chosen.
     addCard("5200828282828210");
@@ -59,6 +79,7 @@ TEST_F(CardChooserFlowTest, SelectsAddsAndCloses) {
     EXPECT_EQ(checkout()->viewModel()->selectedCard->lastFourDigits, "5556");
     EXPECT_TRUE(callbacks.errors.empty());
     EXPECT_TRUE(hostCharges().empty());
+    EXPECT_EQ(hostCards(), 2u);  // the add-card screen reports each saved card
 
     // Paying with it charges that card's token.
     act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
