@@ -112,7 +112,9 @@ TEST_F(CheckoutCardPaymentFlowTest, ThreeDSecureSuccessGoesThroughTheReceiptOnce
     act({"tap Done"});
     settle();
     ASSERT_EQ(hostCharges().size(), 1u);
-    // The result is the one the access page returned, for this order.
+    // The result is the one the access page returned (the charge itself answered "Authentication
+    // required"), for this order.
+    EXPECT_EQ(hostCharges()[0]->statusDescription, "Operation done successfully");
     EXPECT_EQ(hostCharges()[0]->merchantRefNumber, "ORDER-1001");
     EXPECT_EQ(hostCharges()[0]->statusCode, 200);
     EXPECT_TRUE(callbacks.errors.empty());
