@@ -5,6 +5,7 @@
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/CheckoutHandOff.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
@@ -17,7 +18,6 @@
 #include "sdk/ui_base/SceneLoader.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
-#include <charconv>
 
 PLATFORM_REGISTER_CLASS(vorek::NearbyAddressViewController)
 
@@ -225,11 +225,7 @@ void NearbyAddressViewController::afterClosingPopUp(std::function<void()> action
 }
 
 std::string NearbyAddressViewController::deliveryOptionText(const DeliveryDataModel& option) {
-    char fee[64];
-    auto [end, ec] = std::to_chars(fee, fee + sizeof fee, option.shippingFees.value_or(0));
-    std::string feeText(fee, ec == std::errc() ? end : fee);
-    if (feeText.find_first_of(".eni") == std::string::npos) feeText += ".0";
-    return option.name.value_or("") + " - " + feeText + " EGP";
+    return option.name.value_or("") + " - " + decimalDescription(option.shippingFees.value_or(0)) + " EGP";
 }
 
 void NearbyAddressViewController::showCouriersDeliveries(const std::optional<std::vector<std::shared_ptr<DeliveryDataModel>>>& deliveries) {

@@ -3,6 +3,7 @@
 #include "platform/foundation/Base64.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <unicode/brkiter.h>
@@ -95,6 +96,22 @@ std::optional<std::int64_t> toInt(double value) {
     double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
     if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) return std::nullopt;
     return static_cast<std::int64_t>(rounded);
+}
+
+// The shortest form that std::to_chars picks on its own writes round numbers such as 100000 as
+// "1e+05"; the notation is chosen by magnitude instead, each with its shortest digits.
+std::string decimalDescription(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    const double magnitude = std::fabs(value);
+    const bool positional = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      positional ? std::chars_format::fixed : std::chars_format::scientific);
+    if (error != std::errc()) return "0.0";
+    std::string text(buffer, end);
+    if (positional && text.find('.') == std::string::npos) text += ".0";
+    return text;
 }
 
 } // namespace vorek

@@ -29,5 +29,9 @@ std::string toString(const platform::Date& date, const std::string& format = kDe
 std::string getDateStringFromUTC(double milliseconds, const std::string& format);
 /// The nearest integer (halves to even), or none when not finite or outside the 64-bit range.
 std::optional<std::int64_t> toInt(double value);
+/// The default text of a number: the fewest digits that read back as `value`, written out with
+/// ".0" after a whole number from 0.0001 up to below 1e16 ("25.0", "100000.0", "0.0001"), in
+/// exponent form outside that range ("1e-05", "1e+16"); "nan" and "inf" as they are.
+std::string decimalDescription(double value);
 
 } // namespace vorek

@@ -71,6 +71,17 @@ TEST(NumberExtensions, ToIntRoundsHalvesToEven) {
     for (const auto& c : cases) EXPECT_EQ(toInt(c.value), c.expected) << c.value;
 }
 
+// Round amounts such as 100000 stay written out; only the very small and the very large take an
+// exponent.
+TEST(NumberExtensions, DecimalDescriptionPicksTheNotationByMagnitude) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.0"},           {25, "25.0"},         {12.5, "12.5"},       {-3, "-3.0"},
+        {100000, "100000.0"}, {2e6, "2000000.0"},   {1e15, "1000000000000000.0"},
+        {0.0001, "0.0001"},   {0.00001, "1e-05"},   {1e16, "1e+16"},      {1.5e20, "1.5e+20"},
+        {0.1 + 0.2, "0.30000000000000004"},         {NAN, "nan"},         {-INFINITY, "-inf"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(decimalDescription(value), text) << value;
+}
+
 TEST(DictionaryAccessors, ObjectForKeyAsString) {
     auto dict = platform::Json::parse(R"({"s":"Cairo","n":12,"f":1.5,"w":12.0,"b":true,"z":null,"a":[1]})");
     EXPECT_EQ(objectForKeyAsString(dict, "missing"), "");

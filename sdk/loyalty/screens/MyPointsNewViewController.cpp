@@ -2,7 +2,6 @@
 
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
-#include "sdk/checkout/cells/DecimalText.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
@@ -210,7 +209,7 @@ void MyPointsNewViewController::setupCashBalanceHeader() {
     if (auto card = cashBalanceBaseView.lock()) card->layer()->cornerRadius = 30;
     auto cash = viewModel()->customerInfo.value().getCashAccount();
     if (auto l = mirtalsCashBalanceAmount.lock())
-        l->setText(DecimalText::shortest(cash ? cash->balance.value_or(0) : 0));
+        l->setText(decimalDescription(cash ? cash->balance.value_or(0) : 0));
     const auto& style = SDKInitializeModel::shared()->style;
     if (auto l = cashBalanceTitle.lock()) l->setText((style ? style->clientName() : std::string()) + " cash balance");
 }
@@ -311,12 +310,12 @@ void MyPointsNewViewController::addObservers() {
         if (!self) return;
         auto account = profile.getLoyaltyAccount();
         if (auto l = self->userTotalPointsLabel.lock())
-            l->setText(DecimalText::shortest(account ? account->balance.value_or(0) : 0));
+            l->setText(decimalDescription(account ? account->balance.value_or(0) : 0));
         if (auto l = self->userMonetaryValueLabel.lock())
             l->setText((account ? account->monetaryValue.value_or("0") : std::string("0")) + " " + currencyCode());
         auto cash = profile.getCashAccount();
         if (auto l = self->mirtalsCashBalanceAmount.lock())
-            l->setText(DecimalText::shortest(cash ? cash->balance.value_or(0) : 0));
+            l->setText(decimalDescription(cash ? cash->balance.value_or(0) : 0));
     });
     model->customerPointsHistory.addObserver(true, [weak](const std::vector<LoyaltyTransactionModels>&) {
         if (auto self = weak.lock()) self->reloadTable();

@@ -1,6 +1,5 @@
 #include "sdk/loyalty/screens/PointsTableViewCellViewModel.hpp"
 
-#include "sdk/checkout/cells/DecimalText.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -32,7 +31,7 @@ std::string PointsTableViewCellViewModel::redeemedTitle() const {
 std::string PointsTableViewCellViewModel::redeemedValue() const {
     double points = historyPointsItem ? historyPointsItem->points.value_or(0) : 0;
     double amount = historyPointsItem ? historyPointsItem->amount.value_or(0) : 0;
-    return DecimalText::shortest(points) + " " + Localized::getString("points") + " = " + DecimalText::shortest(amount) +
+    return decimalDescription(points) + " " + Localized::getString("points") + " = " + decimalDescription(amount) +
            " EGP";
 }
 

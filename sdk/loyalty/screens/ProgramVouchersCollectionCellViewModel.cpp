@@ -1,6 +1,6 @@
 #include "sdk/loyalty/screens/ProgramVouchersCollectionCellViewModel.hpp"
 
-#include "sdk/checkout/cells/DecimalText.hpp"
+#include "sdk/core/Extensions.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -61,10 +61,10 @@ std::optional<std::string> ProgramVouchersCollectionCellViewModel::giftType() co
 
 std::string ProgramVouchersCollectionCellViewModel::discountAmountLabelText() const {
     auto type = giftType();
-    if (type == "PURCHASE_VOUCHER") return DecimalText::shortest(cashAmount()) + " " + currency();
+    if (type == "PURCHASE_VOUCHER") return decimalDescription(cashAmount()) + " " + currency();
     if (type == "DISCOUNT") {
-        if (discountType() == "PERCENTAGE") return DecimalText::shortest(discountValue()) + "% OFF";
-        return DecimalText::shortest(cashAmount()) + " " + currency();
+        if (discountType() == "PERCENTAGE") return decimalDescription(discountValue()) + "% OFF";
+        return decimalDescription(cashAmount()) + " " + currency();
     }
     return {};
 }

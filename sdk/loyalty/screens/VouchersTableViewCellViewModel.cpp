@@ -1,6 +1,5 @@
 #include "sdk/loyalty/screens/VouchersTableViewCellViewModel.hpp"
 
-#include "sdk/checkout/cells/DecimalText.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/loyalty/screens/VouchersTableViewCell.hpp"
@@ -87,7 +86,7 @@ std::optional<DiscountType> VouchersTableViewCellViewModel::discountType() const
 }
 
 std::string VouchersTableViewCellViewModel::voucherValueValue() const {
-    auto amount = DecimalText::shortest(historyVouchersItem ? historyVouchersItem->discountAmount.value_or(0) : 0);
+    auto amount = decimalDescription(historyVouchersItem ? historyVouchersItem->discountAmount.value_or(0) : 0);
     return discountType() == DiscountType::percentage ? amount + "%" : amount + " EGP";
 }
 

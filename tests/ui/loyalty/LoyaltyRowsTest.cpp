@@ -183,7 +183,8 @@ TEST_F(LoyaltyRowsTest, VoucherRowStateAndValue) {
                                             {"FIXED", 100, "100.0 EGP"},
                                             {std::nullopt, 100, "100.0 EGP"},
                                             {"percentage", std::nullopt, "0.0%"},
-                                            {"bogus", 12.5, "12.5 EGP"}}) {
+                                            {"bogus", 12.5, "12.5 EGP"},
+                                            {"FIXED", 100000, "100000.0 EGP"}}) {
         SCOPED_TRACE(v.text);
         EXPECT_EQ(VouchersTableViewCellViewModel(voucher("active", v.type, v.amount)).voucherValueValue(), v.text);
     }
