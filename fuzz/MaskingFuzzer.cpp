@@ -8,14 +8,26 @@
 #include <cstdlib>
 #include <string>
 
+namespace {
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     (void)vorek::SecretMasking::text(text);
     (void)vorek::SecretMasking::url(text);
     platform::Json json = platform::coding::parseJson(text);
     if (!json.is_discarded()) (void)vorek::SecretMasking::jsonText(json);
-    // A planted card number, cut off from its neighbours by letters, is always masked.
+    // A planted card number, cut off from its neighbours by letters, is always masked: no more of
+    // its groups show than the input itself held (a shorter run of digits is no card number).
     std::string planted = text.substr(0, size / 2) + " x4111 1111 1111 1111x " + text.substr(size / 2);
-    if (vorek::SecretMasking::text(planted).find("1111 1111 1111") != std::string::npos) std::abort();
+    if (occurrences(vorek::SecretMasking::text(planted), "1111 1111 1111") > occurrences(text, "1111 1111 1111"))
+        std::abort();
     return 0;
 }

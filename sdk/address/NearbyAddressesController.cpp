@@ -65,7 +65,11 @@ void NearbyAddressesController::buildViewModels() {
 
 std::shared_ptr<platform::View> NearbyAddressesController::sectionView(const std::shared_ptr<SectionViewModel>& section) {
     if (!section || !section->isEnable || !section->sectionType) return nullptr;
-    if (*section->sectionType == SectionType::textOnly) return ChoosePaymentMethodHeader::createView(section);
+    if (*section->sectionType == SectionType::textOnly) {
+        auto view = ChoosePaymentMethodHeader::createView(section);
+        if (auto header = std::dynamic_pointer_cast<ChoosePaymentMethodHeader>(view)) header->bottomConstraintLabelHeader = 20;
+        return view;
+    }
     if (*section->sectionType != SectionType::addAddress) return nullptr;
     auto view = HeaderAddAddressView::createView(section);
     if (auto header = std::dynamic_pointer_cast<HeaderAddAddressView>(view)) {

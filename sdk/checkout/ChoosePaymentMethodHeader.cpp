@@ -4,6 +4,8 @@
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
+#include <algorithm>
+
 PLATFORM_REGISTER_CLASS(vorek::ChoosePaymentMethodHeader)
 
 namespace vorek {
@@ -38,6 +40,15 @@ void ChoosePaymentMethodHeader::setup(const std::shared_ptr<SectionViewModel>& s
     if (auto label = labelHeader.lock())
         label->setText(section && section->sectionModel ? section->sectionModel->sectionTitle : std::nullopt);
     if (auto base = baseView.lock()) base->setAlpha(section && section->dimmed.value_or(false) ? 0.2 : 1.0);
+}
+
+void ChoosePaymentMethodHeader::layoutSubviews() {
+    platform::View::layoutSubviews();
+    const double width = bounds().width();
+    const double height = bounds().height();
+    if (auto base = baseView.lock()) base->setFrame(platform::Rect(0, 0, width, height));
+    if (auto label = labelHeader.lock())
+        label->setFrame(platform::Rect(16, std::max(0.0, height - bottomConstraintLabelHeader - 24), width - 32, 24));
 }
 
 } // namespace vorek

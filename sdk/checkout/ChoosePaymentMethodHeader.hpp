@@ -12,6 +12,9 @@ public:
 
     std::weak_ptr<platform::View> baseView;
     std::shared_ptr<SectionViewModel> viewModel;
+    /// The space under the title; the header lays the title out above it. Tables that host the
+    /// header set their own.
+    double bottomConstraintLabelHeader = 12;
 
     /// A header from the nib "ChoosePaymentMethodHeader", set up with `viewModel`; null when the
     /// nib yields no such header.
@@ -20,6 +23,7 @@ public:
     void awakeFromNib() override;
     virtual void setupTheme();
     void setup(const std::shared_ptr<SectionViewModel>& viewModel) override;
+    void layoutSubviews() override;
 
 private:
     std::weak_ptr<platform::Label> labelHeader;

@@ -26,7 +26,9 @@ void CartDetailsController::buildViewModels() {
 
 std::shared_ptr<platform::View> CartDetailsController::sectionView(const std::shared_ptr<SectionViewModel>& section) {
     if (!section || section->sectionType != SectionType::textOnly) return nullptr;
-    return ChoosePaymentMethodHeader::createView(section);
+    auto view = ChoosePaymentMethodHeader::createView(section);
+    if (auto header = std::dynamic_pointer_cast<ChoosePaymentMethodHeader>(view)) header->bottomConstraintLabelHeader = 10;
+    return view;
 }
 
 SectionModel CartDetailsController::getActiveOrderSectionModel() {

@@ -1,5 +1,7 @@
 #include "sdk/checkout/cells/CellTexts.hpp"
 
+#include "sdk/core/Extensions.hpp"
+
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 
@@ -9,16 +11,7 @@
 
 namespace vorek {
 
-std::string defaultDecimalText(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc()) return "0.0";
-    std::string text(buffer, end);
-    if (text.find_first_of(".e") == std::string::npos) text += ".0";
-    return text;
-}
+std::string defaultDecimalText(double value) { return decimalDescription(value); }
 
 std::string amountText(double amount, const std::string& currency) {
     char buffer[400];  // the widest double in "%.2f" takes 312 characters

@@ -1,5 +1,7 @@
 #include "sdk/checkout/cells/DecimalText.hpp"
 
+#include "sdk/core/Extensions.hpp"
+
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -34,13 +36,7 @@ double DecimalText::lenient(const std::string& text) {
     return error == std::errc() ? value : 0;
 }
 
-std::string DecimalText::shortest(double value) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    if (text.find_first_of(".eEn") == std::string::npos) text += ".0";  // "n": inf and nan stay as they are
-    return text;
-}
+std::string DecimalText::shortest(double value) { return decimalDescription(value); }
 
 std::string DecimalText::fixed(double value, int decimals) {
     char buffer[400];

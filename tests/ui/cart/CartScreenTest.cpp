@@ -2,6 +2,7 @@
 // totals, the empty cart of an ordinary run, a failing load, and the mode launcher opening it.
 #include "platform/uikit/Storyboard.hpp"
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
+#include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
@@ -123,6 +124,11 @@ TEST_F(CartScreenTest, OrdinaryRunShowsTheHeaderNoRowsAndZeroTotals) {
                                                                std::make_shared<PaymentBreakupCellViewModel>("Total", 0.0, true)},
                                              .sectionType = SectionType::noText})}));
     EXPECT_TRUE(contains(rendering(), "Active Orders"));
+    // The orders' header keeps its title 10 points above its foot.
+    auto header = std::dynamic_pointer_cast<ChoosePaymentMethodHeader>(
+        cart->controller()->sectionView(cart->controller()->viewModel->sectionViewModels.value()[0]));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->bottomConstraintLabelHeader, 10);
     EXPECT_FALSE(contains(rendering(), "\nhud")) << rendering();
     act({"tap Place Order"});
     settle();
