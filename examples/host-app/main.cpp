@@ -18,6 +18,8 @@
 //   expect NAME [TYPE]       the callback the run must end with (success, error, completion and
 //                            precompletion stand for the four callbacks); the app exits 1 when
 //                            the run ends without it
+//   touch TEXT               a finger on the place where TEXT shows: the view on top there
+//                            gets the touch (a tile's button over its labels)
 //   gateway-called PATH      check that the gateway was asked for PATH during the run (the
 //                            in-process simulator only; with --url the line is skipped)
 //   show                     print the screen
@@ -281,6 +283,12 @@ public:
                     return true;
                 }
                 return driver.waitUntil([&] { return received(e.callback, e.type); });
+            }
+            if (verb == "touch") {
+                auto view = platform::inspect::find(rest);
+                if (!view || !view->isVisible()) return false;
+                auto r = view->frameInWindow();
+                return platform::inspect::touch(platform::Point{r.minX() + r.width() / 2, r.minY() + r.height() / 2}) != nullptr;
             }
             if (verb == "gateway-called") {
                 if (!simulated) return true;
