@@ -104,7 +104,10 @@ json errorJson(const std::shared_ptr<vorek::VorekError>& error) {
     json j = json::object();
     j["errorCode"] = error->errorCode() ? json(*error->errorCode()) : json(nullptr);
     j["message"] = error->message() ? json(*error->message()) : json(nullptr);
-    if (error->networkError()) j["networkError"] = vorek::descriptionKey(*error->networkError());
+    if (error->networkError()) {
+        j["networkError"] = vorek::descriptionKey(*error->networkError());
+        j["networkErrorText"] = vorek::description(*error->networkError());
+    }
     return j;
 }
 
@@ -356,7 +359,7 @@ std::string text(const json& j, const char* key, const std::string& fallback = "
 }
 
 /// Prints what the run came to; returns whether it ended as the script expected.
-bool printSummary(const std::string& title, const std::string& currency) {
+bool printSummary(const std::string& title, const std::string& currency, const std::string& failedAction) {
     auto charge = lastCharge();
     std::string method = title;
     std::string amount = "-", reference = "-";
@@ -410,11 +413,16 @@ bool printSummary(const std::string& title, const std::string& currency) {
         if (ok && expected->callback == "errorBlock") {
             for (const auto& line : callbackLog)
                 if (line.value("callback", "") == "errorBlock" && line["error"].is_object())
-                    detail = ": " + text(line["error"], "message") + " (code " + text(line["error"], "errorCode") + ")";
+                    detail = ": " + text(line["error"], "message") + " (code " + text(line["error"], "errorCode") +
+                             (line["error"].contains("networkError") ? ", " + text(line["error"], "networkError") : "") + ")";
         } else if (ok && expected->type == "PaymentChargeResponse" && charge) {
             detail = ": status " + text(*charge, "statusCode") + ", reference " + text(*charge, "referenceNumber");
         }
         std::printf("outcome:   %s %s%s\n", ok ? "ok, ended in" : "FAILED, expected", want.c_str(), detail.c_str());
+    }
+    if (!failedAction.empty()) {
+        std::printf("outcome:   FAILED, the customer could not: %s\n", failedAction.c_str());
+        ok = false;
     }
     std::fflush(stdout);
     return ok;
@@ -509,7 +517,8 @@ int main(int argc, char** argv) {
                 reportCallback("errorBlock", {{"error", errorJson(error)}});
                 // A gateway that does not answer is the host's setting to fix, not the customer's.
                 if (error && error->networkError() && !simulated)
-                    std::fprintf(stderr, "host-app: the gateway at %s did not answer: %s\n", gateway.c_str(),
+                    std::fprintf(stderr, "host-app: the gateway at %s did not answer: %s (%s)\n", gateway.c_str(),
+                                 vorek::description(*error->networkError()).c_str(),
                                  error->message().value_or("no message").c_str());
             },
         .onSuccessHandler = [](const std::any& value) { reportCallback("onSuccessHandler", successJson(value)); }};
@@ -545,6 +554,7 @@ int main(int argc, char** argv) {
     customer.showIfChanged();
     bool quit = false;
     int exitCode = 0;
+    std::string failedAction;
     if (scriptPath) {
         std::ifstream script(*scriptPath);
         if (!script) {
@@ -554,6 +564,7 @@ int main(int argc, char** argv) {
         std::string line;
         while (!quit && std::getline(script, line)) {
             if (!customer.act(line, model, quit)) {
+                failedAction = platform::inspect::Driver::trim(line);
                 exitCode = 1;
                 break;
             }
@@ -564,7 +575,7 @@ int main(int argc, char** argv) {
         while (!quit && readLineWhilePumping(pending, line)) customer.act(line, model, quit);
     }
     settle();
-    if (!printSummary(text("title", ""), text("currency", "EGP"))) exitCode = 1;
+    if (!printSummary(text("title", ""), text("currency", "EGP"), failedAction)) exitCode = 1;
     std::fflush(stdout);
     std::fflush(stderr);
     // The run is over. Stopping the simulator would wait for the library's kept-alive connections
