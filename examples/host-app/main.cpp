@@ -20,6 +20,8 @@
 //                            the run ends without it
 //   touch TEXT               a finger on the place where TEXT shows: the view on top there
 //                            gets the touch (a tile's button over its labels)
+//   pick ROW = CHOICE        open the picker of the table row titled ROW (a finger on its
+//                            field), turn the wheel to CHOICE and close it with Done
 //   gateway-called PATH      check that the gateway was asked for PATH during the run (the
 //                            in-process simulator only; with --url the line is skipped)
 //   show                     print the screen
@@ -35,6 +37,9 @@
 #include "platform/inspect/Driver.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/Label.hpp"
+#include "platform/uikit/PickerView.hpp"
+#include "platform/uikit/TableViewCell.hpp"
+#include "platform/uikit/TextField.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -239,6 +244,35 @@ std::vector<std::string> gatewayCalls() {
     return calls;
 }
 
+/// The first text field inside `view`, depth first.
+std::shared_ptr<platform::TextField> firstField(const std::shared_ptr<platform::View>& view) {
+    if (auto field = std::dynamic_pointer_cast<platform::TextField>(view)) return field;
+    for (const auto& sub : view->subviews())
+        if (auto field = firstField(sub)) return field;
+    return nullptr;
+}
+
+/// Opens the picker of the row titled `row`, turns it to `choice` and closes it.
+bool pick(const platform::inspect::Driver& driver, const std::string& row, const std::string& choice) {
+    auto title = platform::inspect::find(row);
+    auto cell = title;
+    while (cell && !std::dynamic_pointer_cast<platform::TableViewCell>(cell)) cell = cell->superview();
+    auto field = cell ? firstField(cell) : nullptr;
+    if (!field || !platform::inspect::tap(field)) return false;
+    std::shared_ptr<platform::PickerView> wheel;
+    int found = -1;
+    driver.waitUntil([&] {
+        wheel = platform::inspect::findOf<platform::PickerView>();
+        if (!wheel) return false;
+        for (int i = 0; i < wheel->numberOfRows(0); ++i)
+            if (wheel->displayedText(i, 0) == choice) found = i;
+        return found >= 0;
+    });
+    if (found < 0) return false;
+    wheel->spin(found, 0);
+    return platform::inspect::tap("Done");
+}
+
 class Customer {
 public:
     std::string lastScreen;
@@ -286,6 +320,11 @@ public:
                     return true;
                 }
                 return driver.waitUntil([&] { return received(e.callback, e.type); });
+            }
+            if (verb == "pick") {
+                auto eq = rest.find(" = ");
+                return eq != std::string::npos &&
+                       pick(driver, platform::inspect::Driver::trim(rest.substr(0, eq)), rest.substr(eq + 3));
             }
             if (verb == "touch") {
                 auto view = platform::inspect::find(rest);
