@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build=1
 if [ "${1:-}" = "--no-build" ]; then build=0; shift; fi
 [ "$build" = 1 ] && scripts/build-host-app.sh
-app=build/host-app/host-app
+app=${HOST_APP:-build/host-app/host-app}
 mkdir -p build/host-runs
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
