@@ -130,6 +130,15 @@ json encoded(const T& value) {
     return j ? *j : json(nullptr);
 }
 
+/// A saved card as this app prints it: never its full number or security code, should the card
+/// carry them.
+json printableCard(const vorek::SavedCard& card) {
+    json j = encoded(card);
+    if (j.is_object())
+        for (const char* key : {"cardNumber", "cvv", "cardExpiryMonth", "cardExpiryYear"}) j.erase(key);
+    return j;
+}
+
 std::string readableTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
@@ -149,10 +158,10 @@ json successJson(const std::any& value) {
                 {"referenceNumber", c.referenceNumber ? json(*c.referenceNumber) : json(nullptr)},
                 {"value", encoded(c)}};
     }
-    if (auto card = std::any_cast<vorek::SavedCard>(&value)) return {{"type", "SavedCard"}, {"value", encoded(*card)}};
+    if (auto card = std::any_cast<vorek::SavedCard>(&value)) return {{"type", "SavedCard"}, {"value", printableCard(*card)}};
     if (auto cards = std::any_cast<std::vector<vorek::SavedCard>>(&value)) {
         json list = json::array();
-        for (const auto& card : *cards) list.push_back(encoded(card));
+        for (const auto& card : *cards) list.push_back(printableCard(card));
         return {{"type", "SavedCards"}, {"value", list}};
     }
     if (auto address = std::any_cast<std::shared_ptr<vorek::AddressList>>(&value); address && *address)
