@@ -19,7 +19,7 @@ if [ ${#names[@]} -eq 0 ]; then
   done
 fi
 failed=0
-printf '%-22s %-8s %8s  %s\n' "run" "result" "time" "outcome"
+printf '%-22s %-8s %8s  %s\n' "method" "result" "time" "outcome"
 for name in "${names[@]}"; do
   args=(examples/host-app/launches/$name.json --script examples/host-app/scripts/$name.txt)
   # The one run against a gateway that does not answer: a closed loopback port.

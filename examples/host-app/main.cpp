@@ -12,7 +12,7 @@
 //   tap TEXT                 tap the control showing TEXT (or with that identifier)
 //   type FIELD = TEXT        type TEXT into the field whose placeholder/text/identifier is FIELD
 //   select TEXT              choose the table row showing TEXT
-//   wait TEXT                wait (up to 10 s) until TEXT appears on screen
+//   wait TEXT                wait (up to 20 s) until TEXT appears on screen
 //   wait-callback NAME [TYPE] wait (up to 20 s) until the host callback NAME has been called
 //                            (with a result of TYPE, for onSuccessHandler)
 //   expect NAME [TYPE]       the callback the run must end with (success, error, completion and
@@ -618,7 +618,7 @@ int main(int argc, char** argv) {
             }
         }
     } else {
-        if (::isatty(0)) std::printf("(actions: tap TEXT | type FIELD = TEXT | select TEXT | wait TEXT | show | customer | quit)\n");
+        if (::isatty(0)) std::printf("(actions: tap TEXT | type FIELD = TEXT | select TEXT | item TEXT | touch TEXT | pick ROW = CHOICE | wait TEXT | wait-callback NAME | show | customer | quit)\n");
         std::string pending, line;
         while (!quit && readLineWhilePumping(pending, line)) customer.act(line, model, quit);
     }
