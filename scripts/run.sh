@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
 # The main job: sets up, builds and installs the library, builds the example host app against
-# the installed package only, then runs it with the gateway simulator started in-process: the
-# shipped launch goes through the customer-input screen as a scripted customer.
-#   scripts/run.sh                                  the shipped launch and script
+# the installed package only, then runs it with the gateway simulator started in-process.
+#   scripts/run.sh                                  the default run: a checkout paid by saved card
+#                                                   and CVV through 3-D Secure, ending in the host's
+#                                                   success callback and a summary
 #   scripts/run.sh LAUNCH.json [--script FILE] ...  another launch (no script: interactive)
+#   scripts/run-all.sh                              every shipped run, as a table
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
-cmake --install build --prefix build/install >/dev/null
-cmake -S examples/host-app -B build/host-app -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_PREFIX_PATH="$PWD/build/install" >/dev/null
-cmake --build build/host-app -j"$(nproc)" >/dev/null
+scripts/build-host-app.sh
 if [ $# -eq 0 ]; then
-  set -- examples/host-app/launches/customer-input.json --script examples/host-app/scripts/customer-input.txt
+  set -- examples/host-app/launches/saved-card-3ds.json --script examples/host-app/scripts/saved-card-3ds.txt
 fi
 exec build/host-app/host-app "$@"

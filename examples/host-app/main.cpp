@@ -12,22 +12,42 @@
 //   tap TEXT                 tap the control showing TEXT (or with that identifier)
 //   type FIELD = TEXT        type TEXT into the field whose placeholder/text/identifier is FIELD
 //   select TEXT              choose the table row showing TEXT
-//   wait TEXT                wait (up to 10 s) until TEXT appears on screen
-//   wait-callback NAME       wait (up to 20 s) until the host callback NAME has been called
+//   wait TEXT                wait (up to 20 s) until TEXT appears on screen
+//   wait-callback NAME [TYPE] wait (up to 20 s) until the host callback NAME has been called
+//                            (with a result of TYPE, for onSuccessHandler)
+//   expect NAME [TYPE]       the callback the run must end with (success, error, completion and
+//                            precompletion stand for the four callbacks); the app exits 1 when
+//                            the run ends without it
+//   touch TEXT               a finger on the place where TEXT shows: the view on top there
+//                            gets the touch (a tile's button over its labels)
+//   pick ROW = CHOICE        open the picker of the table row titled ROW (a finger on its
+//                            field), turn the wheel to CHOICE and close it with Done
+//   gateway-called PATH      check that the gateway was asked for PATH during the run (the
+//                            in-process simulator only; with --url the line is skipped)
 //   show                     print the screen
 //   customer                 print the host's own customer object (name, e-mail, mobile)
 //   quit
+//
+// A scripted run keeps the run loop's own clock, moved on by the customer's actions (so it takes
+// no longer than its replies); an interactive run follows the wall clock. The run ends with a
+// summary: method, amount, reference and the callbacks received.
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/inspect/Driver.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/Label.hpp"
+#include "platform/uikit/PickerView.hpp"
+#include "platform/uikit/TableViewCell.hpp"
+#include "platform/uikit/TextField.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/Merchant.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/charge_requests/PromoCodeResponseModel.hpp"
+#include "sdk/core/AddressList.hpp"
 #include "sdk/core/ColorHex.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
@@ -37,6 +57,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -61,13 +82,37 @@ public:
 
 void printLine(const json& line) { std::printf("%s\n", line.dump().c_str()); std::fflush(stdout); }
 
+/// Every host callback of the run, in order, as printed.
+std::vector<json> callbackLog;
 std::map<std::string, int> callbackCounts;
+
+/// The four callbacks by their short names in scripts.
+std::string callbackName(const std::string& name) {
+    if (name == "success") return "onSuccessHandler";
+    if (name == "error") return "errorBlock";
+    if (name == "completion") return "completionBlock";
+    if (name == "precompletion") return "onPreCompletionHandler";
+    return name;
+}
+
+/// Whether the host callback `name` was called (with a result of `type`, when given).
+bool received(const std::string& name, const std::string& type) {
+    for (const auto& line : callbackLog) {
+        if (line.value("callback", "") != name) continue;
+        if (type.empty() || line.value("type", "") == type) return true;
+    }
+    return false;
+}
 
 json errorJson(const std::shared_ptr<vorek::VorekError>& error) {
     if (!error) return nullptr;
     json j = json::object();
     j["errorCode"] = error->errorCode() ? json(*error->errorCode()) : json(nullptr);
     j["message"] = error->message() ? json(*error->message()) : json(nullptr);
+    if (error->networkError()) {
+        j["networkError"] = vorek::descriptionKey(*error->networkError());
+        j["networkErrorText"] = vorek::description(*error->networkError());
+    }
     return j;
 }
 
@@ -75,21 +120,60 @@ void reportCallback(const std::string& name, json payload) {
     ++callbackCounts[name];
     json line = {{"callback", name}};
     for (auto& [k, v] : payload.items()) line[k] = v;
+    callbackLog.push_back(line);
     printLine(line);
 }
 
-/// What the library reported on its success stream, as far as this app knows the kind.
+template <class T>
+json encoded(const T& value) {
+    auto j = platform::coding::encode(value);
+    return j ? *j : json(nullptr);
+}
+
+/// A saved card as this app prints it: never its full number or security code, should the card
+/// carry them.
+json printableCard(const vorek::SavedCard& card) {
+    json j = encoded(card);
+    if (j.is_object())
+        for (const char* key : {"cardNumber", "cvv", "cardExpiryMonth", "cardExpiryYear"}) j.erase(key);
+    return j;
+}
+
+std::string readableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+/// What the library reported on its success stream, as far as this app knows the kind. A charge
+/// answer also carries its status code and reference on the line itself.
 json successJson(const std::any& value) {
     if (!value.has_value()) return {{"value", nullptr}};
-    if (auto merchant = std::any_cast<std::shared_ptr<vorek::Merchant>>(&value); merchant && *merchant) {
-        auto encoded = platform::coding::encode(**merchant);
-        return {{"type", "Merchant"}, {"value", encoded ? *encoded : json(nullptr)}};
-    }
+    if (auto merchant = std::any_cast<std::shared_ptr<vorek::Merchant>>(&value); merchant && *merchant)
+        return {{"type", "Merchant"}, {"value", encoded(**merchant)}};
     if (auto charge = std::any_cast<std::shared_ptr<vorek::PaymentChargeResponse>>(&value); charge && *charge) {
-        auto encoded = platform::coding::encode(**charge);
-        return {{"type", "PaymentChargeResponse"}, {"value", encoded ? *encoded : json(nullptr)}};
+        const auto& c = **charge;
+        return {{"type", "PaymentChargeResponse"},
+                {"statusCode", c.statusCode ? json(*c.statusCode) : json(nullptr)},
+                {"referenceNumber", c.referenceNumber ? json(*c.referenceNumber) : json(nullptr)},
+                {"value", encoded(c)}};
     }
-    return {{"type", value.type().name()}};
+    if (auto card = std::any_cast<vorek::SavedCard>(&value)) return {{"type", "SavedCard"}, {"value", printableCard(*card)}};
+    if (auto cards = std::any_cast<std::vector<vorek::SavedCard>>(&value)) {
+        json list = json::array();
+        for (const auto& card : *cards) list.push_back(printableCard(card));
+        return {{"type", "SavedCards"}, {"value", list}};
+    }
+    if (auto address = std::any_cast<std::shared_ptr<vorek::AddressList>>(&value); address && *address)
+        return {{"type", "AddressList"}, {"value", encoded(**address)}};
+    if (auto addresses = std::any_cast<std::vector<std::shared_ptr<vorek::AddressList>>>(&value)) {
+        json list = json::array();
+        for (const auto& address : *addresses) list.push_back(address ? encoded(*address) : json(nullptr));
+        return {{"type", "AddressLists"}, {"value", list}};
+    }
+    if (auto promo = std::any_cast<vorek::PromoCodeResponseModel>(&value))
+        return {{"type", "PromoCodeResponseModel"}, {"value", encoded(*promo)}};
+    return {{"type", readableTypeName(value.type())}};
 }
 
 std::optional<json> readJsonFile(const std::string& path) {
@@ -128,8 +212,75 @@ std::shared_ptr<vorek::ThemeStyle> themeFrom(const json& theme) {
         .negation = color("negation")});
 }
 
-/// Runs the app's run loop for `seconds` of wall time, so transitions and replies land.
+/// Whether the run loop's clock follows the wall clock (interactive runs) or only the actions'
+/// settling moves it (scripted runs).
+bool wallClock = true;
+
+/// Runs the app's run loop for `seconds` (of wall time, or of the loop's clock for a script), so
+/// that transitions and replies land.
 void pump(double seconds) { platform::MainQueue::shared().runFor(seconds); }
+
+/// Lets the screen settle after an action: the loop's clock moves on for transitions and timers,
+/// and every request in flight is answered (or fails) before the next action.
+void settle() {
+    auto& queue = platform::MainQueue::shared();
+    if (wallClock) {
+        pump(0.4);
+        return;
+    }
+    queue.advance(0.5);
+    for (int round = 0; round < 20 && queue.hasSourceWork(); ++round) {
+        if (!queue.runUntil([&] { return !queue.hasSourceWork(); }, 10)) break;
+        queue.advance(0.5);
+    }
+}
+
+/// The callback the run must end with, from the script's `expect` line.
+struct Expectation {
+    std::string callback;
+    std::string type;
+};
+std::optional<Expectation> expected;
+
+/// The in-process simulator, when the run uses it.
+gatewaysim::GatewaySimulator* simulated = nullptr;
+
+/// Every request the simulator received so far, as "METHOD path".
+std::vector<std::string> gatewayCalls() {
+    std::vector<std::string> calls;
+    if (!simulated) return calls;
+    for (const auto& request : simulated->recordedRequests()) calls.push_back(request.method + " " + request.path);
+    return calls;
+}
+
+/// The first text field inside `view`, depth first.
+std::shared_ptr<platform::TextField> firstField(const std::shared_ptr<platform::View>& view) {
+    if (auto field = std::dynamic_pointer_cast<platform::TextField>(view)) return field;
+    for (const auto& sub : view->subviews())
+        if (auto field = firstField(sub)) return field;
+    return nullptr;
+}
+
+/// Opens the picker of the row titled `row`, turns it to `choice` and closes it.
+bool pick(const platform::inspect::Driver& driver, const std::string& row, const std::string& choice) {
+    auto title = platform::inspect::find(row);
+    auto cell = title;
+    while (cell && !std::dynamic_pointer_cast<platform::TableViewCell>(cell)) cell = cell->superview();
+    auto field = cell ? firstField(cell) : nullptr;
+    if (!field || !platform::inspect::tap(field)) return false;
+    std::shared_ptr<platform::PickerView> wheel;
+    int found = -1;
+    driver.waitUntil([&] {
+        wheel = platform::inspect::findOf<platform::PickerView>();
+        if (!wheel) return false;
+        for (int i = 0; i < wheel->numberOfRows(0); ++i)
+            if (wheel->displayedText(i, 0) == choice) found = i;
+        return found >= 0;
+    });
+    if (found < 0) return false;
+    wheel->spin(found, 0);
+    return platform::inspect::tap("Done");
+}
 
 class Customer {
 public:
@@ -152,6 +303,7 @@ public:
         auto line = platform::inspect::Driver::trim(rawLine);
         if (line.empty() || line[0] == '#') return true;
         std::printf("> %s\n", line.c_str());
+        std::fflush(stdout);
         if (line == "quit") {
             quit = true;
             return true;
@@ -165,10 +317,38 @@ public:
                 show(text);
             }
         };
-        driver.settle = [] { pump(0.4); };
+        driver.settle = settle;
+        driver.waitSeconds = 20;
         driver.extraAction = [&](const std::string& verb, const std::string& rest) -> std::optional<bool> {
-            if (verb == "wait-callback")
-                return platform::MainQueue::shared().runUntil([&] { return callbackCounts[rest] > 0; }, 20);
+            if (verb == "wait-callback" || verb == "expect") {
+                auto space = rest.find(' ');
+                Expectation e{callbackName(rest.substr(0, space)),
+                              space == std::string::npos ? "" : platform::inspect::Driver::trim(rest.substr(space + 1))};
+                if (verb == "expect") {
+                    expected = e;
+                    return true;
+                }
+                return driver.waitUntil([&] { return received(e.callback, e.type); });
+            }
+            if (verb == "pick") {
+                auto eq = rest.find(" = ");
+                return eq != std::string::npos &&
+                       pick(driver, platform::inspect::Driver::trim(rest.substr(0, eq)), rest.substr(eq + 3));
+            }
+            if (verb == "touch") {
+                auto view = platform::inspect::find(rest);
+                if (!view || !view->isVisible()) return false;
+                auto r = view->frameInWindow();
+                return platform::inspect::touch(platform::Point{r.minX() + r.width() / 2, r.minY() + r.height() / 2}) != nullptr;
+            }
+            if (verb == "gateway-called") {
+                if (!simulated) return true;
+                const std::string path = rest.empty() || rest[0] == '/' ? rest : "/" + rest;
+                for (const auto& call : gatewayCalls())
+                    if (call.size() >= path.size() && call.compare(call.size() - path.size(), path.size(), path) == 0)
+                        return true;
+                return false;
+            }
             if (verb != "customer") return std::nullopt;
             auto customer = model ? model->customer() : nullptr;
             json j = {{"host", "customer"}};
@@ -182,7 +362,7 @@ public:
         };
         auto verb = line.substr(0, line.find(' '));
         bool ok = driver.perform(line);
-        if (verb != "show" && verb != "customer") showIfChanged();
+        if (verb != "show" && verb != "customer" && verb != "expect") showIfChanged();
         return ok;
     }
 };
@@ -212,6 +392,90 @@ bool readLineWhilePumping(std::string& pending, std::string& line) {
     }
 }
 
+/// The last charge answer the host received, if any.
+std::optional<json> lastCharge() {
+    for (auto it = callbackLog.rbegin(); it != callbackLog.rend(); ++it)
+        if (it->value("callback", "") == "onSuccessHandler" && it->value("type", "") == "PaymentChargeResponse")
+            return (*it)["value"];
+    return std::nullopt;
+}
+
+std::string text(const json& j, const char* key, const std::string& fallback = "-") {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return fallback;
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+/// Prints what the run came to; returns whether it ended as the script expected.
+bool printSummary(const std::string& title, const std::string& currency, const std::string& failedAction) {
+    auto charge = lastCharge();
+    std::string method = title;
+    std::string amount = "-", reference = "-";
+    if (charge) {
+        const std::string code = text(*charge, "paymentMethod", "");
+        if (!code.empty()) method += (method.empty() ? "" : " ") + ("(" + code + ")");
+        auto paid = charge->contains("paymentAmount") ? (*charge)["paymentAmount"] : (*charge)["orderAmount"];
+        if (paid.is_number()) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.2f %s", paid.get<double>(), currency.c_str());
+            amount = buffer;
+        }
+        reference = text(*charge, "referenceNumber") + " (status " + text(*charge, "statusCode") + ")";
+    }
+    // Each callback with the kinds of result it carried, in the order they first came.
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<std::string>> kinds;
+    for (const auto& line : callbackLog) {
+        auto name = line.value("callback", "");
+        if (!kinds.count(name)) order.push_back(name);
+        auto& list = kinds[name];
+        if (line.contains("type")) list.push_back(line.value("type", ""));
+        else if (line.contains("status") && !line["status"].is_null()) list.push_back(line["status"].dump());
+        else if (line.contains("error") && line["error"].is_object()) list.push_back(text(line["error"], "errorCode"));
+    }
+    std::string callbacks;
+    for (const auto& name : order) {
+        if (!callbacks.empty()) callbacks += ", ";
+        callbacks += name + " x" + std::to_string(callbackCounts[name]);
+        if (!kinds[name].empty()) {
+            std::string joined;
+            for (const auto& k : kinds[name]) joined += (joined.empty() ? "" : " ") + k;
+            callbacks += " [" + joined + "]";
+        }
+    }
+    std::printf("--- summary ---\n");
+    std::printf("method:    %s\n", method.empty() ? "-" : method.c_str());
+    std::printf("amount:    %s\n", amount.c_str());
+    std::printf("reference: %s\n", reference.c_str());
+    std::printf("callbacks: %s\n", callbacks.empty() ? "none" : callbacks.c_str());
+    if (simulated) {
+        std::string calls;
+        for (const auto& call : gatewayCalls()) calls += (calls.empty() ? "" : ", ") + call;
+        std::printf("gateway:   %s\n", calls.empty() ? "no requests" : calls.c_str());
+    }
+    bool ok = true;
+    if (expected) {
+        const std::string want = expected->callback + (expected->type.empty() ? "" : " " + expected->type);
+        ok = received(expected->callback, expected->type);
+        std::string detail;
+        if (ok && expected->callback == "errorBlock") {
+            for (const auto& line : callbackLog)
+                if (line.value("callback", "") == "errorBlock" && line["error"].is_object())
+                    detail = ": " + text(line["error"], "message") + " (code " + text(line["error"], "errorCode") +
+                             (line["error"].contains("networkError") ? ", " + text(line["error"], "networkError") : "") + ")";
+        } else if (ok && expected->type == "PaymentChargeResponse" && charge) {
+            detail = ": status " + text(*charge, "statusCode") + ", reference " + text(*charge, "referenceNumber");
+        }
+        std::printf("outcome:   %s %s%s\n", ok ? "ok, ended in" : "FAILED, expected", want.c_str(), detail.c_str());
+    }
+    if (!failedAction.empty()) {
+        std::printf("outcome:   FAILED, the customer could not: %s\n", failedAction.c_str());
+        ok = false;
+    }
+    std::fflush(stdout);
+    return ok;
+}
+
 int usage(const char* argv0) {
     std::fprintf(stderr, "usage: %s LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR]\n", argv0);
     return 2;
@@ -239,7 +503,8 @@ int main(int argc, char** argv) {
     const json& d = *description;
 
     auto& mainQueue = platform::MainQueue::shared();
-    mainQueue.setFollowsWallClock(true);
+    wallClock = !scriptPath;
+    mainQueue.setFollowsWallClock(wallClock);
 
     // The app's own bundle: its "Style" list brands the library's screens.
     platform::Bundle::setMain(platform::Bundle::atPath(appBundle.value_or(executableDir() + "/HostApp")));
@@ -254,6 +519,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         url = simulator->baseURL();
+        simulated = simulator.get();
     }
     printLine({{"host", "gateway"}, {"url", *url}, {"simulator", simulator != nullptr}});
 
@@ -294,7 +560,15 @@ int main(int argc, char** argv) {
             },
         .onPreCompletionHandler =
             [](std::shared_ptr<vorek::VorekError> error) { reportCallback("onPreCompletionHandler", {{"error", errorJson(error)}}); },
-        .errorBlock = [](std::shared_ptr<vorek::VorekError> error) { reportCallback("errorBlock", {{"error", errorJson(error)}}); },
+        .errorBlock =
+            [gateway = *url](std::shared_ptr<vorek::VorekError> error) {
+                reportCallback("errorBlock", {{"error", errorJson(error)}});
+                // A gateway that does not answer is the host's setting to fix, not the customer's.
+                if (error && error->networkError() && !simulated)
+                    std::fprintf(stderr, "host-app: the gateway at %s did not answer: %s (%s)\n", gateway.c_str(),
+                                 vorek::description(*error->networkError()).c_str(),
+                                 error->message().value_or("no message").c_str());
+            },
         .onSuccessHandler = [](const std::any& value) { reportCallback("onSuccessHandler", successJson(value)); }};
 
     const std::string operation = text("operation", "launchAnonymousSDK");
@@ -322,12 +596,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "host-app: unknown operation \"%s\"\n", operation.c_str());
         return 1;
     }
-    pump(0.4);
+    settle();
 
     Customer customer;
     customer.showIfChanged();
     bool quit = false;
     int exitCode = 0;
+    std::string failedAction;
     if (scriptPath) {
         std::ifstream script(*scriptPath);
         if (!script) {
@@ -337,16 +612,21 @@ int main(int argc, char** argv) {
         std::string line;
         while (!quit && std::getline(script, line)) {
             if (!customer.act(line, model, quit)) {
+                failedAction = platform::inspect::Driver::trim(line);
                 exitCode = 1;
                 break;
             }
         }
     } else {
-        if (::isatty(0)) std::printf("(actions: tap TEXT | type FIELD = TEXT | select TEXT | wait TEXT | show | customer | quit)\n");
+        if (::isatty(0)) std::printf("(actions: tap TEXT | type FIELD = TEXT | select TEXT | item TEXT | touch TEXT | pick ROW = CHOICE | wait TEXT | wait-callback NAME | show | customer | quit)\n");
         std::string pending, line;
         while (!quit && readLineWhilePumping(pending, line)) customer.act(line, model, quit);
     }
-    pump(0.2);
-    if (simulator) simulator->stop();
-    return exitCode;
+    settle();
+    if (!printSummary(text("title", ""), text("currency", "EGP"), failedAction)) exitCode = 1;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // The run is over. Stopping the simulator would wait for the library's kept-alive connections
+    // to time out on the server's side (seconds); ending the process closes them at once.
+    std::_Exit(exitCode);
 }
