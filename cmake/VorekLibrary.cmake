@@ -5,6 +5,13 @@
 # stripped, its debug information in a separate file under lib/.debug that debuggers find through
 # the library's debug link.
 function(vorek_shared_library target map)
+  # Built for size: an app embeds the library, and its code is glue between the platform, the
+  # network and JSON, where -Os costs little time. Each function and datum in a section of its
+  # own, so that --gc-sections can drop what nothing uses; inline member functions stay inside
+  # the library (every user compiles its own copy); calls inside the library go straight to
+  # their target instead of through the symbol table, since nothing interposes on them.
+  target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections -fvisibility-inlines-hidden
+    -fno-semantic-interposition)
   target_link_options(${target} PRIVATE -Wl,--version-script=${map} -Wl,--gc-sections -Wl,-O1 -Wl,--as-needed)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
   install(TARGETS ${target} EXPORT VorekTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
@@ -19,12 +26,13 @@ function(vorek_shared_library target map)
 endfunction()
 
 # Unity build: sources are compiled in batches, so the headers and template code they share are
-# compiled once per batch instead of once per file. A source whose file-local names clash with a
-# neighbour's can leave the batches with set_source_files_properties(... SKIP_UNITY_BUILD_INCLUSION ON).
-# Off by default for now: some sources share a folder with another whose anonymous namespace
-# holds a helper of the same name (RunReset and its neighbours' registry(), the maps clients'
-# key()), which a batch turns into a redefinition.
-option(VOREK_UNITY_BUILD "Compile the library and the tests in batches" OFF)
+# compiled once per batch instead of once per file; a clean build costs far less CPU time. On by
+# default (CI builds clean every time); -DVOREK_UNITY_BUILD=OFF compiles file by file, which suits
+# editing one file and rebuilding. In a batch, sources share one translation unit: helpers in
+# anonymous namespaces need names of their own across a folder. A source whose file-local names
+# clash with a neighbour's can leave the batches with
+# set_source_files_properties(... PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON).
+option(VOREK_UNITY_BUILD "Compile the library and the tests in batches" ON)
 set(VOREK_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 function(vorek_unity target)
   if(VOREK_UNITY_BUILD)
