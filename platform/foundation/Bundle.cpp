@@ -137,9 +137,20 @@ std::optional<std::string> Bundle::pathForResource(const std::string& name, cons
                                                    const std::string& subdirectory) const {
     if (name.empty()) return std::nullopt;
     std::string file = ext.empty() ? name : name + "." + ext;
+    auto lproj = preferredLocalization();
+    // A path found before is only checked to be still there: resolving it (the check that it
+    // stays inside the bundle) costs a system call per folder of the path.
+    std::string key = file + '\n' + subdirectory + '\n' + lproj;
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (auto it = paths_.find(key); it != paths_.end()) {
+            std::error_code ec;
+            if (fs::exists(it->second, ec) && !ec) return it->second;
+            paths_.erase(it);
+        }
+    }
     std::vector<fs::path> places{fs::path(path_) / subdirectory};
-    if (auto lproj = preferredLocalization(); !lproj.empty())
-        places.push_back(fs::path(path_) / (lproj + ".lproj") / subdirectory);
+    if (!lproj.empty()) places.push_back(fs::path(path_) / (lproj + ".lproj") / subdirectory);
     const fs::path root = canonicalRoot();
     for (const auto& place : places) {
         std::error_code ec;
@@ -148,7 +159,10 @@ std::optional<std::string> Bundle::pathForResource(const std::string& name, cons
         auto canonical = fs::weakly_canonical(candidate, ec);
         auto rel = canonical.lexically_relative(root);
         if (rel.empty() || *rel.begin() == "..") continue;
-        if (fs::exists(candidate, ec) && !ec) return candidate.string();
+        if (fs::exists(candidate, ec) && !ec) {
+            std::lock_guard lock(cacheMutex_);
+            return paths_[key] = candidate.string();
+        }
     }
     return std::nullopt;
 }

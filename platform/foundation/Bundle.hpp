@@ -75,6 +75,7 @@ private:
     // resolved root are read once.
     mutable std::optional<std::vector<std::string>> localizations_;
     mutable std::optional<std::string> canonicalRoot_;
+    mutable std::map<std::string, std::string> paths_;
 };
 
 /// Parses a string table in the "key" = "value"; form (comments allowed). Malformed input

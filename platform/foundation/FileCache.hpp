@@ -1,7 +1,9 @@
 #pragma once
-// What was made from a file (a parsed storyboard or nib, a decoded image), kept for the next
-// reader while the file stays as it was: same inode, size and modification time. A launch then
-// costs one status call per file instead of a read and a parse. RunReset empties the cache.
+// What was made from a file of an installed bundle (a parsed storyboard or nib, a decoded image),
+// kept for every later reader: those files do not change while the process runs, so a launch
+// reads and parses none of them again, nor even asks the file system about them. A path with no
+// regular file is remembered as such too. RunReset (or `clear`) forgets everything, for tests
+// and hosts that put other files in place.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,9 +13,9 @@ namespace platform {
 
 class FileCache {
 public:
-    /// The value `make` built from the regular file at `path`, built again only when the file
-    /// changed since; null, and nothing kept, when there is no regular file at `path`. `make`
-    /// may return null for a file it cannot use; that answer is kept like any other.
+    /// The value `make` built from the regular file at `path` the first time it was asked for;
+    /// null, without calling `make`, when there was no regular file at `path`. `make` may return
+    /// null for a file it cannot use; that answer is kept like any other.
     template <class T>
     static std::shared_ptr<T> get(const std::string& path, const std::function<std::shared_ptr<T>()>& make) {
         return std::static_pointer_cast<T>(

@@ -1,5 +1,5 @@
-// Files read once and kept: the kept value follows the file, and a cached storyboard still honours
-// the scene overrides of a run.
+// Bundle files read once and kept until a run reset; a kept storyboard still honours the scene
+// overrides of a run.
 #include "platform/foundation/FileCache.hpp"
 #include "platform/foundation/FileIO.hpp"
 #include "platform/foundation/RunReset.hpp"
@@ -44,36 +44,26 @@ protected:
 
 } // namespace
 
-TEST_F(FileCacheTest, KeepsTheValueUntilTheFileChangesOrGoes) {
+TEST_F(FileCacheTest, KeepsWhatWasMadeAndWhatWasMissingUntilARunReset) {
     auto file = path("a.json");
+    auto later = path("later.json");
     ASSERT_TRUE(platform::writeFileBytes(file, "one"));
     auto first = read(file);
     ASSERT_TRUE(first);
     EXPECT_EQ(read(file), first);
+    EXPECT_FALSE(read(later));  // no file: nothing made
+    EXPECT_FALSE(read(dir_.string()));  // a folder is no file
     EXPECT_EQ(reads, 1);
 
-    // Rewritten with other content: read again.
-    ASSERT_TRUE(platform::writeFileBytes(file, "three"));
-    EXPECT_EQ(*read(file), "three");
-    EXPECT_EQ(reads, 2);
-    // Replaced by another file under the same name: read again.
-    ASSERT_TRUE(platform::writeFileBytes(path("b.json"), "other"));
-    fs::rename(path("b.json"), file);
-    EXPECT_EQ(*read(file), "other");
-    EXPECT_EQ(reads, 3);
-
-    // Gone: nothing, and nothing made; back: read afresh.
-    fs::remove(file);
-    EXPECT_FALSE(read(file));
-    EXPECT_EQ(reads, 3);
-    ASSERT_TRUE(platform::writeFileBytes(file, "back"));
-    EXPECT_EQ(*read(file), "back");
-
-    // A folder is not a file; a run reset forgets what was kept.
-    EXPECT_FALSE(read(dir_.string()));
+    // Files put in place afterwards are seen after a run reset, not before.
+    ASSERT_TRUE(platform::writeFileBytes(file, "two"));
+    ASSERT_TRUE(platform::writeFileBytes(later, "new"));
+    EXPECT_EQ(*read(file), "one");
+    EXPECT_FALSE(read(later));
     platform::RunReset::resetAll();
-    read(file);
-    EXPECT_EQ(reads, 5);
+    EXPECT_EQ(*read(file), "two");
+    EXPECT_EQ(*read(later), "new");
+    EXPECT_EQ(reads, 3);
 }
 
 TEST_F(FileCacheTest, CachedStoryboardIsSharedAndStillFollowsOverrides) {
