@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/MainQueue.hpp"
+#include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include <malloc.h>
 
@@ -32,6 +33,9 @@ void LaunchPayCloseCycles(benchmark::State& state) {
             // What the checkout started besides the charge (loyalty profile, courier) is answered.
             queue.runUntil([&] { return !queue.hasSourceWork(); }, 10);
             queue.advance(1);
+            // The simulator runs in this process and records every request: its log is not the
+            // library's memory.
+            bench::simulator().clearRecordedRequests();
             if (cycle == kWarmUp) afterWarmUp = heapInUse();
             if (cycle == kCycles) afterAll = heapInUse();
         }
