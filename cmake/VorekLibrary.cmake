@@ -1,5 +1,8 @@
 # How the project's shared libraries are built and installed.
-#
+include(CheckLinkerFlag)
+# Relative relocations packed into a bitmap (binutils 2.38, glibc 2.36): a fraction of the size.
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VOREK_LINKER_PACKS_RELOCS)
+
 # vorek_shared_library(TARGET MAP): exports only what the version script MAP lists (everything
 # else is hidden), drops what nothing references at link time, and installs the library
 # stripped, its debug information in a separate file under lib/.debug that debuggers find through
@@ -13,6 +16,9 @@ function(vorek_shared_library target map)
   target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections -fvisibility-inlines-hidden
     -fno-semantic-interposition)
   target_link_options(${target} PRIVATE -Wl,--version-script=${map} -Wl,--gc-sections -Wl,-O1 -Wl,--as-needed)
+  if(VOREK_LINKER_PACKS_RELOCS)
+    target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
   install(TARGETS ${target} EXPORT VorekTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(CODE "
