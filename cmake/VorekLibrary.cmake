@@ -8,12 +8,12 @@ check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VOREK_LINKER_PACKS_RELOCS)
 # stripped, its debug information in a separate file under lib/.debug that debuggers find through
 # the library's debug link.
 function(vorek_shared_library target map)
-  # Built for size: an app embeds the library, and its code is glue between the platform, the
-  # network and JSON, where -Os costs little time. Each function and datum in a section of its
-  # own, so that --gc-sections can drop what nothing uses; inline member functions stay inside
-  # the library (every user compiles its own copy); calls inside the library go straight to
-  # their target instead of through the symbol table, since nothing interposes on them.
-  target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections -fvisibility-inlines-hidden
+  # Each function and datum in a section of its own, so that --gc-sections can drop what nothing
+  # uses; inline member functions stay inside the library (every user compiles its own copy);
+  # calls inside the library go straight to their target instead of through the symbol table,
+  # since nothing interposes on them. (-Os would take a further third off, but the charge road
+  # and the signature helper lose their speed goals with it.)
+  target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections -fvisibility-inlines-hidden
     -fno-semantic-interposition)
   target_link_options(${target} PRIVATE -Wl,--version-script=${map} -Wl,--gc-sections -Wl,-O1 -Wl,--as-needed)
   if(VOREK_LINKER_PACKS_RELOCS)
