@@ -46,6 +46,11 @@ void MapViewController::loadView() {
     root->addSubview(map);
     auto pin = std::make_shared<platform::ImageView>(platform::Rect(width / 2 - 16, 96 + (height - 96) / 2 - 32, 32, 32));
     root->addSubview(pin);
+    // Opens the delivery-location pop-up over the map.
+    auto deliveryLocations = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
+    deliveryLocations->setTitle(Localized::getString("delivery_address"));
+    deliveryLocations->accessibilityIdentifier = "map-delivery-locations";
+    root->addSubview(deliveryLocations);
     auto results = std::make_shared<platform::View>(platform::Rect(0, 96, width, 300));
     results->accessibilityIdentifier = "map-results";
     auto table = std::make_shared<platform::TableView>(results->bounds(), platform::TableViewStyle::plain);
@@ -63,7 +68,10 @@ void MapViewController::loadView() {
     tableView = table;
     auto self = sharedAs<MapViewController>();
     cancel->addTarget(self, &MapViewController::cancelButtonAction, platform::ControlEvent::touchUpInside);
+    deliveryLocations->addTarget(self, &MapViewController::deliveryLocationsButtonAction, platform::ControlEvent::touchUpInside);
 }
+
+void MapViewController::deliveryLocationsButtonAction(const std::shared_ptr<platform::Object>&) { showDeliveryLocations(); }
 
 void MapViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -168,6 +176,11 @@ void MapViewController::textFieldDidChange(const std::shared_ptr<platform::Objec
         return;
     }
     model->searchPlaceWithText(model->currentLatitude, model->currentLongitude, text);
+}
+
+void MapViewController::touchesBegan(const platform::TouchSet& touches, platform::Event* event) {
+    BaseViewController::touchesBegan(touches, event);
+    endEditing(true);
 }
 
 bool MapViewController::textFieldShouldReturn(platform::TextField& field) {

@@ -46,8 +46,11 @@ public:
     /// Offers the delivery-location pop-up over the map.
     virtual void showDeliveryLocations();
     bool textFieldShouldReturn(platform::TextField& field) override;
+    /// A touch on the screen outside the field closes the keyboard.
+    void touchesBegan(const platform::TouchSet& touches, platform::Event* event) override;
 
 private:
+    void deliveryLocationsButtonAction(const std::shared_ptr<platform::Object>& sender);
     void registerCells();
     void setupTheme();
     void setupBindings();

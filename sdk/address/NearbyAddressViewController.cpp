@@ -12,6 +12,7 @@
 #include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/BaseComponentViewController.hpp"
 #include "sdk/ui_base/PickerViewController.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
@@ -207,7 +208,19 @@ void NearbyAddressViewController::showCouriers(const std::optional<std::vector<s
     auto self = sharedAs<NearbyAddressViewController>();
     PickerViewController::show(self, names, std::nullopt, [self](const std::string& name, int) {
         self->selectedCourier = self->getCourierByName(name);
-        self->showCouriersDeliveries(self->selectedCourier ? self->selectedCourier->deliveryDataModelObjects : std::nullopt);
+        // The courier picker reports while it is still closing: the option picker opens once it has gone.
+        self->afterClosingPopUp([self] {
+            self->showCouriersDeliveries(self->selectedCourier ? self->selectedCourier->deliveryDataModelObjects : std::nullopt);
+        });
+    });
+}
+
+void NearbyAddressViewController::afterClosingPopUp(std::function<void()> action) {
+    auto closing = std::dynamic_pointer_cast<BaseComponentViewController>(presentedViewController());
+    if (!closing) return action();
+    closing->setDismissCompletion([earlier = closing->dismissCompletion(), action = std::move(action)] {
+        if (earlier) earlier();
+        action();
     });
 }
 

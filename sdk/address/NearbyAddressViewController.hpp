@@ -10,6 +10,7 @@
 #include "sdk/core/Style.hpp"
 #include "sdk/ui_base/BaseViewController.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ private:
     void setupTheme();
     void registerCells();
     void setupBindings();
+    /// Runs `action` once the pop-up this screen presents has closed (at once when none is shown).
+    void afterClosingPopUp(std::function<void()> action);
 
     std::shared_ptr<NearbyAddressesController> controller_;
     std::shared_ptr<SectionTableSource> source_;

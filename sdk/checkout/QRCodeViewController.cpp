@@ -7,6 +7,7 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/PickerViewController.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
@@ -22,28 +23,15 @@ std::shared_ptr<QRCodeController> QRCodeViewController::controller() {
 std::shared_ptr<QRCodeViewModel> QRCodeViewController::viewModel() { return controller()->viewModel; }
 
 void QRCodeViewController::loadView() {
-    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
-    root->setBackgroundColor(platform::Color::white());
-    const double width = root->bounds().width();
-    const double height = root->bounds().height();
+    auto chrome = makeScreenChrome("qr-back", Localized::getString("qr_code_title"));
+    chrome.root->setBackgroundColor(platform::Color::white());
+    auto table = chrome.addTable("qr-table");
+    auto done = chrome.addBottomButton(Localized::getString("done"), "qr-done");
+    setView(chrome.root);
 
-    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
-    back->setTitle(Localized::getString("back"));
-    back->accessibilityIdentifier = "qr-back";
-    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
-    title->setText(Localized::getString("qr_code_title"));
-    auto table = std::make_shared<platform::TableView>(platform::Rect(0, 96, width, height - 176),
-                                                       platform::TableViewStyle::plain);
-    table->accessibilityIdentifier = "qr-table";
-    auto done = std::make_shared<platform::Button>(platform::Rect(16, height - 72, width - 32, 48));
-    done->setTitle(Localized::getString("done"));
-    done->setTitleColor(platform::Color::white());
-    done->accessibilityIdentifier = "qr-done";
-    for (auto v : std::initializer_list<std::shared_ptr<platform::View>>{back, title, table, done}) root->addSubview(v);
-    setView(root);
-
+    auto back = chrome.back;
+    labelHeader = chrome.title;
     backBtn = back;
-    labelHeader = title;
     tableView = table;
     doneButton = done;
     auto self = sharedAs<QRCodeViewController>();

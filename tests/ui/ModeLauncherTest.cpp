@@ -167,12 +167,13 @@ TEST_F(ModeLauncherTest, SelectAddressUsesOnlyAHostChooser) {
     EXPECT_EQ(own.completions.size(), 1u);
 }
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(ModeLauncherTest, DISABLED_AddressShippingWithATokenOpensTheChooserForTheCheckout) {
+TEST_F(ModeLauncherTest, AddressShippingWithATokenOpensTheChooserForTheCheckout) {
+    // Without the chooser's scene nothing is presented, so the host's chooser below is the only one.
     HostCallbacks noScene;
+    platform::Storyboard::overrideScene(StoryBoard::address, ViewControllerIdentifier::nearbyAddresses, std::nullopt);
     show(SDKMode::addressShipping, accountModel(), noScene);
     EXPECT_EQ(preText(noScene), "Requested Controller Not Found");
+    EXPECT_FALSE(root->presentedViewController());
 
     auto withoutPassword = accountModel();
     withoutPassword->customer()->setPassword(std::nullopt);

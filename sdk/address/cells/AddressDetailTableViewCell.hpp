@@ -5,24 +5,17 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableViewCell.hpp"
+#include "sdk/address/cells/AddressCardBody.hpp"
 #include "sdk/address/cells/AddressDetailCellViewModel.hpp"
 
 #include <memory>
 
 namespace vorek {
 
-class AddressDetailTableViewCell : public platform::TableViewCell, public CellConfigurable {
+class AddressDetailTableViewCell : public platform::TableViewCell, public CellConfigurable, public AddressCardBody {
 public:
     AddressDetailTableViewCell();
 
-    std::weak_ptr<platform::View> baseView;
-    std::weak_ptr<platform::Label> addressTypeLabel;
-    std::weak_ptr<platform::Label> nameTitleLabel;
-    std::weak_ptr<platform::Label> userNameLabel;
-    std::weak_ptr<platform::Label> phoneNumberTitleLabel;
-    std::weak_ptr<platform::Label> userPhoneNumberLabel;
-    std::weak_ptr<platform::Label> addressTitleLabel;
-    std::weak_ptr<platform::Label> addressLabel;
     std::weak_ptr<platform::View> divider;
     std::weak_ptr<platform::Label> editAddressLabel;
     std::shared_ptr<AddressDetailCellViewModel> viewModel;

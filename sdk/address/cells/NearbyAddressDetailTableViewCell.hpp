@@ -4,33 +4,23 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableViewCell.hpp"
+#include "sdk/address/cells/AddressCardBody.hpp"
 #include "sdk/address/cells/NearbyAddressCellViewModel.hpp"
 
 #include <memory>
 
 namespace vorek {
 
-class NearbyAddressDetailTableViewCell : public platform::TableViewCell, public CellConfigurable {
+class NearbyAddressDetailTableViewCell : public platform::TableViewCell, public CellConfigurable, public AddressCardBody {
 public:
     NearbyAddressDetailTableViewCell();
 
-    std::weak_ptr<platform::View> baseView;
-    std::weak_ptr<platform::Label> addressTypeLabel;
     std::weak_ptr<platform::Button> selectAddressButton;
-    std::weak_ptr<platform::Label> nameTitleLabel;
-    std::weak_ptr<platform::Label> userNameLabel;
-    std::weak_ptr<platform::Label> phoneNumberTitleLabel;
-    std::weak_ptr<platform::Label> userPhoneNumberLabel;
-    std::weak_ptr<platform::Label> addressTitleLabel;
-    std::weak_ptr<platform::Label> addressLabel;
     std::shared_ptr<NearbyAddressCellViewModel> viewModel;
 
     void awakeFromNib() override;
     void setup(const std::shared_ptr<RowViewModel>& viewModel) override;
     virtual void selectAddressButtonAction(const std::shared_ptr<platform::Object>& sender);
-
-private:
-    void setupTheme();
 };
 
 } // namespace vorek

@@ -1,28 +1,14 @@
 #pragma once
-// A section header with the section's title on a white band, for tables that host the loyalty rows.
-#include "platform/uikit/Label.hpp"
-#include "sdk/ui_base/SectionViewModel.hpp"
-
-#include <memory>
+// The header above the my-points rows: the section's title on a white band.
+#include "sdk/loyalty/screens/TitledBandHeader.hpp"
 
 namespace vorek {
 
-class TotalPointsHeader : public platform::View, public SectionHeaderView<TotalPointsHeader> {
+class TotalPointsHeader : public TitledBandHeader {
 public:
-    TotalPointsHeader();
-
-    std::weak_ptr<platform::View> baseView;
-    /// The space under the title; the header lays the title out above it.
-    double bottomConstraintLabelHeader = 16;
-    std::shared_ptr<SectionViewModel> viewModel;
-
-    void awakeFromNib() override;
-    void setup(const std::shared_ptr<SectionViewModel>& viewModel) override;
-    void layoutSubviews() override;
-
-private:
-    void setupTheme();
-    std::weak_ptr<platform::Label> labelHeader;
+    static std::shared_ptr<platform::View> createView(const std::shared_ptr<SectionViewModel>& viewModel) {
+        return createSectionView<TotalPointsHeader>(viewModel);
+    }
 };
 
 } // namespace vorek

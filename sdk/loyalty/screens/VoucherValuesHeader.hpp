@@ -1,28 +1,14 @@
 #pragma once
 // The header above the create-voucher grid: the section's title on a white band.
-#include "platform/uikit/Label.hpp"
-#include "sdk/ui_base/SectionViewModel.hpp"
-
-#include <memory>
+#include "sdk/loyalty/screens/TitledBandHeader.hpp"
 
 namespace vorek {
 
-class VoucherValuesHeader : public platform::View, public SectionHeaderView<VoucherValuesHeader> {
+class VoucherValuesHeader : public TitledBandHeader {
 public:
-    VoucherValuesHeader();
-
-    std::weak_ptr<platform::View> baseView;
-    /// The space under the title; the header lays the title out above it.
-    double bottomConstraintLabelHeader = 16;
-    std::shared_ptr<SectionViewModel> viewModel;
-
-    void awakeFromNib() override;
-    void setup(const std::shared_ptr<SectionViewModel>& viewModel) override;
-    void layoutSubviews() override;
-
-private:
-    void setupTheme();
-    std::weak_ptr<platform::Label> labelHeader;
+    static std::shared_ptr<platform::View> createView(const std::shared_ptr<SectionViewModel>& viewModel) {
+        return createSectionView<VoucherValuesHeader>(viewModel);
+    }
 };
 
 } // namespace vorek

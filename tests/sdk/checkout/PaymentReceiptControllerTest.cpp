@@ -46,97 +46,58 @@ PaymentChargeResponse::Fields answer(const std::string& method) {
             .paymentAmount = 116.5, .orderAmount = 100};
 }
 
+/// The receipt's texts in one language.
+struct ReceiptTexts {
+    const char* language;
+    const char* localization;
+    const char* thanks;
+    const char* serviceType;
+    const char* orderAmount;
+    const char* pickUpFees;
+    const char* serviceFees;
+    const char* total;
+    const char* orderNumber;
+};
+
+/// The four sections of a receipt for `answer("...")` with a pick-up order, in `texts`' language,
+/// closing with `closing`.
+std::string expectedReceipt(const ReceiptTexts& t, const std::string& closing) {
+    return std::string("section 0 textOnly height=0 hidden\n") +
+           "  TextOnlyCellViewModel: title=\"" + t.thanks + "\" color=#44B0A0 centred\n" +
+           "section 1 textOnly height=0 hidden\n" +
+           "  PaymentBreakupCellViewModel: title=\"" + t.serviceType + "\" amount=\"PICKUP\"\n" +
+           "  PaymentBreakupCellViewModel: title=\"" + t.orderAmount + "\" amount=\"100.00 EGP\"\n" +
+           "  PaymentBreakupCellViewModel: title=\"" + t.pickUpFees + "\" amount=\"0.00 EGP\"\n" +
+           "  PaymentBreakupCellViewModel: title=\"" + t.serviceFees + "\" amount=\"2.50 EGP\"\n" +
+           "  PaymentBreakupCellViewModel: title=\"" + t.total + "\" amount=\"116.50 EGP\" bold\n" +
+           "section 2 textOnly height=20\n" +
+           "  OrderCellViewModel: title=\"" + t.orderNumber + "\" value=\"REF-9\"\n" +
+           "section 3 textOnly height=0 hidden\n" +
+           "  TextOnlyCellViewModel: title=\"" + closing + "\" color=#000000 left\n";
+}
+
 TEST_F(PaymentReceiptControllerTest, CardReferenceNumberAndCashOnDeliveryInEnglishAndArabic) {
+    const ReceiptTexts english = {"EN", "en", "Thank you for choosing Vorek", "Service type", "Order amount",
+                                  "Pick-up fees", "Service fees", "Total", "Vorek order number"};
+    const ReceiptTexts arabic = {"ar-eg", "ar", "شكراً لاختيارك زيلاك", "نوع الخدمة", "قيمة الطلب",
+                                 "رسوم الاستلام", "رسوم الخدمة", "الإجمالي", "رقم الطلب زيلاك"};
     struct Case {
-        const char* language;
-        const char* localization;
+        const ReceiptTexts& texts;
         const char* method;
-        std::string expected;
+        std::string closing;
     };
     std::vector<Case> cases = {
-        {"EN", "en", "PayUsingCC", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#44B0A0 centred
-section 1 textOnly height=0 hidden
-  PaymentBreakupCellViewModel: title="Service type" amount="PICKUP"
-  PaymentBreakupCellViewModel: title="Order amount" amount="100.00 EGP"
-  PaymentBreakupCellViewModel: title="Pick-up fees" amount="0.00 EGP"
-  PaymentBreakupCellViewModel: title="Service fees" amount="2.50 EGP"
-  PaymentBreakupCellViewModel: title="Total" amount="116.50 EGP" bold
-section 2 textOnly height=20
-  OrderCellViewModel: title="Vorek order number" value="REF-9"
-section 3 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Your card was charged 100% of the total." color=#000000 left
-)"},
-        {"EN", "en", "PayAtVorek", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#44B0A0 centred
-section 1 textOnly height=0 hidden
-  PaymentBreakupCellViewModel: title="Service type" amount="PICKUP"
-  PaymentBreakupCellViewModel: title="Order amount" amount="100.00 EGP"
-  PaymentBreakupCellViewModel: title="Pick-up fees" amount="0.00 EGP"
-  PaymentBreakupCellViewModel: title="Service fees" amount="2.50 EGP"
-  PaymentBreakupCellViewModel: title="Total" amount="116.50 EGP" bold
-section 2 textOnly height=20
-  OrderCellViewModel: title="Vorek order number" value="REF-9"
-section 3 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Pay the amount at any payment outlet before 14/11/2023." color=#000000 left
-)"},
-        {"EN", "en", "CashOnDelivery", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="Thank you for choosing Vorek" color=#44B0A0 centred
-section 1 textOnly height=0 hidden
-  PaymentBreakupCellViewModel: title="Service type" amount="PICKUP"
-  PaymentBreakupCellViewModel: title="Order amount" amount="100.00 EGP"
-  PaymentBreakupCellViewModel: title="Pick-up fees" amount="0.00 EGP"
-  PaymentBreakupCellViewModel: title="Service fees" amount="2.50 EGP"
-  PaymentBreakupCellViewModel: title="Total" amount="116.50 EGP" bold
-section 2 textOnly height=20
-  OrderCellViewModel: title="Vorek order number" value="REF-9"
-section 3 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="" color=#000000 left
-)"},
-        {"ar-eg", "ar", "PayUsingCC", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#44B0A0 centred
-section 1 textOnly height=0 hidden
-  PaymentBreakupCellViewModel: title="نوع الخدمة" amount="PICKUP"
-  PaymentBreakupCellViewModel: title="قيمة الطلب" amount="100.00 EGP"
-  PaymentBreakupCellViewModel: title="رسوم الاستلام" amount="0.00 EGP"
-  PaymentBreakupCellViewModel: title="رسوم الخدمة" amount="2.50 EGP"
-  PaymentBreakupCellViewModel: title="الإجمالي" amount="116.50 EGP" bold
-section 2 textOnly height=20
-  OrderCellViewModel: title="رقم الطلب زيلاك" value="REF-9"
-section 3 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="تم خصم 100% من الإجمالي من بطاقتك." color=#000000 left
-)"},
-        {"ar-eg", "ar", "PayAtVorek", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#44B0A0 centred
-section 1 textOnly height=0 hidden
-  PaymentBreakupCellViewModel: title="نوع الخدمة" amount="PICKUP"
-  PaymentBreakupCellViewModel: title="قيمة الطلب" amount="100.00 EGP"
-  PaymentBreakupCellViewModel: title="رسوم الاستلام" amount="0.00 EGP"
-  PaymentBreakupCellViewModel: title="رسوم الخدمة" amount="2.50 EGP"
-  PaymentBreakupCellViewModel: title="الإجمالي" amount="116.50 EGP" bold
-section 2 textOnly height=20
-  OrderCellViewModel: title="رقم الطلب زيلاك" value="REF-9"
-section 3 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="ادفع المبلغ في أي منفذ دفع قبل 14/11/2023." color=#000000 left
-)"},
-        {"ar-eg", "ar", "CashOnDelivery", R"(section 0 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="شكراً لاختيارك زيلاك" color=#44B0A0 centred
-section 1 textOnly height=0 hidden
-  PaymentBreakupCellViewModel: title="نوع الخدمة" amount="PICKUP"
-  PaymentBreakupCellViewModel: title="قيمة الطلب" amount="100.00 EGP"
-  PaymentBreakupCellViewModel: title="رسوم الاستلام" amount="0.00 EGP"
-  PaymentBreakupCellViewModel: title="رسوم الخدمة" amount="2.50 EGP"
-  PaymentBreakupCellViewModel: title="الإجمالي" amount="116.50 EGP" bold
-section 2 textOnly height=20
-  OrderCellViewModel: title="رقم الطلب زيلاك" value="REF-9"
-section 3 textOnly height=0 hidden
-  TextOnlyCellViewModel: title="" color=#000000 left
-)"},
+        {english, "PayUsingCC", "Your card was charged 100% of the total."},
+        {english, "PayAtVorek", "Pay the amount at any payment outlet before 14/11/2023."},
+        {english, "CashOnDelivery", ""},
+        {arabic, "PayUsingCC", "تم خصم 100% من الإجمالي من بطاقتك."},
+        {arabic, "PayAtVorek", "ادفع المبلغ في أي منفذ دفع قبل 14/11/2023."},
+        {arabic, "CashOnDelivery", ""},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + c.method);
-        run(c.language, c.localization, "PICKUP");
-        EXPECT_EQ(receipt(answer(c.method)), c.expected);
+        SCOPED_TRACE(std::string(c.texts.language) + " " + c.method);
+        run(c.texts.language, c.texts.localization, "PICKUP");
+        EXPECT_EQ(receipt(answer(c.method)), expectedReceipt(c.texts, c.closing));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewModel.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 
@@ -36,7 +37,10 @@ protected:
         testsupport::provideScene<HandedCheckout>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
     }
     std::shared_ptr<NearbyAddressViewController> open(SDKMode mode) {
-        FrameworkHelper::shared()->showController(mode, launchParameters(launchModel()));
+        // A merchant that delivers: the courier search is made for that service.
+        auto model = launchModel();
+        model->merchant()->setServiceType(std::string("DELIVERY"));
+        FrameworkHelper::shared()->showController(mode, launchParameters(model));
         settleWithReplies();
         return std::dynamic_pointer_cast<NearbyAddressViewController>(topController());
     }
@@ -65,9 +69,7 @@ protected:
     std::shared_ptr<HandedCheckout> checkout() const { return std::dynamic_pointer_cast<HandedCheckout>(topController()); }
 };
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressChooserScreenTest, DISABLED_SeveralCouriersGoThroughTwoPickersToTheCheckout) {
+TEST_F(AddressChooserScreenTest, SeveralCouriersGoThroughTwoPickersToTheCheckout) {
     auto screen = open(SDKMode::addressShipping);
     ASSERT_TRUE(screen);
     ASSERT_EQ(callbacks.successes.size(), 1u);
@@ -99,11 +101,9 @@ TEST_F(AddressChooserScreenTest, DISABLED_SeveralCouriersGoThroughTwoPickersToTh
     EXPECT_EQ(handed->viewModel()->controllerType, ControllerType::paymentWithAddress);
 }
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressChooserScreenTest, DISABLED_OneCourierWithOneOptionIsTakenAndNoneLeavesNoCourier) {
+TEST_F(AddressChooserScreenTest, OneCourierWithOneOptionIsTakenAndNoneLeavesNoCourier) {
     sim().script(kCouriersPath, {.body = R"([{"code": "NILE", "name": "Nile Post",
-        "deliveryDataModelObjects": [{"name": "Standard", "shippingFees": 30.0}]}])"});
+        "deliveryDataModel": [{"name": "Standard", "shippingFees": 30.0}]}])"});
     auto screen = open(SDKMode::addressShipping);
     ASSERT_TRUE(screen);
     choose(screen, 0);

@@ -69,19 +69,25 @@ protected:
         for (const auto& r : sim().recordedRequests()) n += r.method == method && r.path == kAddressesPath;
         return n;
     }
+    /// A launch for the simulator's business entity, whose look-up tree the form loads.
+    std::shared_ptr<VorekLaunchModel> entityModel(bool registered = true) {
+        auto model = launchModel(registered);
+        model->setBeId(std::string("BE-1001"));
+        return model;
+    }
     std::shared_ptr<AddressListViewController> openList() {
-        FrameworkHelper::shared()->showController(SDKMode::addressManager, launchParameters(launchModel()));
+        FrameworkHelper::shared()->showController(SDKMode::addressManager, launchParameters(entityModel()));
         settleWithReplies();
         return std::dynamic_pointer_cast<AddressListViewController>(topController());
     }
 };
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressFormScreenTest, DISABLED_AddingThroughTheListSavesAndRefetches) {
+TEST_F(AddressFormScreenTest, AddingThroughTheListSavesAndRefetches) {
     auto list = openList();
     ASSERT_TRUE(list);
     act({"tap address-list-add"});
+    // The pickers read the look-up tree that the form asks for as it opens.
+    settleWithReplies();
     auto screen = form();
     ASSERT_TRUE(screen);
     EXPECT_NE(rendering().find(Localized::getString("add_address_title")), std::string::npos);
@@ -117,11 +123,10 @@ TEST_F(AddressFormScreenTest, DISABLED_AddingThroughTheListSavesAndRefetches) {
     EXPECT_EQ(topController(), list);
 }
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressFormScreenTest, DISABLED_TheCascadeEmptiesTheRowsBelowAChoice) {
+TEST_F(AddressFormScreenTest, TheCascadeEmptiesTheRowsBelowAChoice) {
     openList();
     act({"tap address-list-add"});
+    settleWithReplies();
     auto c = form()->controller();
     fillLocation(c);
     EXPECT_EQ(value(c->streetViewModel), "Makram Ebeid");
@@ -148,9 +153,7 @@ TEST_F(AddressFormScreenTest, DISABLED_TheCascadeEmptiesTheRowsBelowAChoice) {
     EXPECT_EQ(rows[2], c->cityViewModel);
 }
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressFormScreenTest, DISABLED_EditingChoosesTheSavedLookupsAlsoWhenTheTreeArrivesLater) {
+TEST_F(AddressFormScreenTest, EditingChoosesTheSavedLookupsAlsoWhenTheTreeArrivesLater) {
     for (const bool warm : {false, true}) {
         SCOPED_TRACE(warm ? "tree loaded" : "tree loading");
         auto list = openList();
@@ -184,9 +187,7 @@ TEST_F(AddressFormScreenTest, DISABLED_EditingChoosesTheSavedLookupsAlsoWhenTheT
     }
 }
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressFormScreenTest, DISABLED_AFixPrefillsTheAddressFromTheGeocodedPlace) {
+TEST_F(AddressFormScreenTest, AFixPrefillsTheAddressFromTheGeocodedPlace) {
     platform::MapServices::provideBaseURL(sim().baseURL());
     Keys::setGoogle(gatewaysim::GatewaySimulator::mapsKey());
     sim().script("/maps/api/geocode/json", {.body = R"({"status": "OK", "results": [{
@@ -220,10 +221,8 @@ TEST_F(AddressFormScreenTest, ALocationFailureShowsThePermissionAlert) {
     EXPECT_NE(rendering().find(Localized::getString("Location Permissions Denied")), std::string::npos);
 }
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressFormScreenTest, DISABLED_AnAnonymousCustomersAddressGoesToTheHostWithoutARequest) {
-    FrameworkHelper::shared()->showController(SDKMode::addAddress, launchParameters(launchModel(false)));
+TEST_F(AddressFormScreenTest, AnAnonymousCustomersAddressGoesToTheHostWithoutARequest) {
+    FrameworkHelper::shared()->showController(SDKMode::addAddress, launchParameters(entityModel(false)));
     settleWithReplies();
     auto screen = form();
     ASSERT_TRUE(screen);

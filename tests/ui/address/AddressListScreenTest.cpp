@@ -61,10 +61,9 @@ protected:
     }
 };
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressListScreenTest, DISABLED_ListsDefaultsFirstAndRemovesAfterConfirmation) {
+TEST_F(AddressListScreenTest, ListsDefaultsFirstAndRemovesAfterConfirmation) {
     sim().script(kAddressesPath, {.body = fourAddresses()});
+    sim().script(kAddressesPath + "/2", {.body = R"({"statusCode": 200, "statusDescription": "Address deleted"})"});
     auto screen = open();
     ASSERT_TRUE(screen);
     EXPECT_EQ(rowNames(screen), (std::vector<std::string>{"B#0", "D#1", "A#2", "C#3"}));
@@ -93,10 +92,8 @@ TEST_F(AddressListScreenTest, DISABLED_ListsDefaultsFirstAndRemovesAfterConfirma
     EXPECT_EQ(hostLists().back(), (std::vector<std::string>{"A", "C", "D"}));
 }
 
-// Not passing yet: the screen still has to wait for its look-ups and replies (see the address
-// screens issue).
-TEST_F(AddressListScreenTest, DISABLED_AFailedListGoesToTheHostAndTheToast) {
-    sim().script(kAddressesPath, {.status = 500, .body = R"({"statusCode": 500, "message": "Address book down"})"});
+TEST_F(AddressListScreenTest, AFailedListGoesToTheHostAndTheToast) {
+    sim().script(kAddressesPath, {.status = 500, .body = R"({"statusCode": 500, "statusDescription": "Address book down"})"});
     auto screen = open();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(waitForText("Address book down"));

@@ -1,4 +1,7 @@
+#include "sdk/loyalty/screens/TitledBandHeader.hpp"
+
 #include "sdk/loyalty/screens/TotalPointsHeader.hpp"
+#include "sdk/loyalty/screens/VoucherValuesHeader.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
@@ -6,10 +9,11 @@
 #include <algorithm>
 
 PLATFORM_REGISTER_CLASS(vorek::TotalPointsHeader)
+PLATFORM_REGISTER_CLASS(vorek::VoucherValuesHeader)
 
 namespace vorek {
 
-TotalPointsHeader::TotalPointsHeader() : platform::View(platform::Rect(0, 0, 375, 60)) {
+TitledBandHeader::TitledBandHeader() : platform::View(platform::Rect(0, 0, 375, 60)) {
     auto base = std::make_shared<platform::View>(platform::Rect(0, 0, 375, 60));
     auto label = std::make_shared<platform::Label>(platform::Rect(16, 20, 343, 24));
     label->font = platform::Font::boldSystemFont(17);
@@ -19,23 +23,23 @@ TotalPointsHeader::TotalPointsHeader() : platform::View(platform::Rect(0, 0, 375
     labelHeader = label;
 }
 
-void TotalPointsHeader::awakeFromNib() {
+void TitledBandHeader::awakeFromNib() {
     platform::View::awakeFromNib();
     setupTheme();
 }
 
-void TotalPointsHeader::setupTheme() {
+void TitledBandHeader::setupTheme() {
     if (auto base = baseView.lock()) base->setBackgroundColor(platform::Color::white());
     if (auto label = labelHeader.lock()) label->textColor = customDarkTextColor();
 }
 
-void TotalPointsHeader::setup(const std::shared_ptr<SectionViewModel>& section) {
+void TitledBandHeader::setup(const std::shared_ptr<SectionViewModel>& section) {
     viewModel = section;
     if (auto label = labelHeader.lock())
         label->setText(section && section->sectionModel ? section->sectionModel->sectionTitle : std::nullopt);
 }
 
-void TotalPointsHeader::layoutSubviews() {
+void TitledBandHeader::layoutSubviews() {
     platform::View::layoutSubviews();
     const double width = bounds().width();
     const double height = bounds().height();
