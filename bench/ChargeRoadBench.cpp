@@ -3,6 +3,7 @@
 // to the loopback simulator, which answers uncompressed; the two roads alternate call by call, so
 // that the machine's load falls on both alike, and the ratio is of their medians.
 #include "bench/BenchGoals.hpp"
+#include "bench/CheckoutHost.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
@@ -22,13 +23,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-gatewaysim::GatewaySimulator& simulator() {
-    static gatewaysim::GatewaySimulator sim;
-    static bool started = sim.start(0);
-    (void)started;
-    return sim;
-}
+using bench::simulator;
 
 void prepareRun() {
     using namespace vorek;

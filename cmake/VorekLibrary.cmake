@@ -1,11 +1,24 @@
 # How the project's shared libraries are built and installed.
-#
+include(CheckLinkerFlag)
+# Relative relocations packed into a bitmap (binutils 2.38, glibc 2.36): a fraction of the size.
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VOREK_LINKER_PACKS_RELOCS)
+
 # vorek_shared_library(TARGET MAP): exports only what the version script MAP lists (everything
 # else is hidden), drops what nothing references at link time, and installs the library
 # stripped, its debug information in a separate file under lib/.debug that debuggers find through
 # the library's debug link.
 function(vorek_shared_library target map)
+  # Each function and datum in a section of its own, so that --gc-sections can drop what nothing
+  # uses; inline member functions stay inside the library (every user compiles its own copy);
+  # calls inside the library go straight to their target instead of through the symbol table,
+  # since nothing interposes on them. (-Os would take a further third off, but the charge road
+  # and the signature helper lose their speed goals with it.)
+  target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections -fvisibility-inlines-hidden
+    -fno-semantic-interposition)
   target_link_options(${target} PRIVATE -Wl,--version-script=${map} -Wl,--gc-sections -Wl,-O1 -Wl,--as-needed)
+  if(VOREK_LINKER_PACKS_RELOCS)
+    target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
   install(TARGETS ${target} EXPORT VorekTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(CODE "
@@ -19,12 +32,13 @@ function(vorek_shared_library target map)
 endfunction()
 
 # Unity build: sources are compiled in batches, so the headers and template code they share are
-# compiled once per batch instead of once per file. A source whose file-local names clash with a
-# neighbour's can leave the batches with set_source_files_properties(... SKIP_UNITY_BUILD_INCLUSION ON).
-# Off by default for now: some sources share a folder with another whose anonymous namespace
-# holds a helper of the same name (RunReset and its neighbours' registry(), the maps clients'
-# key()), which a batch turns into a redefinition.
-option(VOREK_UNITY_BUILD "Compile the library and the tests in batches" OFF)
+# compiled once per batch instead of once per file; a clean build costs far less CPU time. On by
+# default (CI builds clean every time); -DVOREK_UNITY_BUILD=OFF compiles file by file, which suits
+# editing one file and rebuilding. In a batch, sources share one translation unit: helpers in
+# anonymous namespaces need names of their own across a folder. A source whose file-local names
+# clash with a neighbour's can leave the batches with
+# set_source_files_properties(... PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON).
+option(VOREK_UNITY_BUILD "Compile the library and the tests in batches" ON)
 set(VOREK_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 function(vorek_unity target)
   if(VOREK_UNITY_BUILD)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark, then prints one table: each goal, its measured figure, and
 # whether it holds; the stripped size of the installed library is judged the same way.
-#   scripts/bench.sh [BUILD_DIR]      (default: build)
+#   scripts/bench.sh [BUILD_DIR]      (default: build; JOBS=N limits the build's parallel jobs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vorek_bench VorekFrameworkAnonymous platform gateway-sim >/dev/null
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target vorek_bench VorekFrameworkAnonymous platform gateway-sim >/dev/null
 status=0
 "$build/bin/vorek_bench" --benchmark_counters_tabular=true || status=$?
 

@@ -137,18 +137,32 @@ std::optional<std::string> Bundle::pathForResource(const std::string& name, cons
                                                    const std::string& subdirectory) const {
     if (name.empty()) return std::nullopt;
     std::string file = ext.empty() ? name : name + "." + ext;
+    auto lproj = preferredLocalization();
+    // A path found before is only checked to be still there: resolving it (the check that it
+    // stays inside the bundle) costs a system call per folder of the path.
+    std::string key = file + '\n' + subdirectory + '\n' + lproj;
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (auto it = paths_.find(key); it != paths_.end()) {
+            std::error_code ec;
+            if (fs::exists(it->second, ec) && !ec) return it->second;
+            paths_.erase(it);
+        }
+    }
     std::vector<fs::path> places{fs::path(path_) / subdirectory};
-    if (auto lproj = preferredLocalization(); !lproj.empty())
-        places.push_back(fs::path(path_) / (lproj + ".lproj") / subdirectory);
+    if (!lproj.empty()) places.push_back(fs::path(path_) / (lproj + ".lproj") / subdirectory);
+    const fs::path root = canonicalRoot();
     for (const auto& place : places) {
         std::error_code ec;
         auto candidate = place / file;
         // A name with ".." or an absolute path must not leave the bundle.
         auto canonical = fs::weakly_canonical(candidate, ec);
-        auto root = fs::weakly_canonical(path_, ec);
         auto rel = canonical.lexically_relative(root);
         if (rel.empty() || *rel.begin() == "..") continue;
-        if (fs::exists(candidate, ec) && !ec) return candidate.string();
+        if (fs::exists(candidate, ec) && !ec) {
+            std::lock_guard lock(cacheMutex_);
+            return paths_[key] = candidate.string();
+        }
     }
     return std::nullopt;
 }
@@ -178,13 +192,28 @@ std::optional<Json> Bundle::jsonResource(const std::string& name) const {
     return j;
 }
 
+const std::string& Bundle::canonicalRoot() const {
+    std::lock_guard lock(cacheMutex_);
+    if (!canonicalRoot_) {
+        std::error_code ec;
+        canonicalRoot_ = fs::weakly_canonical(path_, ec).string();
+    }
+    return *canonicalRoot_;
+}
+
 std::vector<std::string> Bundle::localizations() const {
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (localizations_) return *localizations_;
+    }
     std::vector<std::string> out;
     std::error_code ec;
     for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().extension() == ".lproj" && it->is_directory(ec)) out.push_back(it->path().stem().string());
     }
     std::sort(out.begin(), out.end());
+    std::lock_guard lock(cacheMutex_);
+    localizations_ = out;
     return out;
 }
 
@@ -209,7 +238,8 @@ std::string Bundle::preferredLocalization() const {
     return available.front();
 }
 
-std::map<std::string, std::string> Bundle::stringTable(const std::string& localization, const std::string& table) const {
+const std::map<std::string, std::string>& Bundle::stringTable(const std::string& localization,
+                                                              const std::string& table) const {
     std::string cacheKey = localization + "/" + table;
     {
         std::lock_guard lock(cacheMutex_);
@@ -218,15 +248,15 @@ std::map<std::string, std::string> Bundle::stringTable(const std::string& locali
     std::map<std::string, std::string> entries;
     if (auto bytes = readFileBytes((fs::path(path_) / (localization + ".lproj") / (table + ".strings")).string()))
         entries = parseStringsFile(*bytes);
+    // Tables are only ever added: a reference to one stays valid for the bundle's life.
     std::lock_guard lock(cacheMutex_);
-    tables_[cacheKey] = entries;
-    return entries;
+    return tables_.emplace(cacheKey, std::move(entries)).first->second;
 }
 
 std::string Bundle::localizedString(const std::string& key, const std::string& value, const std::string& table) const {
     auto localization = preferredLocalization();
     if (!localization.empty()) {
-        auto entries = stringTable(localization, table.empty() ? "Localizable" : table);
+        const auto& entries = stringTable(localization, table.empty() ? "Localizable" : table);
         if (auto it = entries.find(key); it != entries.end()) return it->second;
     }
     return value.empty() ? key : value;

@@ -63,13 +63,19 @@ public:
 
 private:
     Bundle(std::string path, Json info);
-    std::map<std::string, std::string> stringTable(const std::string& localization, const std::string& table) const;
+    const std::map<std::string, std::string>& stringTable(const std::string& localization, const std::string& table) const;
+    const std::string& canonicalRoot() const;
 
     std::string path_;
     std::optional<std::string> identifier_;
     std::shared_ptr<const Json> info_;
     mutable std::mutex cacheMutex_;
     mutable std::map<std::string, std::map<std::string, std::string>> tables_;
+    // A bundle's folders do not move while the process runs: its localisations and its
+    // resolved root are read once.
+    mutable std::optional<std::vector<std::string>> localizations_;
+    mutable std::optional<std::string> canonicalRoot_;
+    mutable std::map<std::string, std::string> paths_;
 };
 
 /// Parses a string table in the "key" = "value"; form (comments allowed). Malformed input

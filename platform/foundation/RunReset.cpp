@@ -6,18 +6,18 @@
 
 namespace platform {
 namespace {
-struct Registry {
+struct HookRegistry {
     std::mutex mutex;
     std::vector<std::pair<std::string, std::function<void()>>> hooks;
 };
-Registry& registry() {
-    static Registry r;
+HookRegistry& hookRegistry() {
+    static HookRegistry r;
     return r;
 }
 } // namespace
 
 void RunReset::registerHook(const std::string& name, std::function<void()> hook) {
-    auto& r = registry();
+    auto& r = hookRegistry();
     std::lock_guard lock(r.mutex);
     for (auto& entry : r.hooks) {
         if (entry.first == name) {
@@ -31,7 +31,7 @@ void RunReset::registerHook(const std::string& name, std::function<void()> hook)
 void RunReset::resetAll() {
     std::vector<std::function<void()>> hooks;
     {
-        auto& r = registry();
+        auto& r = hookRegistry();
         std::lock_guard lock(r.mutex);
         for (auto& entry : r.hooks) hooks.push_back(entry.second);
     }

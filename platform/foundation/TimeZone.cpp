@@ -19,12 +19,12 @@ std::string hostZone() {
     return out.empty() ? "UTC" : out;
 }
 
-struct Settings {
+struct ZoneSettings {
     std::mutex mutex;
     std::optional<std::string> current;
 };
-Settings& settings() {
-    static Settings s;
+ZoneSettings& zoneSettings() {
+    static ZoneSettings s;
     static const bool registered = [] {
         RunReset::registerHook("platform.TimeZone", [] {
             std::lock_guard lock(s.mutex);
@@ -39,13 +39,13 @@ Settings& settings() {
 } // namespace
 
 TimeZone TimeZone::current() {
-    auto& s = settings();
+    auto& s = zoneSettings();
     std::lock_guard lock(s.mutex);
     return TimeZone(s.current.value_or(hostZone()));
 }
 
 void TimeZone::setCurrent(const std::string& identifier) {
-    auto& s = settings();
+    auto& s = zoneSettings();
     std::lock_guard lock(s.mutex);
     s.current = identifier;
 }

@@ -112,7 +112,7 @@ std::optional<bool> enclosingTap(const std::shared_ptr<View>& view);
 /// Registers the inspect entry of `Type` at load time: PLATFORM_INSPECT_WIDGET(Label, {.text = ...})
 #define PLATFORM_INSPECT_WIDGET(Type, ...)                                                                  \
     namespace {                                                                                             \
-    [[maybe_unused]] const bool PLATFORM_INSPECT_CONCAT(inspectWidget_, __LINE__) =                         \
+    [[maybe_unused]] const bool PLATFORM_INSPECT_CONCAT(inspectWidget_, __COUNTER__) =                      \
         ::platform::inspect::registerWidget<Type>(::platform::inspect::Widget<Type> __VA_ARGS__);           \
     }
 #define PLATFORM_INSPECT_CONCAT_INNER(a, b) a##b

@@ -5,7 +5,7 @@
 
 namespace platform {
 namespace {
-ProviderKey& key() {
+ProviderKey& mapsKey() {
     static ProviderKey k("platform.MapServices");
     return k;
 }
@@ -17,10 +17,10 @@ ProviderKey& base() {
 
 void MapServices::provideAPIKey(const std::string& value) {
     Console::addSecret(value);
-    key().set(value);
+    mapsKey().set(value);
 }
 
-std::string MapServices::apiKey() { return key().get(); }
+std::string MapServices::apiKey() { return mapsKey().get(); }
 
 void MapServices::provideBaseURL(const std::string& url) { base().set(url); }
 

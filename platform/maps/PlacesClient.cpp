@@ -10,7 +10,7 @@
 
 namespace platform {
 namespace {
-ProviderKey& key() {
+ProviderKey& placesKey() {
     static ProviderKey k("platform.PlacesClient");
     return k;
 }
@@ -33,10 +33,10 @@ std::optional<Coordinate> coordinateOf(const Json& geometry) {
 
 void PlacesClient::provideAPIKey(const std::string& value) {
     Console::addSecret(value);
-    key().set(value);
+    placesKey().set(value);
 }
 
-std::string PlacesClient::apiKey() { return key().get(); }
+std::string PlacesClient::apiKey() { return placesKey().get(); }
 
 std::shared_ptr<PlacesClient> PlacesClient::shared() {
     static const auto client = std::make_shared<PlacesClient>();

@@ -44,9 +44,10 @@ private:
 
 #define PLATFORM_CONCAT_INNER(a, b) a##b
 #define PLATFORM_CONCAT(a, b) PLATFORM_CONCAT_INNER(a, b)
-/// Registers a class under its unqualified name, at load time.
+/// Registers a class under its unqualified name, at load time. The flag's name is unique within
+/// a translation unit, also when several sources are compiled as one.
 #define PLATFORM_REGISTER_CLASS(Type)                                                                     \
     namespace {                                                                                           \
-    [[maybe_unused]] const bool PLATFORM_CONCAT(platformRegistered_, __LINE__) =                           \
+    [[maybe_unused]] const bool PLATFORM_CONCAT(platformRegistered_, __COUNTER__) =                        \
         ::platform::ClassRegistry::shared().registerClass<Type>();                                        \
     }

@@ -1,10 +1,10 @@
 #include "platform/uikit/Image.hpp"
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/FileCache.hpp"
+#include "platform/foundation/FileIO.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -53,20 +53,21 @@ std::shared_ptr<Image> Image::named(const std::string& name, const std::shared_p
 std::shared_ptr<Image> Image::named(const std::string& name, const std::string& bundlePath) {
     if (name.empty() || bundlePath.empty()) return nullptr;
     for (const char* suffix : {"", ".png", "@2x.png", "@3x.png", ".jpg", ".pdf"}) {
-        std::filesystem::path p = std::filesystem::path(bundlePath) / (name + suffix);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(p, ec)) continue;
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto image = fromData(ss.str());
-        if (!image) {
-            // Vector artwork and other formats: kept by name, without a decoded size.
-            image = std::make_shared<Image>();
-            image->data_ = ss.str();
-        }
-        image->name_ = name;
-        return image;
+        auto path = (std::filesystem::path(bundlePath) / (name + suffix)).string();
+        // An image never changes once made: every view that shows it shares the one decoded.
+        auto image = FileCache::get<Image>(path, [&]() -> std::shared_ptr<Image> {
+            auto bytes = readFileBytes(path);
+            if (!bytes) return nullptr;
+            auto decoded = fromData(*bytes);
+            if (!decoded) {
+                // Vector artwork and other formats: kept by name, without a decoded size.
+                decoded = std::make_shared<Image>();
+                decoded->data_ = std::move(*bytes);
+            }
+            decoded->name_ = name;
+            return decoded;
+        });
+        if (image) return image;
     }
     return nullptr;
 }

@@ -1,12 +1,12 @@
 #include "platform/uikit/Nib.hpp"
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/FileCache.hpp"
+#include "platform/foundation/FileIO.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
@@ -19,17 +19,19 @@ std::shared_ptr<Nib> Nib::load(const std::string& name, const std::shared_ptr<Bu
 
 std::shared_ptr<Nib> Nib::load(const std::string& name, const std::string& bundlePath) {
     if (bundlePath.empty()) return nullptr;
-    std::ifstream in(std::filesystem::path(bundlePath) / (name + ".nib"));
-    if (!in) return nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json j = Json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("objects") || !j["objects"].is_array()) return nullptr;
-    std::vector<std::string> classes;
-    for (auto& o : j["objects"]) {
-        if (o.is_string()) classes.push_back(o.get<std::string>());
-    }
-    return std::make_shared<Nib>(name, std::move(classes));
+    auto path = (std::filesystem::path(bundlePath) / (name + ".nib")).string();
+    // A nib only names classes: every cell of its kind shares the one read from the file.
+    return FileCache::get<Nib>(path, [&]() -> std::shared_ptr<Nib> {
+        auto bytes = readFileBytes(path);
+        if (!bytes) return nullptr;
+        Json j = Json::parse(*bytes, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !j.contains("objects") || !j["objects"].is_array()) return nullptr;
+        std::vector<std::string> classes;
+        for (auto& o : j["objects"]) {
+            if (o.is_string()) classes.push_back(o.get<std::string>());
+        }
+        return std::make_shared<Nib>(name, std::move(classes));
+    });
 }
 
 std::vector<std::shared_ptr<Object>> Nib::instantiate() const {

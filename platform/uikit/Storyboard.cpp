@@ -1,14 +1,14 @@
 #include "platform/uikit/Storyboard.hpp"
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/FileCache.hpp"
+#include "platform/foundation/FileIO.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -33,19 +33,22 @@ std::shared_ptr<Storyboard> Storyboard::load(const std::string& name, const std:
 
 std::shared_ptr<Storyboard> Storyboard::load(const std::string& name, const std::string& bundlePath) {
     if (bundlePath.empty()) return nullptr;
-    std::ifstream in(std::filesystem::path(bundlePath) / (name + ".storyboard"));
-    if (!in) return nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json j = Json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_object()) return nullptr;
-    std::map<std::string, std::string> scenes;
-    for (auto it = j["scenes"].begin(); it != j["scenes"].end(); ++it) {
-        if (it.value().is_string()) scenes[it.key()] = it.value().get<std::string>();
-    }
-    std::optional<std::string> initial;
-    if (j.contains("initialScene") && j["initialScene"].is_string()) initial = j["initialScene"].get<std::string>();
-    return std::make_shared<Storyboard>(name, std::move(scenes), std::move(initial));
+    auto path = (std::filesystem::path(bundlePath) / (name + ".storyboard")).string();
+    // A storyboard holds no state of its own (overrides are looked up per scene), so every
+    // launch shares the one read from the file.
+    return FileCache::get<Storyboard>(path, [&]() -> std::shared_ptr<Storyboard> {
+        auto bytes = readFileBytes(path);
+        if (!bytes) return nullptr;
+        Json j = Json::parse(*bytes, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_object()) return nullptr;
+        std::map<std::string, std::string> scenes;
+        for (auto it = j["scenes"].begin(); it != j["scenes"].end(); ++it) {
+            if (it.value().is_string()) scenes[it.key()] = it.value().get<std::string>();
+        }
+        std::optional<std::string> initial;
+        if (j.contains("initialScene") && j["initialScene"].is_string()) initial = j["initialScene"].get<std::string>();
+        return std::make_shared<Storyboard>(name, std::move(scenes), std::move(initial));
+    });
 }
 
 std::optional<std::string> Storyboard::sceneClass(const std::string& identifier) const {

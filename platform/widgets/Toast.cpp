@@ -9,14 +9,14 @@
 
 namespace platform {
 namespace {
-struct Settings {
+struct ToastSettings {
     ToastStyle style;
     bool tapToDismiss = true;
 };
-Settings& settings() {
-    static Settings s;
+ToastSettings& toastSettings() {
+    static ToastSettings s;
     static bool hooked = [] {
-        RunReset::registerHook("platform.widgets.Toast", [] { settings() = Settings{}; });
+        RunReset::registerHook("platform.widgets.Toast", [] { toastSettings() = ToastSettings{}; });
         return true;
     }();
     (void)hooked;
@@ -35,8 +35,8 @@ Size toastSize(const ToastStyle& style, const std::string& message, bool hasTitl
 }
 } // namespace
 
-ToastStyle& Toast::style() { return settings().style; }
-bool& Toast::tapToDismissEnabled() { return settings().tapToDismiss; }
+ToastStyle& Toast::style() { return toastSettings().style; }
+bool& Toast::tapToDismissEnabled() { return toastSettings().tapToDismiss; }
 
 std::shared_ptr<ToastView> Toast::show(const std::shared_ptr<Window>& window, const std::string& message, double duration,
                                        ToastPosition position, std::optional<std::string> title,

@@ -9,7 +9,7 @@ namespace vorek {
 using namespace platform::coding;
 
 namespace {
-std::string cardValue(const std::shared_ptr<CardDetailsModel>& card,
+std::string clearCardValue(const std::shared_ptr<CardDetailsModel>& card,
                       std::optional<std::string> CardDetailsModel::*field) {
     return card ? ((*card).*field).value_or("") : "";
 }
@@ -22,10 +22,10 @@ PayWithClearCardParams::PayWithClearCardParams(const std::shared_ptr<CardDetails
     merchantCode = run.merchantCode.value_or("");
     merchantRefNum = run.merchantRefNum.value_or("");
     customerProfileId = run.customerProfileId;
-    cardNumber = cardValue(card, &CardDetailsModel::cardNumber);
-    cardExpiryYear = cardValue(card, &CardDetailsModel::cardExpiryYear);
-    cardExpiryMonth = cardValue(card, &CardDetailsModel::cardExpiryMonth);
-    cvv = cardValue(card, &CardDetailsModel::cvv);
+    cardNumber = clearCardValue(card, &CardDetailsModel::cardNumber);
+    cardExpiryYear = clearCardValue(card, &CardDetailsModel::cardExpiryYear);
+    cardExpiryMonth = clearCardValue(card, &CardDetailsModel::cardExpiryMonth);
+    cvv = clearCardValue(card, &CardDetailsModel::cvv);
     customerMobile = run.customerMobile.value_or("");
     customerEmail = run.customerEmail.value_or("");
     customerCif = run.customerCif;
@@ -59,10 +59,10 @@ std::string PayWithClearCardParams::getSignature(const ChargeRunState& run, cons
         .add(run.customerProfileId)
         .add(run.paymentMethod)
         .add(ChargeRequestSupport::amountText(amountArg.value_or(0)))
-        .add(cardValue(card, &CardDetailsModel::cardNumber))
-        .add(cardValue(card, &CardDetailsModel::cardExpiryYear))
-        .add(cardValue(card, &CardDetailsModel::cardExpiryMonth))
-        .add(cardValue(card, &CardDetailsModel::cvv));
+        .add(clearCardValue(card, &CardDetailsModel::cardNumber))
+        .add(clearCardValue(card, &CardDetailsModel::cardExpiryYear))
+        .add(clearCardValue(card, &CardDetailsModel::cardExpiryMonth))
+        .add(clearCardValue(card, &CardDetailsModel::cvv));
     return ChargeRequestSupport::signature(run, text.finish(run.secureKey));
 }
 

@@ -13,7 +13,7 @@ PLATFORM_REGISTER_CLASS(vorek::PickerItemViewController)
 
 namespace vorek {
 namespace {
-constexpr double kContainerHeight = 300;
+constexpr double kPickerHeight = 300;
 }
 
 std::shared_ptr<PickerViewModel> PickerViewController::viewModel() {
@@ -58,7 +58,7 @@ void PickerViewController::showScene(const std::string& identifier, const std::s
 
 void PickerViewController::loadView() {
     auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
-    auto container = std::make_shared<platform::View>(platform::Rect(0, 0, 375, kContainerHeight));
+    auto container = std::make_shared<platform::View>(platform::Rect(0, 0, 375, kPickerHeight));
     container->setBackgroundColor(platform::Color::white());
     container->accessibilityIdentifier = "popup-container";
     root->addSubview(container);
@@ -88,7 +88,7 @@ void PickerViewController::viewDidLoad() {
 
 void PickerViewController::viewDidLayoutSubviews() {
     BaseComponentViewController::viewDidLayoutSubviews();
-    layoutContainerAtBottom(kContainerHeight);
+    layoutContainerAtBottom(kPickerHeight);
 }
 
 void PickerViewController::crossTapped(const std::shared_ptr<platform::Object>&) {

@@ -15,7 +15,7 @@ std::string MainHistoryTableViewCellViewModel::cellIdentifier() const {
 }
 
 namespace {
-platform::Color tabOrange() { return platform::Color::fromComponents(1.0, 0.40964058, 0.0, 1.0); }
+platform::Color historyTabOrange() { return platform::Color::fromComponents(1.0, 0.40964058, 0.0, 1.0); }
 } // namespace
 
 MainHistoryTableViewCell::MainHistoryTableViewCell() {
@@ -77,7 +77,7 @@ void MainHistoryTableViewCell::setupView() {
     for (const auto& tab : {points, vouchers}) {
         if (!tab) continue;
         tab->setTitleColor(platform::Color::white(), platform::ControlState::selected);
-        tab->setTitleColor(tabOrange(), platform::ControlState::normal);
+        tab->setTitleColor(historyTabOrange(), platform::ControlState::normal);
     }
     if (points && vouchers && viewModel) {
         const bool pointsActive = viewModel->historyMode == HistoryMode::pointsHistory;
@@ -85,10 +85,10 @@ void MainHistoryTableViewCell::setupView() {
         auto& passive = pointsActive ? *vouchers : *points;
         active.setSelected(true);
         passive.setSelected(false);
-        active.setBackgroundColor(tabOrange());
+        active.setBackgroundColor(historyTabOrange());
         active.tintColor = platform::Color::white();
         passive.setBackgroundColor(platform::Color::clear());
-        passive.tintColor = tabOrange();
+        passive.tintColor = historyTabOrange();
     }
     if (auto table = historyTableView.lock()) table->reloadData();
 }
@@ -103,7 +103,7 @@ void MainHistoryTableViewCell::selectTabAction(const std::shared_ptr<platform::O
         auto& other = tag == 1 ? *vouchers : *points;
         selected.setSelected(true);
         other.setSelected(false);
-        selected.setBackgroundColor(tabOrange());
+        selected.setBackgroundColor(historyTabOrange());
         other.setBackgroundColor(platform::Color::clear());
     }
     if (viewModel) viewModel->selectedTabTag.setValue(tag);

@@ -1,0 +1,97 @@
+#include "bench/CheckoutHost.hpp"
+
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/inspect/Inspector.hpp"
+#include "platform/uikit/Window.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
+#include "tools/gateway-sim/src/GatewaySimulator.hpp"
+
+namespace bench {
+namespace {
+
+class HostScreen : public platform::ViewController {
+public:
+    void loadView() override { setView(std::make_shared<platform::View>(platform::mainScreenBounds())); }
+};
+
+std::shared_ptr<vorek::VorekLaunchModel> launchModel() {
+    auto customer = std::make_shared<vorek::LaunchCustomerModel>("Mona Adel", "mona@example.com", "01012345678");
+    customer->setCustomerProfileId(std::string("cust-777"));
+    customer->setToken(std::string("tok-mona-5d41402abc4b2a76"));
+    auto merchant = std::make_shared<vorek::LaunchMerchantModel>(std::string("1tSa6uxz2nRbgY+b+cZGyA=="),
+                                                                 std::string("ORDER-1001"),
+                                                                 std::string("9f1e2d3c4b5a69788796a5b4c3d2e1f0"));
+    vorek::ChargeItems items{std::make_shared<vorek::ChargeItemsParamsModel>("croissant", "Butter croissant", 35.0, 4)};
+    auto model = std::make_shared<vorek::VorekLaunchModel>(customer, merchant, items, std::nullopt);
+    model->setSkipCustomerInput(true);
+    return model;
+}
+
+// Pumps the loop until `condition` holds: replies in wall time, animations and timers on the
+// run loop's own clock.
+bool waitFor(const std::function<bool()>& condition) {
+    auto& queue = platform::MainQueue::shared();
+    return queue.runUntil(
+        [&] {
+            if (condition()) return true;
+            if (queue.pendingCount() > 0) queue.advance(0.05);
+            return condition();
+        },
+        10);
+}
+
+} // namespace
+
+gatewaysim::GatewaySimulator& simulator() {
+    static gatewaysim::GatewaySimulator sim;
+    static bool started = [] {
+        bool ok = sim.start(0);
+        sim.setCompressesReplies(false);
+        return ok;
+    }();
+    (void)started;
+    return sim;
+}
+
+CheckoutHost::CheckoutHost() {
+    window_ = std::make_shared<platform::Window>();
+    host_ = std::make_shared<HostScreen>();
+    window_->setRootViewController(host_);
+    window_->makeKeyAndVisible();
+    // The callbacks hold no reference to the host: a closed checkout leaves nothing behind.
+    parameters_ = {.on = host_,
+                   .launchModel = launchModel(),
+                   .baseURL = simulator().baseURL(),
+                   .appLanguage = std::string("EN"),
+                   .currency = std::string("EGP"),
+                   .errorBlock = [this](auto) { ++failures_; },
+                   .onSuccessHandler = [this](const std::any& value) {
+                       if (std::any_cast<std::shared_ptr<vorek::PaymentChargeResponse>>(&value)) ++charges_;
+                   }};
+}
+
+CheckoutHost::~CheckoutHost() {
+    if (host_->presentedViewController()) host_->dismiss(false);
+    platform::MainQueue::shared().advance(1);
+}
+
+bool CheckoutHost::launch() {
+    vorek::FrameworkHelper::shared()->launchAnonymousSDK(parameters_);
+    return waitFor([] { return platform::inspect::find("payment-method-PayUsingCC") != nullptr; });
+}
+
+bool CheckoutHost::payAndClose() {
+    auto before = charges_;
+    if (!platform::inspect::tap("payment-method-CashOnDelivery")) return false;
+    platform::MainQueue::shared().advance(1);
+    if (!platform::inspect::tap("checkout-confirm")) return false;
+    bool closed = waitFor([&] { return charges_ > before && !host_->presentedViewController(); });
+    platform::MainQueue::shared().advance(1);
+    return closed && failures_ == 0;
+}
+
+} // namespace bench
