@@ -1,11 +1,12 @@
 #pragma once
 // The header above the my-points rows: the section's title on a white band.
-#include "sdk/loyalty/screens/TitledBandHeader.hpp"
+#include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 
 namespace vorek {
 
-class TotalPointsHeader : public TitledBandHeader {
+class TotalPointsHeader : public ChoosePaymentMethodHeader {
 public:
+    TotalPointsHeader();
     static std::shared_ptr<platform::View> createView(const std::shared_ptr<SectionViewModel>& viewModel) {
         return createSectionView<TotalPointsHeader>(viewModel);
     }

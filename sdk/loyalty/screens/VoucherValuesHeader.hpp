@@ -1,11 +1,12 @@
 #pragma once
 // The header above the create-voucher grid: the section's title on a white band.
-#include "sdk/loyalty/screens/TitledBandHeader.hpp"
+#include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 
 namespace vorek {
 
-class VoucherValuesHeader : public TitledBandHeader {
+class VoucherValuesHeader : public ChoosePaymentMethodHeader {
 public:
+    VoucherValuesHeader();
     static std::shared_ptr<platform::View> createView(const std::shared_ptr<SectionViewModel>& viewModel) {
         return createSectionView<VoucherValuesHeader>(viewModel);
     }
