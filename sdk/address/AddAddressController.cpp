@@ -30,11 +30,10 @@ std::string text(const std::string& key) { return Localized::getString(key); }
 
 std::string trimmed(const std::optional<std::string>& value) { return trim(value.value_or("")); }
 
-std::string regionName(const std::optional<std::string>& ar, const std::optional<std::string>& en, bool& present) {
+/// The name in the run's language, absent when the look-up has none in it.
+const std::optional<std::string>& regionName(const std::optional<std::string>& ar, const std::optional<std::string>& en) {
     const bool arabic = VorekSDKConfigurationManager::shared()->getAppLanguage() == AppLanguage::Arabic;
-    const auto& name = arabic ? ar : en;
-    present = name.has_value();
-    return name.value_or("");
+    return arabic ? ar : en;
 }
 } // namespace
 
@@ -315,27 +314,21 @@ void AddAddressController::bindDataToVMs() {
 
 void AddAddressController::updateGovernorate(const std::optional<RegionModel>& region) {
     if (!region) return;
-    bool named = false;
-    auto name = regionName(region->nameAr, region->nameEn, named);
-    replace(governorateViewModel, locationRow("governorate_title", named ? std::optional(name) : std::nullopt, *region));
+    replace(governorateViewModel, locationRow("governorate_title", regionName(region->nameAr, region->nameEn), *region));
     resetCityAreaAndStreet();
     bindDataToVMs();
 }
 
 void AddAddressController::updateArea(const std::optional<AreaModel>& area) {
     if (!area) return;
-    bool named = false;
-    auto name = regionName(area->nameAr, area->nameEn, named);
-    replace(cityViewModel, locationRow("city_title", named ? std::optional(name) : std::nullopt, *area));
+    replace(cityViewModel, locationRow("city_title", regionName(area->nameAr, area->nameEn), *area));
     resetArea();
     bindDataToVMs();
 }
 
 void AddAddressController::updateDistrict(const std::optional<DistrictModel>& district) {
     if (!district) return;
-    bool named = false;
-    auto name = regionName(district->nameAr, district->nameEn, named);
-    replace(areaViewModel, locationRow("area_title", named ? std::optional(name) : std::nullopt, *district));
+    replace(areaViewModel, locationRow("area_title", regionName(district->nameAr, district->nameEn), *district));
     bindDataToVMs();
 }
 
