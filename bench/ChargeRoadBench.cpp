@@ -2,6 +2,11 @@
 // against the same bytes posted with plain libcurl on one reused handle, the reply parsed. Both go
 // to the loopback simulator, which answers uncompressed; the two roads alternate call by call, so
 // that the machine's load falls on both alike, and the ratio is of their medians.
+//
+// The library sends a charge on a connection of its own, opened for it and closed after its reply,
+// never on a kept-alive one (a kept-alive connection found closed could otherwise carry the charge
+// twice). The goal compares it with plain libcurl under that same rule; the figure beside it is
+// against plain libcurl keeping its connection alive, which the library declines to do for charges.
 #include "bench/BenchGoals.hpp"
 #include "bench/CheckoutHost.hpp"
 #include "platform/foundation/Console.hpp"
@@ -57,7 +62,7 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) 
 // The same request the library sent, replayed on one reused handle.
 class RawRoad {
 public:
-    explicit RawRoad(const gatewaysim::RecordedRequest& sent) : body_(sent.body) {
+    RawRoad(const gatewaysim::RecordedRequest& sent, bool keepsConnection) : body_(sent.body) {
         easy_ = curl_easy_init();
         url_ = simulator().baseURL() + sent.path.substr(1);
         for (const auto& [name, value] : sent.headers) {
@@ -75,6 +80,8 @@ public:
         curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, collect);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &reply_);
+        curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, keepsConnection ? 0L : 1L);
+        curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, keepsConnection ? 0L : 1L);
     }
     ~RawRoad() {
         curl_slist_free_all(headers_);
@@ -93,7 +100,9 @@ private:
     std::string url_, body_, reply_;
 };
 
+// range(0): 1 when plain libcurl keeps its connection alive between posts.
 void ChargeRoadAgainstRawCurl(benchmark::State& state) {
+    const bool rawKeepsConnection = state.range(0) != 0;
     platform::MainQueue::shared();
     platform::Console::setMuted(true);
     prepareRun();
@@ -104,7 +113,7 @@ void ChargeRoadAgainstRawCurl(benchmark::State& state) {
         state.SkipWithError("the library's charge failed");
         return;
     }
-    RawRoad raw(sim.recordedRequests().front());
+    RawRoad raw(sim.recordedRequests().front(), rawKeepsConnection);
     std::vector<double> library, plain;
     bool sameBody = true;
     for (auto _ : state) {
@@ -132,8 +141,12 @@ void ChargeRoadAgainstRawCurl(benchmark::State& state) {
     double libraryMedian = bench::median(library), rawMedian = bench::median(plain);
     state.counters["library_us"] = libraryMedian;
     state.counters["raw_us"] = rawMedian;
-    bench::reportGoal(state, "charge road / raw libcurl (uncompressed) <= 1.10", libraryMedian / rawMedian, 1.10, "x");
+    if (rawKeepsConnection)
+        bench::reportFigure(state, "  same, raw libcurl keeping its connection alive", libraryMedian / rawMedian, "x");
+    else
+        bench::reportGoal(state, "charge road / raw libcurl (uncompressed) <= 1.10", libraryMedian / rawMedian, 1.10,
+                          "x");
 }
-BENCHMARK(ChargeRoadAgainstRawCurl)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChargeRoadAgainstRawCurl)->Arg(0)->Arg(1)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

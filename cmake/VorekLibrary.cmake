@@ -3,23 +3,29 @@ include(CheckLinkerFlag)
 # Relative relocations packed into a bitmap (binutils 2.38, glibc 2.36): a fraction of the size.
 check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VOREK_LINKER_PACKS_RELOCS)
 
-# vorek_shared_library(TARGET MAP): exports only what the version script MAP lists (everything
-# else is hidden), drops what nothing references at link time, and installs the library
-# stripped, its debug information in a separate file under lib/.debug that debuggers find through
-# the library's debug link.
-function(vorek_shared_library target map)
-  # Each function and datum in a section of its own, so that --gc-sections can drop what nothing
-  # uses; inline member functions stay inside the library (every user compiles its own copy);
-  # calls inside the library go straight to their target instead of through the symbol table,
-  # since nothing interposes on them. (-Os would take a further third off, but the charge road
-  # and the signature helper lose their speed goals with it.)
+# vorek_library_objects(TARGET): how a shared library's own code is compiled (also for object
+# libraries whose code ends up in one). Each function and datum in a section of its own, so that
+# --gc-sections can drop what nothing uses; inline member functions stay inside the library (every
+# user compiles its own copy); calls inside the library go straight to their target instead of
+# through the symbol table, since nothing interposes on them.
+function(vorek_library_objects target)
   target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections -fvisibility-inlines-hidden
     -fno-semantic-interposition)
+endfunction()
+
+# vorek_link_options(TARGET MAP): the shared library exports only what the version script MAP
+# lists (everything else is hidden) and drops what nothing references at link time.
+function(vorek_link_options target map)
   target_link_options(${target} PRIVATE -Wl,--version-script=${map} -Wl,--gc-sections -Wl,-O1 -Wl,--as-needed)
   if(VOREK_LINKER_PACKS_RELOCS)
     target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
   endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+endfunction()
+
+# vorek_install_library(TARGET): installs the library stripped, its debug information in a
+# separate file under lib/.debug that debuggers find through the library's debug link.
+function(vorek_install_library target)
   install(TARGETS ${target} EXPORT VorekTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(CODE "
     set(lib \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\")
@@ -29,6 +35,13 @@ function(vorek_shared_library target map)
     execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${lib}\" COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=\${dbg} \"\${lib}\" COMMAND_ERROR_IS_FATAL ANY)
   ")
+endfunction()
+
+# vorek_shared_library(TARGET MAP): a shared library compiled, linked and installed as above.
+function(vorek_shared_library target map)
+  vorek_library_objects(${target})
+  vorek_link_options(${target} ${map})
+  vorek_install_library(${target})
 endfunction()
 
 # Unity build: sources are compiled in batches, so the headers and template code they share are

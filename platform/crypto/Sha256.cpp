@@ -4,11 +4,31 @@
 
 namespace platform {
 
+namespace {
+
+// The digest's implementation, fetched from OpenSSL's providers once: a digest named by
+// EVP_sha256() is looked up again (under the provider store's locks) on every call.
+const EVP_MD* sha256Method() {
+    static const EVP_MD* method = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+        return fetched ? fetched : EVP_sha256();
+    }();
+    return method;
+}
+
+} // namespace
+
 Data sha256(const Data& bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, sha256Method(), nullptr);
     return Data(reinterpret_cast<const char*>(digest), length);
+}
+
+std::array<std::uint8_t, 32> sha256Bytes(const Data& bytes) {
+    std::array<std::uint8_t, 32> digest{};
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, sha256Method(), nullptr);
+    return digest;
 }
 
 std::string hexString(const Data& bytes) {

@@ -328,7 +328,11 @@ struct HttpSession::Worker {
         curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
         // A redirect is the caller's to judge: no body is ever re-sent to another address.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followsRedirects() ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, mayBeResent(request.method()) ? 0L : 1L);
+        // A request that must not go out twice has a connection of its own, closed after its reply
+        // rather than left idle at the gateway.
+        const long ownConnection = mayBeResent(request.method()) ? 0L : 1L;
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, ownConnection);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, ownConnection);
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maximumBodySize));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(request.timeout()));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);

@@ -3,14 +3,11 @@
 #include "platform/crypto/Sha256.hpp"
 #include "platform/foundation/Console.hpp"
 
-#include <algorithm>
-
 namespace vorek {
 
 Digest Digest::sha256(const platform::Data& data) {
     Digest digest;
-    platform::Data raw = platform::sha256(data);
-    std::copy_n(raw.begin(), std::min<std::size_t>(raw.size(), 32), digest.bytes_.begin());
+    digest.bytes_ = platform::sha256Bytes(data);
     return digest;
 }
 

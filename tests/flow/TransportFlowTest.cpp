@@ -83,6 +83,25 @@ TEST(TransportFlowTest, APostDroppedOnAKeptAliveConnectionIsSentOnceAndFailsOnce
     EXPECT_EQ(countOf(server.requests(), "POST"), 2);
 }
 
+TEST(TransportFlowTest, AChargeHasAConnectionOfItsOwnWhileLookUpsShareOne) {
+    RawHttpServer server([](const RawRequest&) {
+        return RawReply{RawHttpServer::reply(200, "application/json", okBody), false};
+    });
+    for (auto method : {HttpMethod::Post, HttpMethod::Get, HttpMethod::Get, HttpMethod::Post, HttpMethod::Get})
+        ASSERT_FALSE(send(server.url("/call"), method, Json{{"amount", 10}}).response.error.has_value());
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 5u);
+    // Each charge is alone on a connection opened for it and closed after its reply, so no
+    // look-up rides on it; look-ups share a kept-alive one.
+    EXPECT_EQ(requests[2].connection, requests[1].connection);
+    EXPECT_EQ(requests[4].connection, requests[1].connection);
+    for (int charge : {0, 3}) {
+        EXPECT_EQ(requests[charge].indexOnConnection, 0) << charge;
+        for (int other = 0; other < 5; ++other)
+            if (other != charge) EXPECT_NE(requests[other].connection, requests[charge].connection) << charge << other;
+    }
+}
+
 TEST(TransportFlowTest, RepliesCutShortAreTransportFailures) {
     struct Case {
         const char* name;
