@@ -122,7 +122,7 @@ std::string ChargeRequestSupport::scheduledTimeText(double secondsSince1970) {
     const auto day = floor<days>(tp);
     const year_month_day ymd{day};
     const hh_mm_ss<milliseconds> tod{tp - day};
-    char buffer[40];
+    char buffer[128];  // room for any value of the fields' types; the text itself is 24 characters
     std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02lld:%02lld:%02lld.%03lldZ", static_cast<int>(ymd.year()),
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<long long>(tod.hours().count()), static_cast<long long>(tod.minutes().count()),

@@ -97,8 +97,11 @@ TEST(TransportFlowTest, AChargeHasAConnectionOfItsOwnWhileLookUpsShareOne) {
     EXPECT_EQ(requests[4].connection, requests[1].connection);
     for (int charge : {0, 3}) {
         EXPECT_EQ(requests[charge].indexOnConnection, 0) << charge;
-        for (int other = 0; other < 5; ++other)
-            if (other != charge) EXPECT_NE(requests[other].connection, requests[charge].connection) << charge << other;
+        for (int other = 0; other < 5; ++other) {
+            if (other != charge) {
+                EXPECT_NE(requests[other].connection, requests[charge].connection) << charge << other;
+            }
+        }
     }
 }
 

@@ -37,7 +37,7 @@ TEST(StringExtensions, ImageFromBase64DataText) {
     EXPECT_EQ(image->data(), png);
 
     // No picture when there is no comma, no valid data, or the bytes are no image.
-    for (const std::string text : {data, std::string("data:image/png;base64,@@@="), std::string("data:,"),
+    for (const std::string& text : {data, std::string("data:image/png;base64,@@@="), std::string("data:,"),
                                    "data:image/png;base64," + platform::base64Encode("plain text")})
         EXPECT_FALSE(imageFromBase64String(text)) << text;
 }

@@ -253,7 +253,9 @@ TEST(AddCardViewModelTest, RulesCountCharactersAfterRemovingBlanks) {
         else model->validateCard(card);
         platform::MainQueue::shared().drain();
         EXPECT_EQ(got, c.expected);
-        if (passed) EXPECT_EQ(passed, card);  // the same object, unchanged
+        if (passed) {
+            EXPECT_EQ(passed, card);  // the same object, unchanged
+        }
         subscription.dispose();
     }
     auto model = std::make_shared<AddCardViewModel>();

@@ -86,7 +86,9 @@ TEST_F(CheckoutRowsTest, PointsFieldNeverTakesMoreThanTheBalanceIsWorth) {
         if (c.pasteAt) f->replace(*c.pasteAt, c.typed);
         else f->typeText(c.typed);
         EXPECT_EQ(f->text(), c.expected);
-        if (c.cost) EXPECT_EQ(labelText("redeem-points-cost"), *c.cost);
+        if (c.cost) {
+            EXPECT_EQ(labelText("redeem-points-cost"), *c.cost);
+        }
         f->setText(std::string());  // leave without checks
         f->resignFirstResponder();
     }
