@@ -1,8 +1,8 @@
 #include "sdk/loyalty/screens/PointsTableViewCell.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
+#include "sdk/loyalty/screens/HistoryCard.hpp"
 #include "sdk/loyalty/screens/PointsTableViewCellViewModel.hpp"
-#include "sdk/ui_base/ViewExtensions.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::PointsTableViewCell)
 
@@ -12,11 +12,7 @@ PointsTableViewCell::PointsTableViewCell() {
     setFrame(platform::Rect(0, 0, 375, 150));
     selectionStyle = platform::CellSelectionStyle::none;
     auto card = std::make_shared<DesignableView>(platform::Rect(16, 8, 343, 134));
-    auto label = [&card](double x, double y, double w) {
-        auto l = std::make_shared<platform::Label>(platform::Rect(x, y, w, 22));
-        card->addSubview(l);
-        return l;
-    };
+    auto label = [&card](double x, double y, double w) { return historycard::addLabel(*card, x, y, w); };
     auto reference = label(16, 10, 150);
     reference->accessibilityIdentifier = "points-reference";
     auto status = label(180, 10, 147);
@@ -27,9 +23,7 @@ PointsTableViewCell::PointsTableViewCell() {
     auto branchValue = label(140, 86, 187);
     auto serviceTitle = label(16, 110, 120);
     auto serviceValue = label(140, 110, 187);
-    auto spinner = std::make_shared<platform::ActivityIndicatorView>();
-    spinner->setFrame(platform::Rect(160, 55, 24, 24));
-    card->addSubview(spinner);
+    auto spinner = historycard::addSpinner(*card, 160, 55);
     contentView()->addSubview(card);
     baseView = card;
     referenceNumber = reference;
@@ -46,12 +40,7 @@ PointsTableViewCell::PointsTableViewCell() {
 
 void PointsTableViewCell::awakeFromNib() {
     platform::TableViewCell::awakeFromNib();
-    if (auto card = baseView.lock()) {
-        card->layer()->cornerRadius = 30;
-        applyMirtalsShadow(*card);
-    }
-    setClipsToBounds(false);
-    if (auto spinner = activityIndicator.lock()) spinner->setHidesWhenStopped(true);
+    historycard::style(*this, baseView, activityIndicator);
 }
 
 void PointsTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
@@ -64,9 +53,7 @@ void PointsTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
         return;
     }
     if (spinner) spinner->stopAnimating();
-    auto set = [](const std::weak_ptr<platform::Label>& label, const std::string& text) {
-        if (auto l = label.lock()) l->setText(text);
-    };
+    const auto set = historycard::setText;
     set(referenceNumber, model->referenceNumber());
     set(redeemedTitleLabel, model->redeemedTitle());
     set(redeemedValueLabel, model->redeemedValue());
@@ -85,10 +72,9 @@ void PointsTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
 }
 
 void PointsTableViewCell::clearAllFields() {
-    for (const auto& weak : {referenceNumber, redeemedTitleLabel, redeemedValueLabel, dateTimeTitleLabel,
+    historycard::clearTexts({referenceNumber, redeemedTitleLabel, redeemedValueLabel, dateTimeTitleLabel,
                              dateTimeValueLabel, branchNameTitleLabel, branchNameValueLabel, serviceLabel,
-                             serviceValueLabel})
-        if (auto l = weak.lock()) l->setText(std::string());
+                             serviceValueLabel});
 }
 
 } // namespace vorek

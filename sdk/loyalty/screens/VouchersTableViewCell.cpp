@@ -1,8 +1,8 @@
 #include "sdk/loyalty/screens/VouchersTableViewCell.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
+#include "sdk/loyalty/screens/HistoryCard.hpp"
 #include "sdk/loyalty/screens/VouchersTableViewCellViewModel.hpp"
-#include "sdk/ui_base/ViewExtensions.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::VouchersTableViewCell)
 
@@ -12,11 +12,7 @@ VouchersTableViewCell::VouchersTableViewCell() {
     setFrame(platform::Rect(0, 0, 375, 130));
     selectionStyle = platform::CellSelectionStyle::none;
     auto card = std::make_shared<DesignableView>(platform::Rect(16, 8, 343, 114));
-    auto label = [](platform::View& parent, double x, double y, double w) {
-        auto l = std::make_shared<platform::Label>(platform::Rect(x, y, w, 22));
-        parent.addSubview(l);
-        return l;
-    };
+    const auto label = historycard::addLabel;
     auto number = label(*card, 16, 10, 150);
     number->accessibilityIdentifier = "voucher-number";
     auto badge = std::make_shared<DesignableView>(platform::Rect(170, 8, 157, 26));
@@ -27,9 +23,7 @@ VouchersTableViewCell::VouchersTableViewCell() {
     auto value = label(*card, 140, 44, 187);
     auto createdTitle = label(*card, 16, 72, 120);
     auto created = label(*card, 140, 72, 187);
-    auto spinner = std::make_shared<platform::ActivityIndicatorView>();
-    spinner->setFrame(platform::Rect(160, 45, 24, 24));
-    card->addSubview(spinner);
+    auto spinner = historycard::addSpinner(*card, 160, 45);
     contentView()->addSubview(card);
     baseView = card;
     statusView = badge;
@@ -44,12 +38,7 @@ VouchersTableViewCell::VouchersTableViewCell() {
 
 void VouchersTableViewCell::awakeFromNib() {
     platform::TableViewCell::awakeFromNib();
-    if (auto card = baseView.lock()) {
-        card->layer()->cornerRadius = 30;
-        applyMirtalsShadow(*card);
-    }
-    setClipsToBounds(false);
-    if (auto spinner = activityIndicator.lock()) spinner->setHidesWhenStopped(true);
+    historycard::style(*this, baseView, activityIndicator);
 }
 
 void VouchersTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
@@ -64,9 +53,7 @@ void VouchersTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
     auto badge = statusView.lock();
     if (badge) badge->setHidden(false);
     if (spinner) spinner->stopAnimating();
-    auto set = [](const std::weak_ptr<platform::Label>& label, const std::string& text) {
-        if (auto l = label.lock()) l->setText(text);
-    };
+    const auto set = historycard::setText;
     set(voucherCodeValueLabel, model->voucherId());
     set(statusLabel, model->statusString());
     if (badge) badge->setBackgroundColor(model->statusColor());
@@ -77,9 +64,8 @@ void VouchersTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
 }
 
 void VouchersTableViewCell::clearAllFields() {
-    for (const auto& weak : {voucherCodeValueLabel, statusLabel, voucherValueLabelTitle, voucherValueLabelValue,
-                             createdOnTitleLabel, createdOnValueLabel})
-        if (auto l = weak.lock()) l->setText(std::string());
+    historycard::clearTexts({voucherCodeValueLabel, statusLabel, voucherValueLabelTitle, voucherValueLabelValue,
+                             createdOnTitleLabel, createdOnValueLabel});
     if (auto badge = statusView.lock()) badge->setHidden(true);
 }
 
