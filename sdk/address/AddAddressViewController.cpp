@@ -35,34 +35,29 @@ std::shared_ptr<AddAddressViewModel> AddAddressViewController::viewModel() { ret
 
 void AddAddressViewController::loadView() {
     auto chrome = makeScreenChrome("address-form-back", std::nullopt);
-    auto root = chrome.root;
-    const double width = root->bounds().width();
-    backgroundView = chrome.background;
-    auto header = chrome.header;
-    auto back = chrome.back;
-    auto title = chrome.title;
-    title->accessibilityIdentifier = "address-form-title";
+    const double width = chrome.root->bounds().width();
+    chrome.title->accessibilityIdentifier = "address-form-title";
     auto locate = std::make_shared<platform::Button>(platform::Rect(width - 88, 48, 80, 36));
     locate->setTitle(Localized::getString("use_my_location"));
     locate->accessibilityIdentifier = "address-form-locate";
-    header->addSubview(locate);
+    chrome.header->addSubview(locate);
 
     auto strip = std::make_shared<platform::View>(platform::Rect(0, 96, width, 60));
     strip->accessibilityIdentifier = "address-form-checkout-strip";
-    root->addSubview(strip);
+    chrome.root->addSubview(strip);
 
-    auto table = chrome.addTable("address-form-table", 156);
+    tableView = chrome.addTable("address-form-table", 156);
     auto save = chrome.addBottomButton(Localized::getString("save_address"), "address-form-save", /*whiteTitle=*/false);
-    setView(root);
+    setView(chrome.root);
 
-    headerView = header;
-    labelHeader = title;
-    backButton = back;
-    tableView = table;
+    backgroundView = chrome.background;
+    headerView = chrome.header;
+    labelHeader = chrome.title;
+    backButton = chrome.back;
     saveAddressButton = save;
     checkOutView = strip;
     auto self = sharedAs<AddAddressViewController>();
-    back->addTarget(self, &AddAddressViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    chrome.back->addTarget(self, &AddAddressViewController::backButtonAction, platform::ControlEvent::touchUpInside);
     save->addTarget(self, &AddAddressViewController::saveAddressButtonAction, platform::ControlEvent::touchUpInside);
     locate->addTarget(self, &AddAddressViewController::locateButtonAction, platform::ControlEvent::touchUpInside);
 }

@@ -50,22 +50,17 @@ std::shared_ptr<AddressViewModel> AddressListViewController::viewModel() { retur
 
 void AddressListViewController::loadView() {
     auto chrome = makeScreenChrome("address-list-back", Localized::getString("my_addresses"));
-    auto root = chrome.root;
-    backgroundView = chrome.background;
-    auto header = chrome.header;
-    auto back = chrome.back;
-    auto title = chrome.title;
-    auto table = chrome.addTable("address-list-table");
+    tableView = chrome.addTable("address-list-table");
     auto add = chrome.addBottomButton(Localized::getString("add_address"), "address-list-add");
-    setView(root);
+    setView(chrome.root);
 
-    headerView = header;
-    labelHeader = title;
-    backButton = back;
-    tableView = table;
+    backgroundView = chrome.background;
+    headerView = chrome.header;
+    labelHeader = chrome.title;
+    backButton = chrome.back;
     addAddressButton = add;
     auto self = sharedAs<AddressListViewController>();
-    back->addTarget(self, &AddressListViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    chrome.back->addTarget(self, &AddressListViewController::backButtonAction, platform::ControlEvent::touchUpInside);
     add->addTarget(self, &AddressListViewController::addNewAddressButtonAction, platform::ControlEvent::touchUpInside);
 }
 

@@ -34,21 +34,16 @@ std::shared_ptr<NearbyAddressesViewModel> NearbyAddressViewController::viewModel
 
 void NearbyAddressViewController::loadView() {
     auto chrome = makeScreenChrome("address-chooser-back", Localized::getString("delivery_address"));
-    auto root = chrome.root;
-    backgroundView = chrome.background;
-    auto header = chrome.header;
-    auto back = chrome.back;
-    auto title = chrome.title;
-    auto table = chrome.addTable("address-chooser-table");
+    tableView = chrome.addTable("address-chooser-table");
     auto done = chrome.addBottomButton(Localized::getString("done"), "address-chooser-done");
-    setView(root);
+    setView(chrome.root);
 
-    headerView = header;
-    labelHeader = title;
-    tableView = table;
+    backgroundView = chrome.background;
+    headerView = chrome.header;
+    labelHeader = chrome.title;
     doneButton = done;
     auto self = sharedAs<NearbyAddressViewController>();
-    back->addTarget(self, &NearbyAddressViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    chrome.back->addTarget(self, &NearbyAddressViewController::backButtonAction, platform::ControlEvent::touchUpInside);
     done->addTarget(self, &NearbyAddressViewController::doneButtonAction, platform::ControlEvent::touchUpInside);
 }
 

@@ -41,22 +41,17 @@ std::shared_ptr<SavedCardsViewModel> SavedCardsViewController::viewModel() { ret
 
 void SavedCardsViewController::loadView() {
     auto chrome = makeScreenChrome("saved-cards-back", Localized::getString("saved_cards_title"));
-    auto root = chrome.root;
-    backgroundView = chrome.background;
-    auto header = chrome.header;
-    auto back = chrome.back;
-    auto title = chrome.title;
-    auto table = chrome.addTable("saved-cards-table");
+    tableView = chrome.addTable("saved-cards-table");
     auto add = chrome.addBottomButton(Localized::getString("add_new_card"), "saved-cards-add");
-    setView(root);
+    setView(chrome.root);
 
-    headerView = header;
-    labelHeader = title;
-    backButton = back;
-    tableView = table;
+    backgroundView = chrome.background;
+    headerView = chrome.header;
+    labelHeader = chrome.title;
+    backButton = chrome.back;
     addNewCardButton = add;
     auto self = sharedAs<SavedCardsViewController>();
-    back->addTarget(self, &SavedCardsViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    chrome.back->addTarget(self, &SavedCardsViewController::backButtonAction, platform::ControlEvent::touchUpInside);
     add->addTarget(self, &SavedCardsViewController::addNewCardButtonAction, platform::ControlEvent::touchUpInside);
 }
 
