@@ -11,6 +11,7 @@
 #include "sdk/loyalty/screens/CreateVoucherPopUpViewController.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::CreateVoucherViewController)
@@ -25,32 +26,20 @@ std::shared_ptr<CreateVoucherController> CreateVoucherViewController::controller
 std::shared_ptr<LoyaltyViewModel> CreateVoucherViewController::viewModel() { return controller()->viewModel; }
 
 void CreateVoucherViewController::loadView() {
-    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
-    const double width = root->bounds().width();
-    const double height = root->bounds().height();
-    auto background = std::make_shared<platform::View>(root->bounds());
-    root->addSubview(background);
-    backgroundView = background;
-
-    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, width, 96));
-    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
-    back->setTitle(Localized::getString("back"));
-    back->accessibilityIdentifier = "create-voucher-back";
-    auto title = std::make_shared<platform::Label>(platform::Rect(88, 52, width - 176, 28));
-    header->addSubview(back);
-    header->addSubview(title);
-    root->addSubview(header);
-
-    auto table = std::make_shared<IntrinsicTableView>(platform::Rect(0, 96, width, height - 96),
+    // The shared frame without a bottom button: the table runs to the foot of the screen.
+    auto chrome = makeScreenChrome("create-voucher-back", std::nullopt);
+    const auto bounds = chrome.root->bounds();
+    auto table = std::make_shared<IntrinsicTableView>(platform::Rect(0, 96, bounds.width(), bounds.height() - 96),
                                                       platform::TableViewStyle::plain);
     table->accessibilityIdentifier = "create-voucher-table";
-    root->addSubview(table);
-    setView(root);
+    chrome.root->addSubview(table);
+    setView(chrome.root);
 
-    headerView = header;
-    labelHeader = title;
+    backgroundView = chrome.background;
+    headerView = chrome.header;
+    labelHeader = chrome.title;
     tableView = table;
-    back->addTarget(sharedAs<CreateVoucherViewController>(), &CreateVoucherViewController::backButtonAction,
+    chrome.back->addTarget(sharedAs<CreateVoucherViewController>(), &CreateVoucherViewController::backButtonAction,
                     platform::ControlEvent::touchUpInside);
 }
 
