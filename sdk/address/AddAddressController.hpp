@@ -50,6 +50,7 @@ public:
     std::optional<AddAddressMode> mode;
 
     /// Builds the layout of `controllerType` (none for an edit without an address).
+    using TableBuilder::buildViewModels;
     virtual void buildViewModels(ControllerType controllerType, const std::shared_ptr<AddressList>& addedAddress);
     virtual void getCurrentLocation();
     /// The table's one section, holding the published rows.

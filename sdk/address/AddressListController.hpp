@@ -21,6 +21,7 @@ public:
     AddressAction deleteAddressAction;
 
     /// Replaces the view model's rows with rows for `addressList`.
+    using TableBuilder::buildViewModels;
     virtual void buildViewModels(const AddressViewModel::Addresses& addressList);
     /// The table's one section, without a header.
     virtual std::vector<std::shared_ptr<SectionViewModel>> sections() const;

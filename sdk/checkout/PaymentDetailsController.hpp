@@ -70,7 +70,7 @@ public:
     /// for ValU, the saved card's CVV always.
     virtual void resetSelectedPaymentMethod(const std::shared_ptr<PaymentMethods>& paymentMethod);
     /// Rebuilds every section from the view model and publishes them once.
-    virtual void buildViewModels();
+    void buildViewModels() override;
     virtual SectionModel getPaymentMethodSectionModel();
 
     // ---- Payment-method rows ----

@@ -23,7 +23,7 @@ public:
     /// A header only for `textOnly` sections: the plain header, without a title.
     std::shared_ptr<platform::View> sectionView(const std::shared_ptr<SectionViewModel>& viewModel) override;
     /// Builds the four sections from the current response and publishes them.
-    virtual void buildViewModels();
+    void buildViewModels() override;
     /// "Pay at an outlet" answers only: a line pointing to the store listing; no section shows it.
     virtual std::shared_ptr<TextOnlyCellViewModel> getStoreListingCellVM();
     virtual platform::AttributedString getAttributedTitle();

@@ -50,7 +50,7 @@ public:
     std::function<void()> selectDismissView;
 
     /// Puts the panel into the view (once): a view can adopt subviews only once it is shared.
-    void awakeFromNib();
+    void awakeFromNib() override;
     void layoutSubviews() override { awakeFromNib(); }
     virtual void setupTheme();
     /// A panel from the nib "ChooseCardView", set up and loading the cards.

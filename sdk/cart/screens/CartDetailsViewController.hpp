@@ -28,6 +28,7 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    using BaseViewController::backButtonAction;
     /// Back: dismisses the screen (or pops it).
     virtual void backButtonAction(const std::shared_ptr<platform::Object>& sender);
     /// Placing the order is not offered yet: the button does nothing.
