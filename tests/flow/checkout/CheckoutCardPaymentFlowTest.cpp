@@ -49,7 +49,7 @@ protected:
 
 TEST_F(CheckoutCardPaymentFlowTest, SavedCardChargeCarriesTheChosenBankInstallmentPlan) {
     // This merchant also offers bank installments.
-    auto profile = nlohmann::json::parse(sim().seed().rawJson())["merchantProfiles"]["1tSa6uxz2nRbgY+b+cZGyA=="];
+    auto profile = sim().seed().document().at("merchantProfiles").at("1tSa6uxz2nRbgY+b+cZGyA==");
     profile["paymentMethods"].push_back({{"code", "Installment"}, {"enable", true}, {"id", 8}, {"name", "Installments"}});
     profile["statusCode"] = 200;
     sim().script("/dodeduvo-api/api/merchant/info", {.body = profile.dump()});

@@ -52,9 +52,7 @@ void CardVault::forget(const SeedData& seed) {
 CardVault::~CardVault() = default;
 
 CardVault::CardVault(const SeedData& seed) : impl_(std::make_unique<Impl>()) {
-    auto json = nlohmann::json::parse(seed.rawJson(), nullptr, false);
-    if (!json.is_object()) return;
-    for (const auto& owner : json.value("savedCards", nlohmann::json::array())) {
+    for (const auto& owner : seed.section("savedCards")) {
         auto& list = impl_->cards[{text(owner, "merchantCode"), text(owner, "customerProfileId")}];
         for (const auto& c : owner.value("cards", nlohmann::json::array()))
             list.push_back({text(c, "token"), text(c, "brand"), text(c, "lastFourDigits"),

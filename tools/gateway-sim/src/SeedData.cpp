@@ -23,8 +23,7 @@ std::optional<SeedData> SeedData::load(const std::string& path, std::string* err
     std::stringstream buffer;
     buffer << in.rdbuf();
     SeedData seed;
-    seed.raw_ = buffer.str();
-    auto json = nlohmann::json::parse(seed.raw_, nullptr, false);
+    auto json = nlohmann::json::parse(buffer.str(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         if (error) *error = path + " is not a JSON object";
         return std::nullopt;
@@ -36,7 +35,20 @@ std::optional<SeedData> SeedData::load(const std::string& path, std::string* err
         seed.customers_.push_back({text(c, "customerProfileId"), text(c, "name"), text(c, "email"), text(c, "mobile"),
                                    text(c, "token"), text(c, "merchantCode")});
     }
+    seed.document_ = std::make_shared<const nlohmann::json>(std::move(json));
     return seed;
+}
+
+const nlohmann::json& SeedData::document() const {
+    static const nlohmann::json empty = nlohmann::json::object();
+    return document_ ? *document_ : empty;
+}
+
+const nlohmann::json& SeedData::section(const char* key) const {
+    static const nlohmann::json none;
+    const auto& all = document();
+    auto it = all.find(key);
+    return it != all.end() ? *it : none;
 }
 
 const SeedMerchant* SeedData::merchant(const std::string& merchantCode) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The gateway's seeded accounts, read from a JSON fixture file. Handlers look merchants and
 // customers up here; the fixture grows with the endpoints.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,13 +38,16 @@ public:
     const SeedMerchant* merchant(const std::string& merchantCode) const;
     const SeedCustomer* customerByToken(const std::string& token) const;
 
-    /// The whole fixture text, for handlers that read sections of their own.
-    const std::string& rawJson() const { return raw_; }
+    /// The whole fixture, parsed once when it was loaded, for handlers that read sections of
+    /// their own (an object; empty before a fixture is loaded).
+    const nlohmann::json& document() const;
+    /// The fixture's member `key`; null (no members, no elements) when it has none.
+    const nlohmann::json& section(const char* key) const;
 
 private:
     std::vector<SeedMerchant> merchants_;
     std::vector<SeedCustomer> customers_;
-    std::string raw_;
+    std::shared_ptr<const nlohmann::json> document_;
 };
 
 } // namespace gatewaysim

@@ -58,9 +58,7 @@ struct CardOutcome {
 
 std::optional<CardOutcome> seededOutcome(const SeedData& seed, const std::string& cardNumber) {
     if (cardNumber.empty()) return std::nullopt;
-    auto json = nlohmann::json::parse(seed.rawJson(), nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    for (const auto& entry : json.value("cardOutcomes", nlohmann::json::array())) {
+    for (const auto& entry : seed.section("cardOutcomes")) {
         if (!entry.is_object() || text(entry, "cardNumber") != cardNumber) continue;
         return CardOutcome{text(entry, "outcome"), entry.value("statusCode", 9901), text(entry, "statusDescription")};
     }

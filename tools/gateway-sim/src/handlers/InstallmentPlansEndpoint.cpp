@@ -13,8 +13,9 @@ void registerInstallmentPlans(RouteRegistry& registry) {
         if (auto refusal = checkGatewayHeaders(request, seed)) return *refusal;
         auto code = request.queryValue("accountNumber").value_or("");
         if (!seed.merchant(code)) return gatewayError(404, "Merchant not found");
-        auto plans = nlohmann::json::parse(seed.rawJson(), nullptr, false).value("installmentPlans", nlohmann::json::object());
-        return Reply{200, "application/json", plans.value(code, nlohmann::json::array()).dump()};
+        const auto& plans = seed.section("installmentPlans");
+        auto it = plans.find(code);
+        return Reply{200, "application/json", it != plans.end() ? it->dump() : std::string("[]")};
     });
 }
 

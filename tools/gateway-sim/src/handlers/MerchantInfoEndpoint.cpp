@@ -13,7 +13,7 @@ void registerMerchantInfo(RouteRegistry& registry) {
         if (auto refusal = checkGatewayHeaders(request, seed)) return *refusal;
         auto code = request.queryValue("accountNumber");
         if (!code || code->empty()) return gatewayError(400, "accountNumber is required");
-        auto profiles = nlohmann::json::parse(seed.rawJson(), nullptr, false).value("merchantProfiles", nlohmann::json::object());
+        const auto& profiles = seed.section("merchantProfiles");
         auto it = profiles.find(*code);
         if (!seed.merchant(*code) || it == profiles.end()) return gatewayError(404, "Merchant not found");
         nlohmann::json body = {{"type", "MerchantInfoResponse"},

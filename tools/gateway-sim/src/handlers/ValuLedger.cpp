@@ -25,10 +25,7 @@ Ledger& ledger() {
 } // namespace
 
 std::optional<SeedValuCustomer> seededCustomer(const SeedData& seed, const std::string& customerCode) {
-    auto all = nlohmann::json::parse(seed.rawJson(), nullptr, false);
-    if (!all.is_object()) return std::nullopt;
-    auto section = all.value("valuCustomers", nlohmann::json::array());
-    for (const auto& entry : section) {
+    for (const auto& entry : seed.section("valuCustomers")) {
         if (!entry.is_object() || entry.value("customerCode", "") != customerCode) continue;
         SeedValuCustomer customer{customerCode, entry.value("otp", ""), entry.value("limit", 0.0), {}};
         for (const auto& tenure : entry.value("tenures", nlohmann::json::array()))

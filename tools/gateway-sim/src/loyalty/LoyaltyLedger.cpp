@@ -22,8 +22,7 @@ std::string text(const json& j, const char* key) {
 
 // The loyalty section of the simulator's seed, or the loyalty fixture beside it.
 json loyaltySeed(const SeedData& seed) {
-    auto all = json::parse(seed.rawJson(), nullptr, false);
-    if (all.is_object() && all.contains("loyalty") && all["loyalty"].is_object()) return all["loyalty"];
+    if (const auto& section = seed.section("loyalty"); section.is_object()) return section;
     std::ifstream in(std::string(VOREK_SIM_DATA_DIR) + "/loyalty.json", std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();

@@ -9,8 +9,7 @@
 namespace gatewaysim::charges {
 
 ChargesLedger::ChargesLedger(const SeedData& seed) {
-    auto root = nlohmann::json::parse(seed.rawJson(), nullptr, false);
-    if (!root.is_object()) return;
+    const auto& root = seed.document();
     if (auto it = root.find("coupons"); it != root.end() && it->is_array()) {
         for (const auto& c : *it) {
             SeedCoupon coupon;
