@@ -75,7 +75,7 @@ void evaluateData(const platform::HttpResponse& response, const ApiCompletion& c
     }
     auto status = integerStatusCode(value);
     if (!status || *status == 200) {
-        completion(std::make_shared<const platform::Json>(value), response.data, nullptr);
+        completion(response.value, response.data, nullptr);
         return;
     }
     completion(nullptr, response.data, serverError(response.data));

@@ -71,10 +71,11 @@ void LoyaltyInfo::removeVoucher() {
 template <class T>
 void LoyaltyInfo::fetch(const std::string& url, Completion<T> completion) {
     ApiManager::makeApiCall(url, platform::HttpMethod::Get, platform::Json::object(), APIHeader::getAPIHeader(),
-                            [completion = std::move(completion)](auto, std::optional<std::string> data,
+                            [completion = std::move(completion)](std::shared_ptr<const platform::Json> dictionary,
+                                                                 std::optional<std::string> data,
                                                                  std::shared_ptr<VorekError> error) {
                                 if (error) return completion(std::nullopt, error);
-                                auto decoded = decodeReply<T>(data);
+                                auto decoded = decodeReply<T>(dictionary, data);
                                 if (!decoded) return completion(std::nullopt, decoded.error());
                                 completion(std::move(*decoded), nullptr);
                             });

@@ -46,9 +46,10 @@ void InstallmentPlansInfo::getInstallmentsPlans(PlansCompletion completion) {
     ApiManager::makeApiCall(GetInstallmentParams::urlToGetInstallments(), platform::HttpMethod::Get, platform::Json::object(),
                             APIHeader::getAPIHeader(),
                             [cache, run = RunGeneration::current(), completion = std::move(completion)](
-                                auto, std::optional<std::string> data, auto error) {
+                                std::shared_ptr<const platform::Json> dictionary, std::optional<std::string> data,
+                                auto error) {
                                 if (error) return completion(std::nullopt, error);
-                                auto decoded = decodeReply<Plans>(data);
+                                auto decoded = decodeReply<Plans>(dictionary, data);
                                 if (!decoded) return completion(std::nullopt, decoded.error());
                                 // A reply that outlived its run is handed on but not kept for the next one.
                                 if (run == RunGeneration::current()) cache->setPlansData(*decoded);

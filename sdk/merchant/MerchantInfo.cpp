@@ -59,9 +59,10 @@ std::string MerchantInfo::urlToGetMerchantInfo() {
 void MerchantInfo::getMerchantInfo(MerchantCompletion completion) {
     ApiManager::makeApiCall(urlToGetMerchantInfo(), platform::HttpMethod::Get, platform::Json::object(),
                             APIHeader::getAPIHeader(),
-                            [completion = std::move(completion)](auto, std::optional<std::string> data, auto error) {
+                            [completion = std::move(completion)](std::shared_ptr<const platform::Json> dictionary,
+                                                                 std::optional<std::string> data, auto error) {
                                 if (error) return completion(nullptr, error);
-                                auto decoded = decodeReply<Merchant>(data);
+                                auto decoded = decodeReply<Merchant>(dictionary, data);
                                 if (!decoded) return completion(nullptr, decoded.error());
                                 completion(std::make_shared<Merchant>(std::move(*decoded)), nullptr);
                             });

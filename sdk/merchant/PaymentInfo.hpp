@@ -156,9 +156,11 @@ protected:
                                              std::optional<std::string> data, std::shared_ptr<VorekError> error)>;
     static void post(const std::string& address, std::shared_ptr<const platform::Json> dictionary,
                      std::optional<platform::HttpHeaders> headers, RawCompletion completion);
-    /// Decodes a reply body as `T` with the strict rules; error 102 when absent or undecodable.
+    /// Decodes a reply as `T` with the strict rules, from the client's parsed `dictionary` when it
+    /// has one, from the body otherwise; error 102 when absent or undecodable.
     template <class T>
-    static std::shared_ptr<T> decodeBody(const std::optional<std::string>& data, std::shared_ptr<VorekError>& error);
+    static std::shared_ptr<T> decodeBody(const std::shared_ptr<const platform::Json>& dictionary,
+                                         const std::optional<std::string>& data, std::shared_ptr<VorekError>& error);
 };
 
 } // namespace vorek

@@ -19,8 +19,9 @@ std::shared_ptr<const platform::Json> encodedBody(const Body& body) {
 } // namespace detail
 
 template <class T>
-std::shared_ptr<T> PaymentInfo::decodeBody(const std::optional<std::string>& data, std::shared_ptr<VorekError>& error) {
-    auto decoded = decodeReply<T>(data);
+std::shared_ptr<T> PaymentInfo::decodeBody(const std::shared_ptr<const platform::Json>& dictionary,
+                                           const std::optional<std::string>& data, std::shared_ptr<VorekError>& error) {
+    auto decoded = decodeReply<T>(dictionary, data);
     if (!decoded) {
         error = decoded.error();
         return nullptr;
@@ -32,9 +33,10 @@ template <class Reply, class Body>
 void PaymentInfo::send(const std::string& address, const Body& body, std::optional<platform::HttpHeaders> headers,
                        ReplyCompletion<Reply> completion) {
     post(address, detail::encodedBody(body), std::move(headers),
-         [completion = std::move(completion)](auto, std::optional<std::string> data, std::shared_ptr<VorekError> error) {
+         [completion = std::move(completion)](std::shared_ptr<const platform::Json> dictionary,
+                                              std::optional<std::string> data, std::shared_ptr<VorekError> error) {
              if (error) return completion(nullptr, error);
-             auto reply = decodeBody<Reply>(data, error);
+             auto reply = decodeBody<Reply>(dictionary, data, error);
              completion(reply, error);
          });
 }

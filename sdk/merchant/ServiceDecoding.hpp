@@ -20,15 +20,30 @@ inline std::shared_ptr<VorekError> responseCouldNotBeParsedError() {
     return VorekError::make(rawValue(ErrorCode::responseCouldNotBeParsed), rawValue(ErrorMessages::responseCouldNotBeParsed));
 }
 
+namespace detail {
 template <class T>
-platform::Expected<T, std::shared_ptr<VorekError>> decodeReply(const std::optional<std::string>& data) {
-    if (!data || data->empty()) return platform::unexpected(responseCouldNotBeParsedError());
-    auto decoded = platform::coding::decode<T>(std::string_view(*data));
+platform::Expected<T, std::shared_ptr<VorekError>> decodedOrError(platform::Expected<T, platform::DecodingError> decoded) {
     if (!decoded) {
         platform::Console::print("*** ERROR *** " + decoded.error().message);
         return platform::unexpected(responseCouldNotBeParsedError());
     }
     return std::move(*decoded);
+}
+} // namespace detail
+
+template <class T>
+platform::Expected<T, std::shared_ptr<VorekError>> decodeReply(const std::optional<std::string>& data) {
+    if (!data || data->empty()) return platform::unexpected(responseCouldNotBeParsedError());
+    return detail::decodedOrError(platform::coding::decode<T>(std::string_view(*data)));
+}
+
+/// The same, from the JSON the client already parsed the body into when it hands one over (a
+/// reply is parsed once), from the body otherwise.
+template <class T>
+platform::Expected<T, std::shared_ptr<VorekError>> decodeReply(const std::shared_ptr<const platform::Json>& parsed,
+                                                               const std::optional<std::string>& data) {
+    if (!parsed) return decodeReply<T>(data);
+    return detail::decodedOrError(platform::coding::decode<T>(*parsed));
 }
 
 } // namespace vorek
