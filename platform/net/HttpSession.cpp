@@ -189,34 +189,25 @@ bool mayBeResent(HttpMethod method) {
     return method == HttpMethod::Get || method == HttpMethod::Head || method == HttpMethod::Options;
 }
 
-// "scheme://host:port" of a URL, the unit connections are counted by.
-std::string hostKeyOf(const std::string& url) {
-    CURLU* handle = curl_url();
-    std::string key;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-        for (auto part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
-            char* value = nullptr;
-            curl_url_get(handle, part, &value, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0);
-            key += std::string(value ? value : "") + "|";
-            curl_free(value);
-        }
-    }
-    curl_url_cleanup(handle);
-    return key;
-}
-
-std::optional<NetError> checkURL(const std::string& url) {
+// Why `url` cannot be requested, if it cannot. Otherwise `hostKey` is set from the same parse to
+// its "scheme|host|port|", the unit connections are counted by.
+std::optional<NetError> checkURL(const std::string& url, std::string& hostKey) {
     CURLU* handle = curl_url();
     CURLUcode rc = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0);
     std::optional<NetError> error;
     if (rc != CURLUE_OK) {
         error = NetError{URLErrorDomain, URLError::badURL, std::string("unsupported URL: ") + curl_url_strerror(rc)};
     } else {
-        char* scheme = nullptr;
-        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0);
-        std::string s = scheme ? scheme : "";
-        curl_free(scheme);
-        if (s != "http" && s != "https") error = NetError{URLErrorDomain, URLError::unsupportedURL, "unsupported URL"};
+        hostKey.clear();
+        std::string scheme;
+        for (auto part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* value = nullptr;
+            curl_url_get(handle, part, &value, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0);
+            if (part == CURLUPART_SCHEME && value) scheme = value;
+            hostKey += std::string(value ? value : "") + "|";
+            curl_free(value);
+        }
+        if (scheme != "http" && scheme != "https") error = NetError{URLErrorDomain, URLError::unsupportedURL, "unsupported URL"};
     }
     curl_url_cleanup(handle);
     return error;
@@ -299,7 +290,6 @@ struct HttpSession::Worker {
 
     // Starts the transfer now or puts it in line behind its host's busy connections.
     void admit(std::unique_ptr<Transfer> transfer) {
-        transfer->hostKey = hostKeyOf(transfer->request->url());
         int& inFlight = activePerHost[transfer->hostKey];
         if (inFlight >= HttpSession::maximumConnectionsPerHost) {
             waiting[transfer->hostKey].push_back(std::move(transfer));
@@ -513,7 +503,7 @@ std::shared_ptr<HttpRequest> HttpSession::request(const std::string& url, HttpMe
                                                   std::string("Parameters could not be encoded as JSON: ") + e.what()};
         }
     }
-    if (!request->preparationError_) request->preparationError_ = checkURL(request->url_);
+    if (!request->preparationError_) request->preparationError_ = checkURL(request->url_, request->hostKey_);
     return request;
 }
 
@@ -526,6 +516,7 @@ void HttpSession::start(std::shared_ptr<HttpRequest> request, ResponseValidation
         return;
     }
     auto transfer = std::make_unique<Transfer>();
+    transfer->hostKey = request->hostKey_;
     transfer->request = std::move(request);
     transfer->validation = std::move(validation);
     transfer->parseJSON = parseJSON;
