@@ -12,6 +12,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
@@ -39,6 +40,10 @@ void prepareRun() {
     customer->setCustomerProfileId("cust-777");
     customer->setToken("tok-mona-5d41402abc4b2a76");
     state->customer = customer;
+    // A three-line cart, as a real order has: the charge carries its lines.
+    state->chargeItems = ChargeItems{std::make_shared<ChargeItemsParamsModel>("i1", "Bread", 12.5, 2),
+                                     std::make_shared<ChargeItemsParamsModel>("i2", "Milk", 30.0, 1),
+                                     std::make_shared<ChargeItemsParamsModel>("i3", "Cheese", 55.25, 3)};
     VorekSDKConfigurationManager::shared()->serverAddress = simulator().baseURL();
     VorekSDKConfigurationManager::shared()->currency = "EGP";
 }
