@@ -24,6 +24,18 @@
 //                            field), turn the wheel to CHOICE and close it with Done
 //   gateway-called PATH      check that the gateway was asked for PATH during the run (the
 //                            in-process simulator only; with --url the line is skipped)
+//   gateway-sent PATH FIELD = VALUE
+//                            check that the last request to PATH carried FIELD = VALUE in its
+//                            JSON body (a text, or a number or other value as JSON writes it;
+//                            the in-process simulator only)
+//   callbacks NAME [TYPE] = N
+//                            check that the host callback NAME (with TYPE) was called N times
+//   relaunch [FILE]          the host launches again, from its own screen, with the launch
+//                            description FILE (beside the first one; default: the same one);
+//                            its callbacks print with "launch": 2 (3, ...)
+//   dismiss [after ACTION]   the host closes the library's screens it presented; with `after`,
+//                            right after the customer's ACTION, before any reply lands (a host
+//                            that closes the checkout while a charge is in flight)
 //   show                     print the screen
 //   customer                 print the host's own customer object (name, e-mail, mobile)
 //   quit
@@ -95,14 +107,25 @@ std::string callbackName(const std::string& name) {
     return name;
 }
 
-/// Whether the host callback `name` was called (with a result of `type`, when given).
-bool received(const std::string& name, const std::string& type) {
-    for (const auto& line : callbackLog) {
-        if (line.value("callback", "") != name) continue;
-        if (type.empty() || line.value("type", "") == type) return true;
-    }
-    return false;
+/// The kind a callback line carries: a success result's type, an error's code, a status.
+std::string kindOf(const json& line) {
+    if (line.contains("type")) return line.value("type", "");
+    if (line.contains("status") && !line["status"].is_null()) return line["status"].dump();
+    if (line.contains("error") && line["error"].is_object() && line["error"].contains("errorCode"))
+        return line["error"]["errorCode"].dump();
+    return "";
 }
+
+/// How often the host callback `name` was called (with a result of the kind `type`, when given).
+int timesReceived(const std::string& name, const std::string& type) {
+    int times = 0;
+    for (const auto& line : callbackLog)
+        if (line.value("callback", "") == name && (type.empty() || kindOf(line) == type)) ++times;
+    return times;
+}
+
+/// Whether the host callback `name` was called (with a result of `type`, when given).
+bool received(const std::string& name, const std::string& type) { return timesReceived(name, type) > 0; }
 
 json errorJson(const std::shared_ptr<vorek::VorekError>& error) {
     if (!error) return nullptr;
@@ -116,9 +139,10 @@ json errorJson(const std::shared_ptr<vorek::VorekError>& error) {
     return j;
 }
 
-void reportCallback(const std::string& name, json payload) {
+void reportCallback(const std::string& name, json payload, int launch = 1) {
     ++callbackCounts[name];
     json line = {{"callback", name}};
+    if (launch > 1) line["launch"] = launch;
     for (auto& [k, v] : payload.items()) line[k] = v;
     callbackLog.push_back(line);
     printLine(line);
@@ -282,9 +306,18 @@ bool pick(const platform::inspect::Driver& driver, const std::string& row, const
     return platform::inspect::tap("Done");
 }
 
+bool gatewaySent(const std::string& rest);
+bool launch(const json& d, int number, const std::string& url, const std::shared_ptr<platform::ViewController>& host,
+            std::shared_ptr<vorek::VorekLaunchModel>& model);
+
 class Customer {
 public:
     std::string lastScreen;
+    /// The host's own screen, the gateway and the first launch description, for relaunches.
+    std::shared_ptr<platform::ViewController> host;
+    std::string url;
+    std::string launchPath;
+    int launches = 1;
 
     void showIfChanged() {
         auto screen = platform::inspect::render();
@@ -296,6 +329,41 @@ public:
         std::printf("--- screen ---\n%s", screen.c_str());
         if (!screen.empty() && screen.back() != '\n') std::printf("\n");
         std::fflush(stdout);
+    }
+
+    /// The host launches again with the description `file` (beside the first; default: the same).
+    bool relaunch(const std::string& file) {
+        std::filesystem::path path = launchPath;
+        if (!file.empty()) path = path.parent_path() / file;
+        auto description = readJsonFile(path.string());
+        if (!description || !description->is_object()) {
+            std::printf("! cannot read the launch description %s\n", path.string().c_str());
+            return false;
+        }
+        std::shared_ptr<vorek::VorekLaunchModel> model;
+        if (!launch(*description, ++launches, url, host, model)) return false;
+        settle();
+        return true;
+    }
+
+    /// The host closes what it presented; with "after ACTION", right after the customer's action,
+    /// before anything queued (a reply) lands.
+    bool dismiss(const std::string& rest) {
+        const std::string after = "after ";
+        if (!rest.empty() && rest.rfind(after, 0) != 0) return false;
+        if (!rest.empty()) {
+            platform::inspect::Driver hurried;
+            hurried.settle = [] {};
+            hurried.print = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
+            if (!hurried.perform(rest.substr(after.size()))) return false;
+        }
+        if (!host->presentedViewController()) {
+            std::printf("! the host presents nothing to dismiss\n");
+            return false;
+        }
+        host->dismiss(true);
+        settle();
+        return true;
     }
 
     /// Carries out one action; false when the action failed (the run then ends with an error).
@@ -349,6 +417,21 @@ public:
                         return true;
                 return false;
             }
+            if (verb == "gateway-sent") return gatewaySent(rest);
+            if (verb == "callbacks") {
+                auto eq = rest.find(" = ");
+                if (eq == std::string::npos) return false;
+                auto what = platform::inspect::Driver::trim(rest.substr(0, eq));
+                auto space = what.find(' ');
+                const std::string name = callbackName(what.substr(0, space));
+                const std::string type = space == std::string::npos ? "" : platform::inspect::Driver::trim(what.substr(space + 1));
+                const int times = timesReceived(name, type);
+                if (std::to_string(times) == platform::inspect::Driver::trim(rest.substr(eq + 3))) return true;
+                std::printf("! %s was called %d times\n", what.c_str(), times);
+                return false;
+            }
+            if (verb == "relaunch") return relaunch(rest);
+            if (verb == "dismiss") return dismiss(rest);
             if (verb != "customer") return std::nullopt;
             auto customer = model ? model->customer() : nullptr;
             json j = {{"host", "customer"}};
@@ -366,6 +449,31 @@ public:
         return ok;
     }
 };
+
+/// Whether the last request to PATH carried FIELD = VALUE in its JSON body ("PATH FIELD = VALUE").
+bool gatewaySent(const std::string& rest) {
+    if (!simulated) return true;
+    auto eq = rest.find(" = ");
+    auto space = rest.find(' ');
+    if (eq == std::string::npos || space >= eq) return false;
+    std::string path = rest.substr(0, space);
+    if (path.empty() || path[0] != '/') path = "/" + path;
+    const std::string field = platform::inspect::Driver::trim(rest.substr(space, eq - space));
+    const std::string value = rest.substr(eq + 3);
+    std::optional<json> body;
+    for (const auto& request : simulated->recordedRequests())
+        if (request.path == path) body = json::parse(request.body, nullptr, false);
+    if (!body) {
+        std::printf("! the gateway was not asked for %s\n", path.c_str());
+        return false;
+    }
+    auto it = body->is_object() ? body->find(field) : body->end();
+    if (body->is_object() && it != body->end() && (it->is_string() ? it->get<std::string>() : it->dump()) == value)
+        return true;
+    std::printf("! %s was sent with %s = %s\n", path.c_str(), field.c_str(),
+                body->is_object() && it != body->end() ? it->dump().c_str() : "(none)");
+    return false;
+}
 
 /// Reads lines from stdin while the run loop keeps turning.
 bool readLineWhilePumping(std::string& pending, std::string& line) {
@@ -429,9 +537,7 @@ bool printSummary(const std::string& title, const std::string& currency, const s
         auto name = line.value("callback", "");
         if (!kinds.count(name)) order.push_back(name);
         auto& list = kinds[name];
-        if (line.contains("type")) list.push_back(line.value("type", ""));
-        else if (line.contains("status") && !line["status"].is_null()) list.push_back(line["status"].dump());
-        else if (line.contains("error") && line["error"].is_object()) list.push_back(text(line["error"], "errorCode"));
+        if (auto kind = kindOf(line); !kind.empty()) list.push_back(kind);
     }
     std::string callbacks;
     for (const auto& name : order) {
@@ -458,9 +564,9 @@ bool printSummary(const std::string& title, const std::string& currency, const s
         const std::string want = expected->callback + (expected->type.empty() ? "" : " " + expected->type);
         ok = received(expected->callback, expected->type);
         std::string detail;
-        if (ok && expected->callback == "errorBlock") {
+        if (ok && (expected->callback == "errorBlock" || expected->callback == "onPreCompletionHandler")) {
             for (const auto& line : callbackLog)
-                if (line.value("callback", "") == "errorBlock" && line["error"].is_object())
+                if (line.value("callback", "") == expected->callback && line["error"].is_object())
                     detail = ": " + text(line["error"], "message") + " (code " + text(line["error"], "errorCode") +
                              (line["error"].contains("networkError") ? ", " + text(line["error"], "networkError") : "") + ")";
         } else if (ok && expected->type == "PaymentChargeResponse" && charge) {
@@ -474,6 +580,83 @@ bool printSummary(const std::string& title, const std::string& currency, const s
     }
     std::fflush(stdout);
     return ok;
+}
+
+/// Launches a run as the description `d` says, from the host's screen `host`; its callbacks print
+/// with the launch's `number`. False (with a message) when the description is unusable.
+bool launch(const json& d, int number, const std::string& url, const std::shared_ptr<platform::ViewController>& host,
+            std::shared_ptr<vorek::VorekLaunchModel>& model) {
+    // The launch model, in the library's own serialised form.
+    model = nullptr;
+    if (d.contains("launchModel") && !d["launchModel"].is_null()) {
+        auto decoded = platform::coding::decode<vorek::VorekLaunchModel>(d["launchModel"]);
+        if (!decoded) {
+            std::fprintf(stderr, "host-app: bad launchModel: %s\n", decoded.error().message.c_str());
+            return false;
+        }
+        model = std::make_shared<vorek::VorekLaunchModel>(*decoded);
+    }
+    auto text = [&](const char* key, const char* fallback) {
+        return d.contains(key) && d[key].is_string() ? d[key].get<std::string>() : std::string(fallback);
+    };
+    vorek::LaunchParameters parameters{
+        .on = host,
+        .isAnimating = true,
+        .isMock = d.value("isMock", false),
+        .launchModel = model,
+        .baseURL = url,
+        .appLanguage = text("language", "EN"),
+        .currency = text("currency", "EGP"),
+        .themeStyle = themeFrom(d.value("theme", json(nullptr))),
+        .enable3Ds = d.value("enable3Ds", false),
+        .completionBlock =
+            [number](std::optional<vorek::VorekSDKStatusCode> status) {
+                reportCallback("completionBlock", {{"status", status ? json(vorek::rawValue(*status)) : json(nullptr)}},
+                               number);
+            },
+        .onPreCompletionHandler =
+            [number](std::shared_ptr<vorek::VorekError> error) {
+                reportCallback("onPreCompletionHandler", {{"error", errorJson(error)}}, number);
+            },
+        .errorBlock =
+            [gateway = url, number](std::shared_ptr<vorek::VorekError> error) {
+                reportCallback("errorBlock", {{"error", errorJson(error)}}, number);
+                // A gateway that does not answer is the host's setting to fix, not the customer's.
+                if (error && error->networkError() && !simulated)
+                    std::fprintf(stderr, "host-app: the gateway at %s did not answer: %s (%s)\n", gateway.c_str(),
+                                 vorek::description(*error->networkError()).c_str(),
+                                 error->message().value_or("no message").c_str());
+            },
+        .onSuccessHandler = [number](const std::any& value) {
+            reportCallback("onSuccessHandler", successJson(value), number);
+        }};
+
+    const std::string operation = text("operation", "launchAnonymousSDK");
+    auto helper = vorek::FrameworkHelper::shared();
+    if (operation == "launchAnonymousSDK") {
+        helper->launchAnonymousSDK(parameters);
+    } else if (operation == "launchAVL") {
+        helper->launchAVL(parameters);
+    } else if (operation == "showController") {
+        // The mode by its case name (or its raw value).
+        static const char* const names[] = {"addCard",     "choosePaymentMethod", "addressManager", "listAddresses",
+                                            "addAddress",  "savedCards",          "cartDetails",    "addressShipping",
+                                            "myPoints",    "createVoucher",       "selectAddress"};
+        std::optional<vorek::SDKMode> mode;
+        std::size_t index = 0;
+        for (auto m : vorek::EnumCases<vorek::SDKMode>::all) {
+            if (text("mode", "") == names[index++] || text("mode", "") == vorek::rawValue(m)) mode = m;
+        }
+        if (!mode) {
+            std::fprintf(stderr, "host-app: unknown mode \"%s\"\n", text("mode", "").c_str());
+            return false;
+        }
+        helper->showController(*mode, parameters);
+    } else {
+        std::fprintf(stderr, "host-app: unknown operation \"%s\"\n", operation.c_str());
+        return false;
+    }
+    return true;
 }
 
 int usage(const char* argv0) {
@@ -523,17 +706,6 @@ int main(int argc, char** argv) {
     }
     printLine({{"host", "gateway"}, {"url", *url}, {"simulator", simulator != nullptr}});
 
-    // The launch model, in the library's own serialised form.
-    std::shared_ptr<vorek::VorekLaunchModel> model;
-    if (d.contains("launchModel") && !d["launchModel"].is_null()) {
-        auto decoded = platform::coding::decode<vorek::VorekLaunchModel>(d["launchModel"]);
-        if (!decoded) {
-            std::fprintf(stderr, "host-app: bad launchModel: %s\n", decoded.error().message.c_str());
-            return 1;
-        }
-        model = std::make_shared<vorek::VorekLaunchModel>(*decoded);
-    }
-
     auto window = std::make_shared<platform::Window>();
     auto host = std::make_shared<HostViewController>();
     window->setRootViewController(host);
@@ -541,64 +713,17 @@ int main(int argc, char** argv) {
 
     vorek::VorekSDKConfigurationManager::shared()->loadConfigurations(*url);
 
+    std::shared_ptr<vorek::VorekLaunchModel> model;
+    if (!launch(d, 1, *url, host, model)) return 1;
+    settle();
     auto text = [&](const char* key, const char* fallback) {
         return d.contains(key) && d[key].is_string() ? d[key].get<std::string>() : std::string(fallback);
     };
-    vorek::LaunchParameters parameters{
-        .on = host,
-        .isAnimating = true,
-        .isMock = d.value("isMock", false),
-        .launchModel = model,
-        .baseURL = *url,
-        .appLanguage = text("language", "EN"),
-        .currency = text("currency", "EGP"),
-        .themeStyle = themeFrom(d.value("theme", json(nullptr))),
-        .enable3Ds = d.value("enable3Ds", false),
-        .completionBlock =
-            [](std::optional<vorek::VorekSDKStatusCode> status) {
-                reportCallback("completionBlock", {{"status", status ? json(vorek::rawValue(*status)) : json(nullptr)}});
-            },
-        .onPreCompletionHandler =
-            [](std::shared_ptr<vorek::VorekError> error) { reportCallback("onPreCompletionHandler", {{"error", errorJson(error)}}); },
-        .errorBlock =
-            [gateway = *url](std::shared_ptr<vorek::VorekError> error) {
-                reportCallback("errorBlock", {{"error", errorJson(error)}});
-                // A gateway that does not answer is the host's setting to fix, not the customer's.
-                if (error && error->networkError() && !simulated)
-                    std::fprintf(stderr, "host-app: the gateway at %s did not answer: %s (%s)\n", gateway.c_str(),
-                                 vorek::description(*error->networkError()).c_str(),
-                                 error->message().value_or("no message").c_str());
-            },
-        .onSuccessHandler = [](const std::any& value) { reportCallback("onSuccessHandler", successJson(value)); }};
-
-    const std::string operation = text("operation", "launchAnonymousSDK");
-    auto helper = vorek::FrameworkHelper::shared();
-    if (operation == "launchAnonymousSDK") {
-        helper->launchAnonymousSDK(parameters);
-    } else if (operation == "launchAVL") {
-        helper->launchAVL(parameters);
-    } else if (operation == "showController") {
-        // The mode by its case name (or its raw value).
-        static const char* const names[] = {"addCard",     "choosePaymentMethod", "addressManager", "listAddresses",
-                                            "addAddress",  "savedCards",          "cartDetails",    "addressShipping",
-                                            "myPoints",    "createVoucher",       "selectAddress"};
-        std::optional<vorek::SDKMode> mode;
-        std::size_t index = 0;
-        for (auto m : vorek::EnumCases<vorek::SDKMode>::all) {
-            if (text("mode", "") == names[index++] || text("mode", "") == vorek::rawValue(m)) mode = m;
-        }
-        if (!mode) {
-            std::fprintf(stderr, "host-app: unknown mode \"%s\"\n", text("mode", "").c_str());
-            return 1;
-        }
-        helper->showController(*mode, parameters);
-    } else {
-        std::fprintf(stderr, "host-app: unknown operation \"%s\"\n", operation.c_str());
-        return 1;
-    }
-    settle();
 
     Customer customer;
+    customer.host = host;
+    customer.url = *url;
+    customer.launchPath = launchPath;
     customer.showIfChanged();
     bool quit = false;
     int exitCode = 0;
@@ -618,7 +743,7 @@ int main(int argc, char** argv) {
             }
         }
     } else {
-        if (::isatty(0)) std::printf("(actions: tap TEXT | type FIELD = TEXT | select TEXT | item TEXT | touch TEXT | pick ROW = CHOICE | wait TEXT | wait-callback NAME | show | customer | quit)\n");
+        if (::isatty(0)) std::printf("(actions: tap TEXT | type FIELD = TEXT | select TEXT | item TEXT | touch TEXT | pick ROW = CHOICE | wait TEXT | wait-callback NAME | relaunch [FILE] | dismiss [after ACTION] | show | customer | quit)\n");
         std::string pending, line;
         while (!quit && readLineWhilePumping(pending, line)) customer.act(line, model, quit);
     }

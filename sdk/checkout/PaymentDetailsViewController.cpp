@@ -22,6 +22,8 @@
 #include "sdk/shipping/ShippingInfo.hpp"
 #include "platform/foundation/MainQueue.hpp"
 
+#include <utility>
+
 PLATFORM_REGISTER_CLASS(vorek::PaymentDetailsViewController)
 
 namespace vorek {
@@ -229,13 +231,26 @@ void PaymentDetailsViewController::bindViewModelBoxes() {
 void PaymentDetailsViewController::bindResultStreams() {
     auto model = viewModel();
     auto weak = weakAs<PaymentDetailsViewController>();
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
-        showToastWithMessage(failure ? failure->message().value_or("") : std::string());
+    model->isOnScreen = [weak] {
+        auto self = weak.lock();
+        return self && self->isOnScreen();
+    };
+    // Each charge answer is taken from the view model here; when the screen no longer shows,
+    // nothing more is shown for it, and an answer not yet given to the host goes to it as it is.
+    auto taken = [weak]() -> std::shared_ptr<PaymentDetailsViewController> {
+        auto self = weak.lock();
+        if (!self) return nullptr;
+        self->viewModel()->chargeAnswerTaken();
+        return self->isOnScreen() ? self : nullptr;
+    };
+    model->error.observeOnMain([taken](const std::shared_ptr<VorekError>& failure) {
+        if (taken()) showToastWithMessage(failure ? failure->message().value_or("") : std::string());
         HostStreams::error().onNext(failure);
     }) | disposeBag;
-    model->payByRefNumberResponse.observeOnMain([weak](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payByRefNumberResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+        auto self = taken();
         HostStreams::success().onNext(std::any(response));
-        if (auto self = weak.lock()) self->showPayByReferenceNumberResponse(response);
+        if (self) self->showPayByReferenceNumberResponse(response);
     }) | disposeBag;
     model->promoCodeResponse.observeOnMain([weak](const PromoCodeResponseModel& response) {
         if (auto self = weak.lock()) self->couponValidated(response);
@@ -243,20 +258,29 @@ void PaymentDetailsViewController::bindResultStreams() {
     model->selectedCardObserver.observeOnMain([weak](const SavedCard& card) {
         if (auto self = weak.lock()) self->savedCardChosen(card);
     }) | disposeBag;
-    model->payBySelectedCardResponse.observeOnMain([weak](const std::shared_ptr<PaymentChargeResponse>& response) {
-        if (auto self = weak.lock()) self->handlePayBySelectedCardResponse(response);
+    model->payBySelectedCardResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+        if (auto self = taken()) self->handlePayBySelectedCardResponse(response);
+        else HostStreams::success().onNext(std::any(response));
     }) | disposeBag;
-    model->payByR2PResponse.observeOnMain([](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payByR2PResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+        taken();
         HostStreams::success().onNext(std::any(response));
     }) | disposeBag;
-    model->payUsingQRCodeResponse.observeOnMain([weak](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payUsingQRCodeResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+        auto self = taken();
         HostStreams::success().onNext(std::any(response));
-        if (auto self = weak.lock()) self->showQRCodeScreen(response);
+        if (self) self->showQRCodeScreen(response);
     }) | disposeBag;
-    model->payByValUResponse.observeOnMain([weak](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payByValUResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+        auto self = taken();
         HostStreams::success().onNext(std::any(response));
-        if (auto self = weak.lock()) self->showReceiptScreen(response);
+        if (self) self->showReceiptScreen(response);
     }) | disposeBag;
+}
+
+bool PaymentDetailsViewController::isOnScreen() const {
+    auto root = viewIfLoaded();
+    return root && root->window();
 }
 
 void PaymentDetailsViewController::bindBuilderCallbacks() {
@@ -602,28 +626,51 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     });
     // A new step: its first result counts, whatever the panel reports afterwards.
     threeDSAnswered_ = false;
+    unfinished3DS_ = response;
     auto weak = weakAs<PaymentDetailsViewController>();
     panel->loadWebView({.url = address,
-                        .error = [](std::shared_ptr<VorekError> failure) {
+                        .error = [weak](std::shared_ptr<VorekError> failure) {
+                            if (auto self = weak.lock()) self->unfinished3DS_ = nullptr;
                             showToastWithMessage(failure ? failure->message() : std::nullopt);
                         },
                         .success = [weak](PaymentChargeResponse result) {
                             if (auto self = weak.lock()) self->threeDSResult(result);
                         },
-                        .userDidCancel = [] {}});
+                        .userDidCancel = [weak] {
+                            if (auto self = weak.lock()) self->unfinished3DS_ = nullptr;
+                        }});
+}
+
+void PaymentDetailsViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    // Closed by the host in the middle of a 3-D Secure step: the customer cannot finish it, and
+    // the host gets the charge's answer as the gateway gave it (its next action still open).
+    if (isOnScreen() || !unfinished3DS_) return;
+    threeDSAnswered_ = true;
+    auto response = std::exchange(unfinished3DS_, nullptr);
+    HostStreams::success().onNext(std::any(response));
 }
 
 void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& result) {
     if (threeDSAnswered_) return;
     threeDSAnswered_ = true;
+    auto charge = std::exchange(unfinished3DS_, nullptr);
+    // The return page's result must be this order's: a result for another order is no payment of it.
+    auto merchant = SDKInitializeModel::shared()->merchant;
+    auto order = merchant ? merchant->merchantRefNum() : std::nullopt;
+    const bool paid = result.statusCode == 200 && order && result.merchantRefNumber == order;
+    if (!isOnScreen()) {
+        // The host closed the checkout as the step ended: it gets the step's payment, or else the
+        // charge's own answer, and nothing more is shown.
+        auto outcome = paid ? std::make_shared<PaymentChargeResponse>(result) : charge;
+        if (outcome) HostStreams::success().onNext(std::any(outcome));
+        return;
+    }
     if (result.statusCode != 200) {
         showToastWithMessage(result.statusDescription);
         return;
     }
-    // The return page's result must be this order's: a result for another order is no payment of it.
-    auto merchant = SDKInitializeModel::shared()->merchant;
-    auto order = merchant ? merchant->merchantRefNum() : std::nullopt;
-    if (!order || result.merchantRefNumber != order) {
+    if (!paid) {
         showToastWithMessage(Localized::getString("payment_failed"));
         return;
     }

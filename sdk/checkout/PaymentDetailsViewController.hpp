@@ -50,6 +50,9 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    /// Whether the screen is still in a window (the host or the run's end has not closed it).
+    bool isOnScreen() const;
+    void viewDidDisappear(bool animated) override;
 
     virtual void setUpScreenView();
     virtual void registerCells();
@@ -107,6 +110,8 @@ private:
     std::shared_ptr<SectionTableSource> source_;
     /// Set by the first 3-D Secure result of a charge; later reports of the same step are ignored.
     bool threeDSAnswered_ = false;
+    /// The charge answer whose 3-D Secure step shows and has not ended yet.
+    std::shared_ptr<PaymentChargeResponse> unfinished3DS_;
     platform::DisposeBag disposeBag;
 };
 

@@ -16,6 +16,8 @@
 #include "sdk/merchant/PaymentInfo.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
+#include "platform/foundation/MainQueue.hpp"
 
 #include <cassert>
 
@@ -338,15 +340,37 @@ PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyalty
                                                          std::shared_ptr<VorekError> failure) {
         self->chargeInFlight_ = false;
         self->isLoading.setValue(false);
-        if (failure) {
-            self->error.onNext(failure);
+        // The charge changed the balances: the next read fetches the profile again.
+        if (!failure && response && dropsLoyaltyProfile) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
+        // The host closed the checkout while the charge was answered: the answer is still theirs.
+        if (self->isOnScreen && !self->isOnScreen()) {
+            reportToHost(response, failure);
             return;
         }
-        if (!response) return;
-        stream.onNext(response);
-        // The charge changed the balances: the next read fetches the profile again.
-        if (dropsLoyaltyProfile) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
+        if (failure) self->error.onNext(failure);
+        else if (response) stream.onNext(response);
+        else return;
+        self->awaitScreen(response, failure);
     };
+}
+
+void PaymentDetailsViewModel::reportToHost(const std::shared_ptr<PaymentChargeResponse>& response,
+                                           const std::shared_ptr<VorekError>& failure) {
+    if (failure) HostStreams::error().onNext(failure);
+    else if (response) HostStreams::success().onNext(std::any(response));
+}
+
+void PaymentDetailsViewModel::awaitScreen(const std::shared_ptr<PaymentChargeResponse>& response,
+                                          const std::shared_ptr<VorekError>& failure) {
+    if (!isOnScreen) return;
+    chargeAnswerAwaited_ = true;
+    // Queued behind the streams' deliveries: by the time it runs, a screen that still exists has
+    // taken the answer; one that went in between has not, and the host gets it here.
+    platform::MainQueue::shared().async([self = self(), response, failure] {
+        if (!self->chargeAnswerAwaited_) return;
+        self->chargeAnswerAwaited_ = false;
+        reportToHost(response, failure);
+    });
 }
 
 void PaymentDetailsViewModel::payUsingReferenceNumber() {

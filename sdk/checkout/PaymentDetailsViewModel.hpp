@@ -173,6 +173,13 @@ public:
     /// Whether a charge started here is waiting for its answer.
     bool isChargeInFlight() const { return chargeInFlight_; }
 
+    /// Whether the screen of this checkout still shows; its screen sets it. A charge answered while
+    /// it says no goes to the host as it is, once: the answer on the host's success stream, a
+    /// failure on its error stream. Unset, every answer goes to this view model's streams.
+    std::function<bool()> isOnScreen;
+    /// The screen took the answer of the last charge from this view model's streams.
+    void chargeAnswerTaken() { chargeAnswerAwaited_ = false; }
+
     // ---- Couriers, address and points ----
     /// The first courier found for `address`; `completion` runs once when the search answers
     /// with a list, never on a failure.
@@ -207,7 +214,15 @@ private:
     void findCouriers(const std::shared_ptr<AddressList>& address, bool forPickup,
                       std::function<void(CourierList)> onList);
 
+    /// Sends a charge's answer to the host directly (no screen goes on with it).
+    static void reportToHost(const std::shared_ptr<PaymentChargeResponse>& response,
+                             const std::shared_ptr<VorekError>& failure);
+    /// After a charge's answer went to the streams: should the screen be gone before it arrives
+    /// there, the host gets it instead.
+    void awaitScreen(const std::shared_ptr<PaymentChargeResponse>& response, const std::shared_ptr<VorekError>& failure);
+
     bool chargeInFlight_ = false;
+    bool chargeAnswerAwaited_ = false;
     platform::DisposeBag disposable;
 };
 

@@ -91,8 +91,20 @@ void PaymentReceiptViewController::backButtonAction(const std::shared_ptr<platfo
     doneButtonAction(sender);
 }
 
-void PaymentReceiptViewController::doneButtonAction(const std::shared_ptr<platform::Object>&) {
+void PaymentReceiptViewController::reportToHost() {
+    if (reported_) return;
+    reported_ = true;
     if (const auto& response = viewModel()->paymentChargeResponse) HostStreams::success().onNext(std::any(response));
+}
+
+void PaymentReceiptViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    auto root = viewIfLoaded();
+    if (!root || !root->window()) reportToHost();
+}
+
+void PaymentReceiptViewController::doneButtonAction(const std::shared_ptr<platform::Object>&) {
+    reportToHost();
     auto loyalty = LoyaltyInfo::shared();
     loyalty->setLoyaltyPointsMonetary(std::nullopt);
     loyalty->setLoyaltyPoints(std::nullopt);

@@ -28,6 +28,8 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    /// Closed by the host before the customer left it: the host still gets the charge, once.
+    void viewDidDisappear(bool animated) override;
 
     virtual void registerCells();
     virtual void setupBindings();
@@ -38,10 +40,13 @@ public:
 
 private:
     void setupTheme();
+    /// Sends the response to the host unless it went already.
+    void reportToHost();
 
     std::shared_ptr<PaymentReceiptController> controller_;
     std::shared_ptr<SectionTableSource> source_;
     platform::DisposeBag disposeBag_;
+    bool reported_ = false;
 };
 
 } // namespace vorek

@@ -88,25 +88,39 @@ enum class PaymentURLs { return3DURL };
 VOREK_RAW_ENUM(PaymentURLs, std::string, PaymentURLs::return3DURL)
 VOREK_RAW_ENUM_CODING(PaymentURLs)
 
-/// Status codes given to the host.
-enum class VorekSDKStatusCode { success, userDidCancel, sdkNotIntitalized, paramterMissing, contollerNotFound };
+/// Status codes given to the host. `launchRefused`: a launch made while a screen of an earlier one
+/// still shows changes nothing; `invalidParameter`: launch data the library cannot send as shown.
+enum class VorekSDKStatusCode {
+    success,
+    userDidCancel,
+    sdkNotIntitalized,
+    paramterMissing,
+    contollerNotFound,
+    launchRefused,
+    invalidParameter
+};
 VOREK_RAW_ENUM(VorekSDKStatusCode, int, VorekSDKStatusCode::success, VorekSDKStatusCode::userDidCancel,
                VorekSDKStatusCode::sdkNotIntitalized, VorekSDKStatusCode::paramterMissing,
-               VorekSDKStatusCode::contollerNotFound)
+               VorekSDKStatusCode::contollerNotFound, VorekSDKStatusCode::launchRefused,
+               VorekSDKStatusCode::invalidParameter)
 
-/// The English texts that go with the status codes.
+/// The English texts that go with the status codes. The last two are also keys of the string
+/// table: the host gets them in the customer's language.
 enum class VorekSDKStatusCodeMessages {
     userDidCancel,
     controllerNotFound,
     customerMobileMissing,
     customerPasswordMissing,
     merchantCodeMissing,
-    tokenMissing
+    tokenMissing,
+    launchRefused,
+    scheduledTimeInvalid
 };
 VOREK_RAW_ENUM(VorekSDKStatusCodeMessages, std::string, VorekSDKStatusCodeMessages::userDidCancel,
                VorekSDKStatusCodeMessages::controllerNotFound, VorekSDKStatusCodeMessages::customerMobileMissing,
                VorekSDKStatusCodeMessages::customerPasswordMissing, VorekSDKStatusCodeMessages::merchantCodeMissing,
-               VorekSDKStatusCodeMessages::tokenMissing)
+               VorekSDKStatusCodeMessages::tokenMissing, VorekSDKStatusCodeMessages::launchRefused,
+               VorekSDKStatusCodeMessages::scheduledTimeInvalid)
 
 /// The screen the mode launcher opens.
 enum class SDKMode {

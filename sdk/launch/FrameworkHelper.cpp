@@ -6,9 +6,11 @@
 #include "sdk/address/NearbyAddressViewController.hpp"
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
 #include "sdk/card_manager/screens/SavedCardsViewController.hpp"
+#include "sdk/card_requests/ChargeRequestSupport.hpp"
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
+#include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -27,6 +29,17 @@ std::shared_ptr<VorekError> controllerNotFound() {
 
 std::shared_ptr<VorekError> parameterMissing(VorekSDKStatusCodeMessages message) {
     return VorekError::make(rawValue(VorekSDKStatusCode::paramterMissing), rawValue(message));
+}
+
+/// A refusal in the customer's language (its English text is the string table's key).
+std::shared_ptr<VorekError> refusalError(VorekSDKStatusCode code, VorekSDKStatusCodeMessages message) {
+    return VorekError::make(rawValue(code), Localized::getString(rawValue(message)));
+}
+
+/// Whether `screen` is still in a window: presented, and not dismissed since.
+bool isShowing(const std::shared_ptr<platform::ViewController>& screen) {
+    auto view = screen ? screen->viewIfLoaded() : nullptr;
+    return view && view->window();
 }
 
 /// The launch values the mode launcher's account check reads, straight from the launch model.
@@ -86,6 +99,7 @@ std::shared_ptr<FrameworkHelper> FrameworkHelper::shared() {
             if (auto helper = weak.lock()) {
                 helper->disposeBag_.disposeAll();
                 helper->baseController_.reset();
+                helper->runScreen_.reset();
             }
         });
         return created;
@@ -95,6 +109,33 @@ std::shared_ptr<FrameworkHelper> FrameworkHelper::shared() {
 
 FrameworkHelper::HostCallbacks FrameworkHelper::callbacksOf(const LaunchParameters& p) {
     return {p.completionBlock, p.onPreCompletionHandler, p.errorBlock, p.onSuccessHandler};
+}
+
+std::shared_ptr<VorekError> FrameworkHelper::refusal(const LaunchParameters& p) const {
+    // A second launch would replace the run state under the open screens: the order, the cart
+    // and the callbacks a charge already sent reports to.
+    if (isShowing(runScreen_.lock()))
+        return refusalError(VorekSDKStatusCode::launchRefused, VorekSDKStatusCodeMessages::launchRefused);
+    // A time the charge cannot write (milliseconds passed as seconds reach a five-digit year)
+    // would be shown on the checkout and sent as nothing.
+    auto time = p.launchModel ? p.launchModel->scheduledTime() : std::nullopt;
+    if (time && ChargeRequestSupport::scheduledTimeText(time->timeIntervalSince1970).empty())
+        return refusalError(VorekSDKStatusCode::invalidParameter, VorekSDKStatusCodeMessages::scheduledTimeInvalid);
+    return nullptr;
+}
+
+bool FrameworkHelper::refused(const LaunchParameters& p) const {
+    auto reason = refusal(p);
+    if (!reason) return false;
+    call(p.onPreCompletionHandler, reason);
+    return true;
+}
+
+void FrameworkHelper::presentRunScreen(const std::shared_ptr<platform::ViewController>& on,
+                                       const std::shared_ptr<platform::ViewController>& screen) {
+    if (!on) return;
+    on->present(screen, true);
+    if (isShowing(screen)) runScreen_ = screen;
 }
 
 void FrameworkHelper::launchSetUp(const LaunchParameters& p) {
@@ -112,6 +153,7 @@ void FrameworkHelper::launchSetUp(const LaunchParameters& p) {
 }
 
 void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
+    if (refused(parameters)) return;
     launchSetUp(parameters);
     auto callbacks = callbacksOf(parameters);
     // Without a launch model there is no answer to the question; go on as the launch model's
@@ -130,10 +172,11 @@ void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
         if (auto self = weak.lock()) self->navigateToPaymentScreen(false, callbacks);
     };
     setBaseController(input);
-    if (parameters.on) parameters.on->present(input, true);
+    presentRunScreen(parameters.on, input);
 }
 
 void FrameworkHelper::launchAVL(LaunchParameters parameters) {
+    if (refused(parameters)) return;
     launchSetUp(parameters);
     navigateToPaymentScreen(true, callbacksOf(parameters));
 }
@@ -146,7 +189,11 @@ void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks&
     } else {
         checkout->avlMode = avlMode;
         checkout->anonymousMode = !avlMode;
-        if (auto base = baseController()) base->present(checkout, true);
+        // Over the customer-input screen, that screen already keeps the run open.
+        if (auto base = baseController()) {
+            if (isShowing(runScreen_.lock())) base->present(checkout, true);
+            else presentRunScreen(base, checkout);
+        }
         call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
     }
     subscribe(callbacks);
@@ -165,11 +212,12 @@ void FrameworkHelper::subscribe(const HostCallbacks& callbacks) {
 
 void FrameworkHelper::present(const std::shared_ptr<platform::ViewController>& on,
                               const std::shared_ptr<platform::ViewController>& screen, const HostCallbacks& callbacks) {
-    if (on) on->present(screen, true);
+    presentRunScreen(on, screen);
     call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
 }
 
 void FrameworkHelper::showController(SDKMode mode, LaunchParameters parameters) {
+    if (refused(parameters)) return;
     launchSetUp(parameters);
     auto callbacks = callbacksOf(parameters);
     switch (mode) {

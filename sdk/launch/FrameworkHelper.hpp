@@ -21,8 +21,9 @@ namespace vorek {
 
 /// Called with `success` (200) each time a screen of the library has been presented.
 using CompletionBlock = std::function<void(std::optional<VorekSDKStatusCode>)>;
-/// Called when a screen cannot be created (204) or the mode launcher's account data are
-/// incomplete (203).
+/// Called when a screen cannot be created (204), the mode launcher's account data are incomplete
+/// (203), a launch comes while a screen of an earlier one still shows (205), or the launch data
+/// hold a value the library cannot send as it would show it (206).
 using PreCompletionHandler = std::function<void(std::shared_ptr<VorekError>)>;
 /// Receives every failure the screens report.
 using ErrorBlock = std::function<void(std::shared_ptr<VorekError>)>;
@@ -86,6 +87,13 @@ private:
     };
     static HostCallbacks callbacksOf(const LaunchParameters& parameters);
 
+    /// Why a launch must change nothing, or none: a screen of the open run still shows, or the
+    /// launch data hold a scheduled time that cannot be sent as it would be shown.
+    std::shared_ptr<VorekError> refusal(const LaunchParameters& parameters) const;
+    /// Reports `refusal(parameters)` to the launch's own pre-completion callback; true when the
+    /// launch is refused.
+    bool refused(const LaunchParameters& parameters) const;
+
     void launchSetUp(const LaunchParameters& parameters);
     virtual void navigateToPaymentScreen(bool avlMode, const HostCallbacks& callbacks);
     /// Connects the host's error and success callbacks to the streams, replacing the
@@ -99,7 +107,14 @@ private:
     void present(const std::shared_ptr<platform::ViewController>& on,
                  const std::shared_ptr<platform::ViewController>& screen, const HostCallbacks& callbacks);
 
+    /// Presents `screen` over `on` as the run's first library screen, which keeps the run open
+    /// while it shows.
+    void presentRunScreen(const std::shared_ptr<platform::ViewController>& on,
+                          const std::shared_ptr<platform::ViewController>& screen);
+
     std::shared_ptr<platform::ViewController> baseController_;
+    /// The library screen a launch presented first; the run is open while it shows.
+    std::weak_ptr<platform::ViewController> runScreen_;
     platform::DisposeBag disposeBag_;
 };
 

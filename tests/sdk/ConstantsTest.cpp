@@ -40,14 +40,19 @@ TEST(Constants, EveryRawValueOfEveryEnumeration) {
                                          {VorekSDKStatusCode::userDidCancel, 201},
                                          {VorekSDKStatusCode::sdkNotIntitalized, 202},
                                          {VorekSDKStatusCode::paramterMissing, 203},
-                                         {VorekSDKStatusCode::contollerNotFound, 204}});
+                                         {VorekSDKStatusCode::contollerNotFound, 204},
+                                         {VorekSDKStatusCode::launchRefused, 205},
+                                         {VorekSDKStatusCode::invalidParameter, 206}});
     expectRawValues<VorekSDKStatusCodeMessages>(
         {{VorekSDKStatusCodeMessages::userDidCancel, "User Cancelled the Launch"},
          {VorekSDKStatusCodeMessages::controllerNotFound, "Requested Controller Not Found"},
          {VorekSDKStatusCodeMessages::customerMobileMissing, "Paramter missing: Customer mobile"},
          {VorekSDKStatusCodeMessages::customerPasswordMissing, "Paramter missing: Customer Password"},
          {VorekSDKStatusCodeMessages::merchantCodeMissing, "Paramter missing: Merchant Code"},
-         {VorekSDKStatusCodeMessages::tokenMissing, "Paramter missing: Token"}});
+         {VorekSDKStatusCodeMessages::tokenMissing, "Paramter missing: Token"},
+         {VorekSDKStatusCodeMessages::launchRefused, "Launch Refused: A Library Screen Is Already Open"},
+         {VorekSDKStatusCodeMessages::scheduledTimeInvalid,
+          "Invalid parameter: Scheduled Time (seconds since 1970, years 1 to 9999)"}});
     expectRawValues<SDKMode>({{SDKMode::addCard, "AddCardViewController"},
                               {SDKMode::choosePaymentMethod, "ChoosePaymentMethod"},
                               {SDKMode::addressManager, "AddressManager"},
@@ -82,7 +87,7 @@ TEST(Constants, RawValuesMatchExactly) {
     EXPECT_FALSE(fromRawValue<PaymentMethod>("card"));
     EXPECT_FALSE(fromRawValue<PaymentMethod>("payusingcc"));
     EXPECT_FALSE(fromRawValue<PaymentMethod>(" PayUsingCC"));
-    EXPECT_FALSE(fromRawValue<VorekSDKStatusCode>(205));
+    EXPECT_FALSE(fromRawValue<VorekSDKStatusCode>(207));
     EXPECT_EQ(fromRawValue<WalletPaymentMethods>(""), WalletPaymentMethods::none);
 }
 
