@@ -120,7 +120,8 @@ TEST_F(HostInterruptionFlowTest, ChargeAnsweredAfterTheHostClosedTheCheckoutReac
 }
 
 TEST_F(HostInterruptionFlowTest, HostClosingTheThreeDSecureStepOrTheReceiptStillHearsOfTheChargeOnce) {
-    // Closed while the 3-D Secure page loads: the customer cannot finish it.
+    // Closed while the customer is on the issuer's page (one that waits for a code).
+    sim().script("/acs/authenticate", {.contentType = "text/html", .body = "<html>Enter the code we sent</html>"});
     openForCardEntry(true);
     typeCard(kAcceptedCard);
     ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
@@ -136,6 +137,7 @@ TEST_F(HostInterruptionFlowTest, HostClosingTheThreeDSecureStepOrTheReceiptStill
     ASSERT_EQ(hostCharges().size(), 1u);
     EXPECT_TRUE(hostCharges()[0]->nextAction.has_value());
     EXPECT_TRUE(callbacks.errors.empty());
+    sim().clearScripts();
 
     // Closed on the receipt, before the customer's Done.
     callbacks = {};
