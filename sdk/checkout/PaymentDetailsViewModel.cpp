@@ -1,7 +1,7 @@
 #include "sdk/checkout/PaymentDetailsViewModel.hpp"
 
 #include "sdk/card_manager/CardManagerConstants.hpp"
-#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/checkout/cells/CreditCardTableCellViewModel.hpp"
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"
@@ -11,9 +11,9 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
-#include "sdk/merchant/InstallmentPlansInfo.hpp"
+#include "sdk/services/InstallmentPlansInfo.hpp"
 #include "sdk/merchant/MerchantInfo.hpp"
-#include "sdk/merchant/PaymentInfo.hpp"
+#include "sdk/services/PaymentInfo.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
