@@ -3,7 +3,7 @@
 #include "platform/foundation/Console.hpp"
 #include "sdk/api/EncodableDictionary.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 #include "sdk/card_requests/PayWithSelectedCardParams.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"

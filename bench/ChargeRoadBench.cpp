@@ -18,7 +18,7 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
-#include "sdk/merchant/PaymentInfo.hpp"
+#include "sdk/services/PaymentInfo.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include <curl/curl.h>

@@ -9,7 +9,7 @@
 #include "sdk/loyalty/CustomerVouchersHistoryModel.hpp"
 #include "sdk/loyalty/ProgramVouchersModel.hpp"
 #include "sdk/loyalty/VoucherSubmitionResponse.hpp"
-#include "sdk/merchant/InstallmentPlansInfo.hpp"
+#include "sdk/services/InstallmentPlansInfo.hpp"
 #include "sdk/merchant/Merchant.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"

@@ -5,7 +5,7 @@
 #include "sdk/api/APIConstants.hpp"
 #include "sdk/card_manager/CardDetailsModel.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 
 #include <utility>
 #include <vector>

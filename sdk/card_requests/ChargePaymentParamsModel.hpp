@@ -2,7 +2,7 @@
 // The charge body that pays with a card number typed into the checkout's card-entry row.
 #include "platform/foundation/Json.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
-#include "sdk/card_requests/PayWithAddress.hpp"
+#include "sdk/charge_fields/PayWithAddress.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // The charge body that pays with a card just entered (number, expiry, CVV), signed under the
 // merchant's own payment method.
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/PayWithAddress.hpp"
+#include "sdk/charge_fields/PayWithAddress.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The charge body that pays with a saved card's token and the CVV typed at checkout.
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/SavedCardChargeFields.hpp"
+#include "sdk/charge_fields/SavedCardChargeFields.hpp"
 
 #include <cstdint>
 #include <memory>

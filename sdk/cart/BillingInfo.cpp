@@ -2,7 +2,7 @@
 
 #include "sdk/cart/BillUploadRequestParams.hpp"
 #include "sdk/core/Constants.hpp"
-#include "sdk/merchant/MerchantAPIs.hpp"
+#include "sdk/api/MerchantAPIs.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
 
 namespace vorek {

@@ -3,7 +3,7 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 
 namespace vorek {
 

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 namespace vorek {

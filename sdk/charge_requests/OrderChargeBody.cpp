@@ -4,7 +4,7 @@
 
 #include <utility>
 #include "sdk/core/ChargeItemsParamsModel.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 
 namespace vorek {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/SavedCardChargeFields.hpp"
+#include "sdk/charge_fields/SavedCardChargeFields.hpp"
 
 #include <cstdint>
 #include <memory>

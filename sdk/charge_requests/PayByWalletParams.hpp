@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/PayWithAddress.hpp"
+#include "sdk/charge_fields/PayWithAddress.hpp"
 
 #include <memory>
 #include <optional>

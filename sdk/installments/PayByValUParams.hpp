@@ -2,7 +2,7 @@
 // The body of a ValU charge: the order, the ValU customer code and, in its bill data, the chosen
 // tenure, the references of the verification answer and the customer's one-time password.
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/PayWithAddress.hpp"
+#include "sdk/charge_fields/PayWithAddress.hpp"
 #include "sdk/installments/valUInstallmentsPlans.hpp"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/CreateVoucherModel.hpp"
 #include "sdk/loyalty/LoyaltyParams.hpp"
-#include "sdk/merchant/ServiceDecoding.hpp"
+#include "sdk/api/ServiceDecoding.hpp"
 
 namespace vorek {
 namespace {

@@ -6,8 +6,8 @@
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
-#include "sdk/merchant/MerchantAPIs.hpp"
-#include "sdk/merchant/ServiceDecoding.hpp"
+#include "sdk/api/MerchantAPIs.hpp"
+#include "sdk/api/ServiceDecoding.hpp"
 #include "sdk/core/Feedback.hpp"
 
 #include <cctype>

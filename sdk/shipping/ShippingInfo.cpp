@@ -3,7 +3,7 @@
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/RunGeneration.hpp"
-#include "sdk/merchant/MerchantAPIs.hpp"
+#include "sdk/api/MerchantAPIs.hpp"
 #include "sdk/core/AddressList.hpp"
 #include "sdk/shipping/FindCourierParams.hpp"
 #include "sdk/shipping/ShippingCall.hpp"

@@ -7,7 +7,7 @@
 #include "sdk/api/URLExtensions.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
-#include "sdk/merchant/MerchantAPIs.hpp"
+#include "sdk/api/MerchantAPIs.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
 
 namespace vorek {

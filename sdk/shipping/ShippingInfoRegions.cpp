@@ -4,7 +4,7 @@
 #include "platform/foundation/URLComponents.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
-#include "sdk/merchant/MerchantAPIs.hpp"
+#include "sdk/api/MerchantAPIs.hpp"
 #include "sdk/core/LookupNames.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
 

@@ -2,14 +2,14 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "sdk/card_manager/CardDetailsModel.hpp"
-#include "sdk/card_manager/CardInfo.hpp"
+#include "sdk/services/CardInfo.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
-#include "sdk/merchant/PaymentInfo.hpp"
+#include "sdk/services/PaymentInfo.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
 #include <httplib.h>

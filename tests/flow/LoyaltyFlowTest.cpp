@@ -7,7 +7,7 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
-#include "sdk/merchant/PaymentInfo.hpp"
+#include "sdk/services/PaymentInfo.hpp"
 #include "tests/support/ConsoleCapture.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 

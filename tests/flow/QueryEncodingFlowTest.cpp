@@ -6,7 +6,7 @@
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/card_requests/CardTokenizationParams.hpp"
-#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyParams.hpp"

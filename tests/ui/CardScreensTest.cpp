@@ -5,7 +5,7 @@
 
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/TableView.hpp"
-#include "sdk/card_manager/CardInfo.hpp"
+#include "sdk/services/CardInfo.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
 #include "sdk/card_manager/screens/SavedCardsViewController.hpp"

@@ -4,9 +4,9 @@
 #include "tests/support/ScreenFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
-#include "sdk/card_manager/CardInfo.hpp"
+#include "sdk/services/CardInfo.hpp"
 #include "sdk/card_manager/screens/ChooseCardView.hpp"
-#include "sdk/checkout/cells/CardListCellViewModel.hpp"
+#include "sdk/card_manager/screens/CardListCellViewModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "tests/support/QuietCheckout.hpp"
 #include "tests/support/SceneOverride.hpp"

@@ -1,7 +1,7 @@
 #include "sdk/card_manager/screens/ChooseCardHelper.hpp"
 
-#include "sdk/checkout/cells/CardListCellViewModel.hpp"
-#include "sdk/checkout/cells/CardListTableViewCell.hpp"
+#include "sdk/card_manager/screens/CardListCellViewModel.hpp"
+#include "sdk/card_manager/screens/CardListTableViewCell.hpp"
 
 namespace vorek {
 

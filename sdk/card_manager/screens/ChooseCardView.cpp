@@ -2,7 +2,7 @@
 
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Nib.hpp"
-#include "sdk/checkout/cells/CardListCellViewModel.hpp"
+#include "sdk/card_manager/screens/CardListCellViewModel.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"

@@ -1,6 +1,6 @@
 #include "sdk/card_manager/screens/ChooseCardViewModel.hpp"
 
-#include "sdk/card_manager/CardInfo.hpp"
+#include "sdk/services/CardInfo.hpp"
 
 namespace vorek {
 

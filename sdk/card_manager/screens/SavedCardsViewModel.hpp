@@ -3,7 +3,7 @@
 // the table's rows (written by the screen's table builder), the loading state and load failures.
 #include "platform/rx/PublishSubject.hpp"
 #include "sdk/api/VorekError.hpp"
-#include "sdk/card_manager/CardInfo.hpp"
+#include "sdk/services/CardInfo.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"

@@ -2,7 +2,7 @@
 // couriers, and each payment method confirmed once, reaching the gateway exactly once.
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
-#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/checkout/PaymentDetailsViewModel.hpp"
 #include "sdk/checkout/cells/CreditCardTableCellViewModel.hpp"
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"

@@ -4,7 +4,7 @@
 #include "platform/foundation/MainQueue.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
-#include "sdk/merchant/PaymentInfo.hpp"
+#include "sdk/services/PaymentInfo.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "platform/widgets/ProgressHUD.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
-#include "sdk/merchant/InstallmentPlansInfo.hpp"
+#include "sdk/services/InstallmentPlansInfo.hpp"
 #include "sdk/merchant/MerchantInfo.hpp"
-#include "sdk/merchant/PaymentInfoRoad.hpp"
+#include "sdk/services/PaymentInfoRoad.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 

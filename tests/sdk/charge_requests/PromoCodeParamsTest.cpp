@@ -1,4 +1,4 @@
-#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/charge_requests/PromoCodeParamsModel.hpp"
 #include "sdk/charge_requests/PromoCodeResponseModel.hpp"
 

@@ -4,7 +4,7 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 #include "sdk/installments/PayByValUParams.hpp"
 #include "sdk/installments/ValUInstallmentsParams.hpp"
 #include "sdk/installments/valUInstallmentsPlans.hpp"

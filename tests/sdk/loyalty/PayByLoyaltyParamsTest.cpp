@@ -7,7 +7,7 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
-#include "sdk/loyalty/PayByLoyaltyParams.hpp"
+#include "sdk/charge_requests/PayByLoyaltyParams.hpp"
 #include "sdk/core/AddressList.hpp"
 
 #include <gtest/gtest.h>

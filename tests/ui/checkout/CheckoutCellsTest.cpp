@@ -8,7 +8,7 @@
 #include "platform/uikit/Button.hpp"
 #include "sdk/checkout/cells/AddVoucherTableViewCell.hpp"
 #include "sdk/checkout/cells/AvailablePaymentMethodsTableViewCell.hpp"
-#include "sdk/checkout/cells/CardListTableViewCell.hpp"
+#include "sdk/card_manager/screens/CardListTableViewCell.hpp"
 #include "sdk/checkout/cells/CourierItemTableViewCell.hpp"
 #include "sdk/checkout/cells/OrderNumberTableViewCell.hpp"
 #include "sdk/checkout/cells/PaymentAddressTableViewCell.hpp"

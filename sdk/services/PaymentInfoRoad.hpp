@@ -3,8 +3,8 @@
 // operations (it brings in the full JSON library). See PaymentInfo.hpp.
 #include "sdk/api/APIHeader.hpp"
 #include "sdk/api/EncodableDictionary.hpp"
-#include "sdk/merchant/PaymentInfo.hpp"
-#include "sdk/merchant/ServiceDecoding.hpp"
+#include "sdk/services/PaymentInfo.hpp"
+#include "sdk/api/ServiceDecoding.hpp"
 
 #include <utility>
 

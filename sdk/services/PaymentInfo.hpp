@@ -8,7 +8,7 @@
 //      the last argument.
 //   2. Define it in the family's file (PaymentInfoCards.cpp, PaymentInfoCharges.cpp,
 //      PaymentInfoValU.cpp, PaymentInfoLoyalty.cpp), which includes
-//      "sdk/merchant/PaymentInfoRoad.hpp", builds the request body and calls the common road:
+//      "sdk/services/PaymentInfoRoad.hpp", builds the request body and calls the common road:
 //        void PaymentInfo::payUsingLoyalty(std::optional<double> amount, std::shared_ptr<AddressList> address,
 //                                          ChargeCompletion completion) {
 //            sendCharge(PayByLoyaltyParams(amount, address), std::move(completion));

@@ -1,4 +1,4 @@
-#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/charge_fields/PromoCodeParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/TextCase.hpp"
@@ -6,7 +6,7 @@
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
-#include "sdk/merchant/MerchantAPIs.hpp"
+#include "sdk/api/MerchantAPIs.hpp"
 
 namespace vorek {
 

@@ -1,8 +1,8 @@
-#include "sdk/loyalty/PayByLoyaltyParams.hpp"
+#include "sdk/charge_requests/PayByLoyaltyParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 #include "sdk/core/Constants.hpp"
 
 namespace vorek {

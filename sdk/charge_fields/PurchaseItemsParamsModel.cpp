@@ -1,4 +1,4 @@
-#include "sdk/charge_requests/PurchaseItemsParamsModel.hpp"
+#include "sdk/charge_fields/PurchaseItemsParamsModel.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"

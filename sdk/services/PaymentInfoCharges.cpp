@@ -6,11 +6,11 @@
 #include "sdk/charge_requests/PayByCashOnDeliveryParams.hpp"
 #include "sdk/charge_requests/PayByRefNumberParameters.hpp"
 #include "sdk/charge_requests/PayByWalletParams.hpp"
-#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/charge_requests/PromoCodeParamsModel.hpp"
 #include "sdk/charge_requests/PromoCodeResponseModel.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
-#include "sdk/merchant/PaymentInfoRoad.hpp"
+#include "sdk/services/PaymentInfoRoad.hpp"
 
 namespace vorek {
 

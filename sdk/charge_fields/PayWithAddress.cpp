@@ -1,4 +1,4 @@
-#include "sdk/card_requests/PayWithAddress.hpp"
+#include "sdk/charge_fields/PayWithAddress.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/core/AddressList.hpp"

@@ -5,7 +5,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableViewCell.hpp"
-#include "sdk/checkout/cells/CardListCellViewModel.hpp"
+#include "sdk/card_manager/screens/CardListCellViewModel.hpp"
 
 #include <memory>
 

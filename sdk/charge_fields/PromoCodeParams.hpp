@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/foundation/Json.hpp"
-#include "sdk/charge_requests/PurchaseItemsParamsModel.hpp"
+#include "sdk/charge_fields/PurchaseItemsParamsModel.hpp"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 // The fields and wire keys of the saved-card charge body. The cash-account charge travels in the
 // same shape (with its account and placement channel after them), so both bodies build on this.
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/PayWithAddress.hpp"
+#include "sdk/charge_fields/PayWithAddress.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // The payment service's loyalty-points charge.
 #include "sdk/loyalty/LoyaltyInfo.hpp"
-#include "sdk/loyalty/PayByLoyaltyParams.hpp"
-#include "sdk/merchant/PaymentInfoRoad.hpp"
+#include "sdk/charge_requests/PayByLoyaltyParams.hpp"
+#include "sdk/services/PaymentInfoRoad.hpp"
 
 namespace vorek {
 

@@ -1,4 +1,4 @@
-#include "sdk/merchant/InstallmentPlansInfo.hpp"
+#include "sdk/services/InstallmentPlansInfo.hpp"
 
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/api/APIHeader.hpp"
@@ -6,7 +6,7 @@
 #include "sdk/installments/GetInstallmentParams.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
-#include "sdk/merchant/ServiceDecoding.hpp"
+#include "sdk/api/ServiceDecoding.hpp"
 
 namespace vorek {
 namespace {

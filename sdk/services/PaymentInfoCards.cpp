@@ -3,7 +3,7 @@
 #include "sdk/card_requests/ChargePaymentParamsModel.hpp"
 #include "sdk/card_requests/PayWithClearCardParams.hpp"
 #include "sdk/card_requests/PayWithSelectedCardParams.hpp"
-#include "sdk/merchant/PaymentInfoRoad.hpp"
+#include "sdk/services/PaymentInfoRoad.hpp"
 #include "sdk/core/AddressList.hpp"
 
 namespace vorek {

@@ -1,4 +1,4 @@
-#include "sdk/checkout/cells/CardListTableViewCell.hpp"
+#include "sdk/card_manager/screens/CardListTableViewCell.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"

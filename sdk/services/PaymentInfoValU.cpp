@@ -1,7 +1,7 @@
 // The ValU operations of the payment service: the customer verification and the charge.
 #include "sdk/installments/PayByValUParams.hpp"
 #include "sdk/installments/ValUInstallmentsParams.hpp"
-#include "sdk/merchant/PaymentInfoRoad.hpp"
+#include "sdk/services/PaymentInfoRoad.hpp"
 #include "sdk/core/AddressList.hpp"
 
 namespace vorek {

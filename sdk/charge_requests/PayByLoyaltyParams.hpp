@@ -1,7 +1,7 @@
 #pragma once
 // The charge body that pays an order with the customer's loyalty points ("Loyalty").
 #include "platform/foundation/Json.hpp"
-#include "sdk/card_requests/PayWithAddress.hpp"
+#include "sdk/charge_fields/PayWithAddress.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "sdk/card_requests/SavedCardChargeFields.hpp"
+#include "sdk/charge_fields/SavedCardChargeFields.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"

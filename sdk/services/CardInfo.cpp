@@ -1,4 +1,4 @@
-#include "sdk/card_manager/CardInfo.hpp"
+#include "sdk/services/CardInfo.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"

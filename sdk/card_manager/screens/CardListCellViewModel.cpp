@@ -1,4 +1,4 @@
-#include "sdk/checkout/cells/CardListCellViewModel.hpp"
+#include "sdk/card_manager/screens/CardListCellViewModel.hpp"
 
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"

@@ -1,4 +1,4 @@
-#include "sdk/merchant/PaymentInfo.hpp"
+#include "sdk/services/PaymentInfo.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
@@ -7,7 +7,7 @@
 #include "sdk/api/ErrorMessages.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
-#include "sdk/merchant/MerchantAPIs.hpp"
+#include "sdk/api/MerchantAPIs.hpp"
 
 namespace vorek {
 

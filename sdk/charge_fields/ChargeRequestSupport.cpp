@@ -1,4 +1,4 @@
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/crypto/Sha256.hpp"
@@ -8,7 +8,7 @@
 #include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
-#include "sdk/charge_requests/PromoCodeParams.hpp"
+#include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/shipping/Courier.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
