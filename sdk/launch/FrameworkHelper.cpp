@@ -6,7 +6,7 @@
 #include "sdk/address/NearbyAddressViewController.hpp"
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
 #include "sdk/card_manager/screens/SavedCardsViewController.hpp"
-#include "sdk/card_requests/ChargeRequestSupport.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
