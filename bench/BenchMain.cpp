@@ -1,6 +1,7 @@
 // Runs the benchmarks as Google Benchmark does, then prints each goal with its measured figure
 // and whether it holds.
 #include "bench/BenchGoals.hpp"
+#include "bench/CheckoutHost.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    bench::stopSimulator();
     if (reporter.rows.empty()) return 0;
     bool allPass = true;
     std::printf("\n%-58s %14s %10s\n", "goal", "measured", "verdict");

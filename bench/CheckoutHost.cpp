@@ -1,6 +1,7 @@
 #include "bench/CheckoutHost.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/RunReset.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
@@ -46,15 +47,31 @@ bool waitFor(const std::function<bool()>& condition) {
 
 } // namespace
 
+namespace {
+gatewaysim::GatewaySimulator* started = nullptr;
+} // namespace
+
 gatewaysim::GatewaySimulator& simulator() {
     static gatewaysim::GatewaySimulator sim;
-    static bool started = [] {
-        bool ok = sim.start(0);
+    static bool ok = [] {
+        bool up = sim.start(0);
         sim.setCompressesReplies(false);
-        return ok;
+        started = &sim;
+        return up;
     }();
-    (void)started;
+    (void)ok;
     return sim;
+}
+
+void stopSimulator() {
+    if (!started) return;
+    auto& queue = platform::MainQueue::shared();
+    queue.reset();
+    platform::RunReset::resetAll();
+    started->setCutsDelays(true);
+    queue.runUntil([&] { return !queue.hasSourceWork(); }, 10);
+    platform::RunReset::resetAll();  // closes the kept-alive connections
+    started->stop();
 }
 
 CheckoutHost::CheckoutHost() {

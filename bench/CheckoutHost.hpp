@@ -18,6 +18,9 @@ namespace bench {
 /// The benchmarks' simulator: started on first use on an ephemeral loopback port, answering
 /// uncompressed.
 gatewaysim::GatewaySimulator& simulator();
+/// Ends the benchmarks' network traffic before the process exits: replies still owed are dropped,
+/// what was sent runs out, and the simulator (if started) stops while what it reads still exists.
+void stopSimulator();
 
 class CheckoutHost {
 public:

@@ -46,6 +46,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/RunReset.hpp"
 #include "platform/inspect/Driver.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/Label.hpp"
@@ -751,7 +752,16 @@ int main(int argc, char** argv) {
     if (!printSummary(text("title", ""), text("currency", "EGP"), failedAction)) exitCode = 1;
     std::fflush(stdout);
     std::fflush(stderr);
-    // The run is over. Stopping the simulator would wait for the library's kept-alive connections
-    // to time out on the server's side (seconds); ending the process closes them at once.
+    // The run is over: replies still owed are dropped, what was sent runs out, the library's
+    // kept-alive connections close, and the simulator stops while everything it reads is there.
+    if (simulator) {
+        mainQueue.reset();
+        platform::RunReset::resetAll();
+        simulator->setCutsDelays(true);
+        mainQueue.runUntil([&] { return !mainQueue.hasSourceWork(); }, 10);
+        platform::RunReset::resetAll();
+        simulator->stop();
+    }
+    // The library's singletons need no teardown: ending the process releases them at once.
     std::_Exit(exitCode);
 }

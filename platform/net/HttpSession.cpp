@@ -223,7 +223,9 @@ struct HttpSession::Worker {
     double timeoutInterval = 60;
     std::optional<double> timeoutOverride;
     std::optional<std::string> certificateAuthorityFile;
-    // Main thread only from here on.
+    // Main thread only from here on, but for the wake-up any thread may send through `multi`
+    // (under `multiMutex`, which its replacement holds too).
+    std::mutex multiMutex;
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> active;
     // Transfers in flight per host, and those waiting for one of its connections. A transfer is
@@ -235,13 +237,21 @@ struct HttpSession::Worker {
 
     Worker() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 16L);
-        // Connections per host are counted by `admit`, which holds back what cannot go out yet.
+        multi = newMulti();
         // The queue outlives the session: it is created first.
         MainQueue::shared().setSource({.isActive = [this] { return !active.empty(); },
                                        .wait = [this](double seconds) { serve(seconds); },
-                                       .wake = [this] { curl_multi_wakeup(multi); }});
+                                       .wake = [this] {
+                                           std::lock_guard lock(multiMutex);
+                                           curl_multi_wakeup(multi);
+                                       }});
+    }
+
+    static CURLM* newMulti() {
+        CURLM* made = curl_multi_init();
+        // Connections per host are counted by `admit`, which holds back what cannot go out yet.
+        curl_multi_setopt(made, CURLMOPT_MAXCONNECTS, 16L);
+        return made;
     }
 
     ~Worker() {
@@ -261,6 +271,9 @@ struct HttpSession::Worker {
     static CURL* newHandle(const std::optional<std::string>& certificateAuthorityFile) {
         CURL* easy = curl_easy_init();
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A transfer given up while its host name is still being resolved does not wait for the
+        // resolver to finish.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         // TLS: the peer's certificate and name are always checked, over TLS 1.2 or later; a host
         // may name the authority that signs its gateway's certificate.
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -354,6 +367,36 @@ struct HttpSession::Worker {
         perform();
     }
 
+    // A new run starts: no reply owed to the last one is delivered. Transfers whose request went
+    // out run out (the server still answers what it received; their replies are dropped on
+    // arrival); those still resolving, connecting or in line never go out. Once none is in flight
+    // the kept-alive connections close, so that the session is back in its first state.
+    void dropPendingReplies() {
+        waiting.clear();  // each host's count now holds its active transfers alone
+        for (auto it = active.begin(); it != active.end();) {
+            long sent = 0;
+            curl_easy_getinfo(it->first, CURLINFO_REQUEST_SIZE, &sent);
+            if (sent > 0) {
+                it->second->handler = nullptr;
+                ++it;
+                continue;
+            }
+            CURL* easy = it->first;
+            auto transfer = std::move(it->second);
+            it = active.erase(it);
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);  // left mid-connect: not worth reusing
+            curl_slist_free_all(transfer->headerList);
+            release(transfer->hostKey);
+        }
+        if (!active.empty()) return;
+        for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
+        idleHandles.clear();
+        std::lock_guard lock(multiMutex);
+        curl_multi_cleanup(multi);
+        multi = newMulti();
+    }
+
     void finish(CURL* easy, CURLcode result) {
         auto node = active.extract(easy);
         curl_multi_remove_handle(multi, easy);
@@ -387,7 +430,7 @@ struct HttpSession::Worker {
             if (!transfer->body.empty()) response.data = std::move(transfer->body);
         }
         release(transfer->hostKey);
-        deliver(std::move(response), transfer->validation, transfer->parseJSON, std::move(transfer->handler));
+        if (transfer->handler) deliver(std::move(response), transfer->validation, transfer->parseJSON, std::move(transfer->handler));
     }
 
     // Moves every transfer along as far as it goes without waiting, and finishes those done.
@@ -418,6 +461,7 @@ std::shared_ptr<HttpSession> HttpSession::shared() {
     static std::shared_ptr<HttpSession> session = [] {
         std::shared_ptr<HttpSession> s(new HttpSession());
         RunReset::registerHook("platform.HttpSession", [] {
+            if (MainQueue::isMainThread()) HttpSession::shared()->worker_->dropPendingReplies();
             HttpSession::shared()->setTimeoutOverride(std::nullopt);
             HttpSession::shared()->setCertificateAuthorityFile(std::nullopt);
         });

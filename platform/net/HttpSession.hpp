@@ -5,7 +5,9 @@
 // are always on and cannot be turned off. Requests other than GET, HEAD and OPTIONS each go out
 // on a fresh connection, so a kept-alive connection that turns out closed never makes the
 // transport send them twice; redirects are not followed; a reply body larger than
-// `maximumResponseSize` ends the transfer.
+// `maximumResponseSize` ends the transfer. When the run is reset, replies still owed to the last
+// run are dropped (their transfers run out unseen, or never go out if nothing was sent yet) and the
+// kept-alive connections close.
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HttpRequest.hpp"
 #include "platform/net/HttpTypes.hpp"

@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -258,4 +260,71 @@ TEST(GatewaySimulator, AnswersUncompressedUnlessAskedToCompress) {
     ASSERT_TRUE(packed);
     EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
     EXPECT_LT(packed->body.size(), 4096u);
+}
+
+namespace {
+// Waits (yielding, without sleeping) until `condition` holds; false after ten seconds.
+template <class Condition>
+bool eventually(Condition condition) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+} // namespace
+
+// A request left in flight never holds a stop up: its delayed reply is cut short and waited for,
+// the threads are joined, and the port takes no more connections. The same simulator starts again.
+TEST(GatewaySimulator, StoppingEndsTheRequestInFlightBeforeItReturns) {
+    Started s;
+    s.sim.script("t/slow", gatewaysim::Reply{200, "application/json", R"({"late":true})", 600});
+    std::optional<int> status;
+    std::thread client([&, port = s.sim.port()] {
+        httplib::Client c("127.0.0.1", port);
+        c.set_read_timeout(std::chrono::seconds(600));
+        if (auto reply = c.Get("/t/slow")) status = reply->status;
+    });
+    ASSERT_TRUE(eventually([&] { return s.sim.requestsInFlight() == 1; }));
+    int port = s.sim.port();
+    s.sim.stop();
+    EXPECT_EQ(s.sim.requestsInFlight(), 0);
+    EXPECT_FALSE(s.sim.isRunning());
+    client.join();
+    EXPECT_EQ(status, 200);
+
+    httplib::Client refused("127.0.0.1", port);
+    EXPECT_FALSE(refused.Get("/t/slow"));
+    ASSERT_TRUE(s.sim.start(0));
+    s.sim.clearScripts();
+    EXPECT_EQ(get(s.sim, "/no/such/route").value("httpStatus", 0), 404);
+}
+
+// A harness winding a run down cuts delays short, for requests already waiting and for those
+// that arrive while it does; afterwards delays hold again.
+TEST(GatewaySimulator, CuttingDelaysAnswersDelayedRepliesAtOnceUntilCleared) {
+    Started s;
+    s.sim.script("t/slow", gatewaysim::Reply{200, "application/json", R"({"late":true})", 600});
+    std::atomic<int> answered{0};
+    auto ask = [&, port = s.sim.port()] {
+        httplib::Client c("127.0.0.1", port);
+        c.set_read_timeout(std::chrono::seconds(600));
+        if (auto reply = c.Get("/t/slow"); reply && reply->status == 200) ++answered;
+    };
+    std::thread waiting(ask);
+    ASSERT_TRUE(eventually([&] { return s.sim.requestsInFlight() == 1; }));
+    s.sim.setCutsDelays(true);
+    waiting.join();
+    std::thread(ask).join();  // arrives while delays are cut
+    EXPECT_EQ(answered, 2);
+    EXPECT_TRUE(s.sim.waitUntilIdle(10));
+
+    s.sim.setCutsDelays(false);
+    std::thread held(ask);
+    ASSERT_TRUE(eventually([&] { return s.sim.requestsInFlight() == 1; }));
+    EXPECT_EQ(answered, 2);
+    s.sim.stop();
+    held.join();
+    EXPECT_EQ(answered, 3);
 }

@@ -7,8 +7,13 @@
 #include "tests/support/RawHttpServer.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
+#include "platform/foundation/RunReset.hpp"
+
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 using namespace platform;
 using testsupport::RawHttpServer;
@@ -135,6 +140,58 @@ TEST(TransportFlowTest, RepliesCutShortAreTransportFailures) {
             EXPECT_TRUE(api.error->networkError().has_value());
         }
     }
+}
+
+// A run that is reset owes nothing to the one before: a reply still on its way is dropped when it
+// comes (the server still answers what it got), and once nothing is in flight the session's
+// kept-alive connections close, so the next run starts on connections of its own.
+TEST(TransportFlowTest, AResetRunDropsTheRepliesOwedToItAndLeavesNoConnectionBehind) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool answer = false;
+    RawHttpServer server([&](const RawRequest& request) {
+        if (request.target == "/slow") {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return answer; });
+        }
+        return RawReply{RawHttpServer::reply(200, "application/json", okBody), false};
+    });
+    auto release = [&] {
+        {
+            std::lock_guard lock(mutex);
+            answer = true;
+        }
+        released.notify_all();
+    };
+    struct Releasing {
+        std::function<void()> release;
+        ~Releasing() { release(); }
+    } releasing{release};  // the server's thread is let go however the test ends
+    ASSERT_FALSE(send(server.url("/warm"), HttpMethod::Get).response.error.has_value());
+
+    int calls = 0;
+    HttpSession::shared()->request(server.url("/slow"), HttpMethod::Get, Json(), ParameterEncoding::URLQuery, std::nullopt)
+        ->responseJSON({}, [&](const HttpResponse&) { ++calls; });
+    auto& queue = MainQueue::shared();
+    // The loop wakes for the transfer's sockets alone, which stay quiet while the server holds on:
+    // look at the server's side at short intervals.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.requests().size() < 2 && std::chrono::steady_clock::now() < deadline) queue.runUntil([] { return false; }, 0.02);
+    ASSERT_EQ(server.requests().size(), 2u);
+    RunReset::resetAll();
+    release();
+    EXPECT_TRUE(queue.runUntil([&] { return !queue.hasSourceWork(); }, 10));
+    queue.drain();
+    EXPECT_EQ(calls, 0);
+
+    RunReset::resetAll();
+    auto after = send(server.url("/after"), HttpMethod::Get);
+    EXPECT_EQ(after.calls, 1);
+    EXPECT_FALSE(after.response.error.has_value());
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].connection, requests[0].connection);
+    EXPECT_NE(requests[2].connection, requests[0].connection);
 }
 
 TEST(TransportFlowTest, RedirectsAreNotFollowed) {

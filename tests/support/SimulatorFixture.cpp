@@ -1,6 +1,10 @@
 #include "tests/support/SimulatorFixture.hpp"
 
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/RunReset.hpp"
+
 #include <arpa/inet.h>
+#include <cstdio>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,13 +12,55 @@
 
 namespace testsupport {
 
+namespace {
+
+// The binary's simulator once started (never destroyed before it has been stopped).
+std::unique_ptr<gatewaysim::GatewaySimulator>& shared() {
+    static std::unique_ptr<gatewaysim::GatewaySimulator> sim;
+    return sim;
+}
+
+class SimulatorLifetime : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (!windDownRequests())
+            std::fprintf(stderr, "%s.%s: its requests were still in flight 10 s after it ended\n", test.test_suite_name(),
+                         test.name());
+    }
+    // After the last test, while everything the simulator reads is still there.
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        windDownRequests();
+        platform::RunReset::resetAll();  // closes the session's kept-alive connections
+        if (auto& sim = shared()) sim->stop();
+    }
+};
+
+const bool lifetimeListened = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SimulatorLifetime);
+    return true;
+}();
+
+} // namespace
+
 gatewaysim::GatewaySimulator& simulator() {
-    static std::unique_ptr<gatewaysim::GatewaySimulator> sim = [] {
-        auto s = std::make_unique<gatewaysim::GatewaySimulator>();
-        if (!s->start(0)) throw std::runtime_error("gateway simulator did not start");
-        return s;
-    }();
+    auto& sim = shared();
+    if (!sim) {
+        (void)lifetimeListened;
+        sim = std::make_unique<gatewaysim::GatewaySimulator>();
+        if (!sim->start(0)) throw std::runtime_error("gateway simulator did not start");
+    }
     return *sim;
+}
+
+bool windDownRequests(double seconds) {
+    auto& queue = platform::MainQueue::shared();
+    queue.reset();
+    platform::RunReset::resetAll();
+    auto* sim = shared().get();
+    if (sim) sim->setCutsDelays(true);
+    bool done = queue.runUntil([&] { return !queue.hasSourceWork(); }, seconds) && (!sim || sim->waitUntilIdle(seconds));
+    queue.reset();
+    if (sim) sim->setCutsDelays(false);
+    return done;
 }
 
 int closedPort() {

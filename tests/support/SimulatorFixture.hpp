@@ -1,6 +1,9 @@
 #pragma once
 // The loopback gateway simulator shared by a test binary: started on first use on an ephemeral
-// port, stopped at exit. SimulatorTest clears its scripts and recordings before each test.
+// port. No test outlives its requests: when each test ends, the replies still owed to it are
+// dropped and what it sent runs out before the next test starts (delayed replies cut short), and
+// the simulator is stopped when the tests end, before anything it reads is destroyed.
+// SimulatorTest clears its scripts and recordings before each test.
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,11 @@ namespace testsupport {
 
 /// The running simulator of this test binary.
 gatewaysim::GatewaySimulator& simulator();
+
+/// Winds a test's network traffic down: nothing it queued runs, no reply owed to it is delivered,
+/// and the transfers it started run out with the simulator's delays cut short, bounded by
+/// `seconds`. Returns whether everything ran out in time.
+bool windDownRequests(double seconds = 10);
 
 /// A port on 127.0.0.1 where nothing listens.
 int closedPort();

@@ -9,6 +9,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <openssl/pem.h>
@@ -72,6 +74,10 @@ struct GatewaySimulator::Impl {
     mutable std::mutex mutex;
     std::condition_variable stopSignal;
     bool stopping = false;
+    bool cutsDelays = false;
+    // Requests inside `serve`, and the signal that the count fell to zero.
+    int inFlight = 0;
+    mutable std::condition_variable idle;
     std::atomic<bool> compresses{false};
     std::vector<RecordedRequest> recorded;
     std::map<std::string, Reply> scripts;
@@ -92,6 +98,24 @@ struct GatewaySimulator::Impl {
 
 Reply GatewaySimulator::serve(const RecordedRequest& request, bool answer) {
     std::optional<Reply> reply;
+    {
+        std::lock_guard lock(impl_->mutex);
+        // A stopping simulator answers nothing more: what the handlers read may be on its way out.
+        if (impl_->stopping) {
+            Reply refused = gatewayError(503, "The gateway is stopping");
+            refused.headers.emplace_back("Connection", "close");
+            return refused;
+        }
+        ++impl_->inFlight;
+    }
+    // Counted out however the answer ends, so that stop() can wait for exactly these.
+    struct Leave {
+        Impl& impl;
+        ~Leave() {
+            std::lock_guard lock(impl.mutex);
+            if (--impl.inFlight == 0) impl.idle.notify_all();
+        }
+    } leave{*impl_};
     {
         std::lock_guard lock(impl_->mutex);
         impl_->recorded.push_back(request);
@@ -138,7 +162,7 @@ void GatewaySimulator::setFaultPlan(FaultPlan plan, const std::string& path) {
     };
     hooks.stopping = [this] {
         std::lock_guard lock(impl_->mutex);
-        return impl_->stopping;
+        return impl_->stopping || impl_->cutsDelays;
     };
     impl_->front = std::make_unique<FaultFront>(std::move(hooks));
     impl_->front->start();
@@ -228,9 +252,37 @@ void GatewaySimulator::stop() {
     impl_->stopSignal.notify_all();
     if (impl_->front) impl_->front->stop();
     impl_->front.reset();
+    // No new connections; those already accepted are answered with a refusal from here on.
     impl_->server->stop();
+    if (!waitUntilIdle(stopGraceSeconds)) {
+        // A handler that runs this long is stuck: joining would hang the process, and going on
+        // would free what it reads. End the process with the reason instead.
+        std::fprintf(stderr, "gateway-sim: %d request(s) still being answered %.0f s after stop; aborting\n",
+                     requestsInFlight(), stopGraceSeconds);
+        std::fflush(stderr);
+        std::abort();
+    }
+    // The server's threads now only finish their connections (each bounded by its time-outs).
     if (impl_->thread.joinable()) impl_->thread.join();
     impl_->running = false;
+}
+
+void GatewaySimulator::setCutsDelays(bool cuts) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->cutsDelays = cuts;
+    }
+    if (cuts) impl_->stopSignal.notify_all();
+}
+
+int GatewaySimulator::requestsInFlight() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->inFlight;
+}
+
+bool GatewaySimulator::waitUntilIdle(double seconds) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->idle.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return impl_->inFlight == 0; });
 }
 
 void GatewaySimulator::setCompressesReplies(bool compresses) { impl_->compresses = compresses; }
@@ -267,7 +319,8 @@ void GatewaySimulator::clearScripts() {
 
 void GatewaySimulator::waitFor(double seconds) {
     std::unique_lock lock(impl_->mutex);
-    impl_->stopSignal.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return impl_->stopping; });
+    impl_->stopSignal.wait_for(lock, std::chrono::duration<double>(seconds),
+                               [this] { return impl_->stopping || impl_->cutsDelays; });
 }
 
 } // namespace gatewaysim

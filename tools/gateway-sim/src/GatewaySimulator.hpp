@@ -27,8 +27,13 @@ public:
 
     /// Starts listening on 127.0.0.1:`port` (0: an ephemeral port). Returns false on failure.
     bool start(int port = 0);
-    /// Stops and waits for the server thread; delayed replies are cut short.
+    /// Stops before anything the simulator reads goes away: requests that arrive from now on are
+    /// refused (503) without reaching a handler, delayed replies and held requests are cut short,
+    /// the requests being answered are waited for, then the server's threads are joined. The wait
+    /// is bounded: a handler still running after `stopGraceSeconds` is a fault, reported on
+    /// stderr before the process is ended rather than left to hang it. The destructor stops too.
     void stop();
+    static constexpr double stopGraceSeconds = 20;
     bool isRunning() const;
     int port() const;
     /// "http://127.0.0.1:<port>/" ("https://" with TLS): the server address the library is configured with.
@@ -51,8 +56,17 @@ public:
     /// pay only for their own work; benchmarks of the compressed road turn it on).
     void setCompressesReplies(bool compresses);
 
-    /// Blocks the calling thread (the server's) for `seconds`, or until stop.
+    /// Blocks the calling thread (the server's) for `seconds`, or until stop (or a wind-down).
     void waitFor(double seconds);
+
+    /// While set, delayed replies and held requests are let go at once, those in progress and
+    /// those arriving later alike: a harness winding a run down sets it, lets its client's
+    /// requests run out, then clears it.
+    void setCutsDelays(bool cuts);
+    /// Requests a handler is answering right now.
+    int requestsInFlight() const;
+    /// Waits up to `seconds` until no request is being answered; returns whether none is.
+    bool waitUntilIdle(double seconds) const;
 
     /// Injects faults into requests to `path` (empty: every route without a plan of its own) that
     /// arrive at `faultBaseURL()`; the plain address stays fault-free. Starts that listener.

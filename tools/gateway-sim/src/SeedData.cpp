@@ -1,11 +1,37 @@
 #include "tools/gateway-sim/src/SeedData.hpp"
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace gatewaysim {
+
+struct SeedData::Documents {
+    nlohmann::json seed;
+    nlohmann::json shipping;
+    nlohmann::json maps;
+};
+
 namespace {
+// Made once and never destroyed: a handler may still read one while the process exits.
+const nlohmann::json& emptyObject() {
+    static const auto* empty = new nlohmann::json(nlohmann::json::object());
+    return *empty;
+}
+
+// A fixture of the data directory; an empty object (and a line on stderr) when it is missing or
+// not an object.
+nlohmann::json sideFixture(const char* name) {
+    std::ifstream in(std::string(VOREK_SIM_DATA_DIR) + "/" + name, std::ios::binary);
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        std::fprintf(stderr, "gateway-sim: %s is missing or not a JSON object\n", name);
+        return nlohmann::json::object();
+    }
+    return json;
+}
+
 std::string text(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -35,20 +61,23 @@ std::optional<SeedData> SeedData::load(const std::string& path, std::string* err
         seed.customers_.push_back({text(c, "customerProfileId"), text(c, "name"), text(c, "email"), text(c, "mobile"),
                                    text(c, "token"), text(c, "merchantCode")});
     }
-    seed.document_ = std::make_shared<const nlohmann::json>(std::move(json));
+    auto documents = std::make_shared<Documents>();
+    documents->seed = std::move(json);
+    documents->shipping = sideFixture("shipping.json");
+    documents->maps = sideFixture("maps.json");
+    seed.documents_ = std::move(documents);
     return seed;
 }
 
-const nlohmann::json& SeedData::document() const {
-    static const nlohmann::json empty = nlohmann::json::object();
-    return document_ ? *document_ : empty;
-}
+const nlohmann::json& SeedData::document() const { return documents_ ? documents_->seed : emptyObject(); }
+const nlohmann::json& SeedData::shipping() const { return documents_ ? documents_->shipping : emptyObject(); }
+const nlohmann::json& SeedData::maps() const { return documents_ ? documents_->maps : emptyObject(); }
 
 const nlohmann::json& SeedData::section(const char* key) const {
-    static const nlohmann::json none;
+    static const auto* none = new nlohmann::json();  // never destroyed, as emptyObject()
     const auto& all = document();
     auto it = all.find(key);
-    return it != all.end() ? *it : none;
+    return it != all.end() ? *it : *none;
 }
 
 const SeedMerchant* SeedData::merchant(const std::string& merchantCode) const {

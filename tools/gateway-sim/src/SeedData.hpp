@@ -1,6 +1,8 @@
 #pragma once
-// The gateway's seeded accounts, read from a JSON fixture file. Handlers look merchants and
-// customers up here; the fixture grows with the endpoints.
+// The gateway's seeded accounts, read from a JSON fixture file, with the shipping and map
+// fixtures beside it. Handlers look merchants and customers up here; the fixture grows with the
+// endpoints. Everything a handler reads belongs to the loaded seed (and so to its simulator),
+// never to a process-wide static that may be gone while a handler still runs at exit.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -28,7 +30,8 @@ struct SeedCustomer {
 
 class SeedData {
 public:
-    /// Reads the fixture; returns none (with `error` set) when it cannot be read or parsed.
+    /// Reads the fixture, and the shipping and map fixtures of the data directory; returns none
+    /// (with `error` set) when the seed cannot be read or parsed.
     static std::optional<SeedData> load(const std::string& path, std::string* error = nullptr);
     /// The default fixture path (tools/gateway-sim/data/seed.json of the source tree).
     static std::string defaultPath();
@@ -43,11 +46,17 @@ public:
     const nlohmann::json& document() const;
     /// The fixture's member `key`; null (no members, no elements) when it has none.
     const nlohmann::json& section(const char* key) const;
+    /// The shipping fixture (data/shipping.json): saved addresses, governorate trees, regions,
+    /// areas, districts and couriers (an empty object when it is missing).
+    const nlohmann::json& shipping() const;
+    /// The map provider's fixture (data/maps.json): its key and places (an empty object when missing).
+    const nlohmann::json& maps() const;
 
 private:
     std::vector<SeedMerchant> merchants_;
     std::vector<SeedCustomer> customers_;
-    std::shared_ptr<const nlohmann::json> document_;
+    struct Documents;
+    std::shared_ptr<const Documents> documents_;
 };
 
 } // namespace gatewaysim

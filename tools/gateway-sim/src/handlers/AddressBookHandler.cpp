@@ -26,16 +26,16 @@ std::optional<long long> wholeNumber(const std::string& text) {
 }
 
 const json& member(const json& object, const char* key) {
-    static const json none = json::array();
+    static const auto* none = new json(json::array());  // never destroyed: handlers may run at exit
     auto it = object.find(key);
-    return it == object.end() ? none : *it;
+    return it == object.end() ? *none : *it;
 }
 
 // The names of a place by its code, found in any seeded governorate tree at that depth.
-std::optional<json> placeByCode(int depth, const std::string& code) {
+std::optional<json> placeByCode(const SeedData& seed, int depth, const std::string& code) {
     static const char* childKeys[] = {"cityDataModels", "areaDataModels", "streetDataModels"};
     std::vector<const json*> level;
-    const json& trees = member(shippingSeed(), "governorates");
+    const json& trees = member(seed.shipping(), "governorates");
     for (const auto& tree : trees)
         for (const auto& gov : tree) level.push_back(&gov);
     for (int d = 0; d < depth; ++d) {
@@ -50,7 +50,7 @@ std::optional<json> placeByCode(int depth, const std::string& code) {
 }
 
 // A key-details object for a place pair {"id": "<digits>", "code": ...} of the request body.
-std::optional<json> keyDetails(const json& pair, int depth, std::string* problem) {
+std::optional<json> keyDetails(const SeedData& seed, const json& pair, int depth, std::string* problem) {
     if (!pair.is_object()) {
         *problem = "must be an object";
         return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<json> keyDetails(const json& pair, int depth, std::string* problem
     if (auto code = textValue(pair, "code")) {
         details["code"] = *code;
         if (depth >= 0) {
-            if (auto place = placeByCode(depth, *code)) {
+            if (auto place = placeByCode(seed, depth, *code)) {
                 for (const char* key : {"namePrimaryLang", "nameSecondaryLang"})
                     if (place->contains(key)) details[key] = (*place)[key];
             }
@@ -79,28 +79,28 @@ struct AddressBooks {
     std::map<std::string, json> byCustomer;  // customerProfileId -> JSON array
     long long nextId = 9000;
 
-    json& bookOf(const std::string& customer) {
+    json& bookOf(const SeedData& seed, const std::string& customer) {
         auto it = byCustomer.find(customer);
         if (it != byCustomer.end()) return it->second;
-        json seeded = shippingSeed().value("addresses", json::object()).value(customer, json::array());
+        json seeded = seed.shipping().value("addresses", json::object()).value(customer, json::array());
         return byCustomer.emplace(customer, seeded).first->second;
     }
 };
 
 // The saved record made from an add or edit body; an error reply when the body is not valid.
-std::optional<Reply> buildRecord(const json& body, json& record) {
+std::optional<Reply> buildRecord(const SeedData& seed, const json& body, json& record) {
     if (!body.is_object()) return gatewayError(400, "Body is not a JSON object");
     static const std::pair<const char*, int> places[] = {{"governorate", 0}, {"city", 1}, {"area", 2}};
     for (const auto& [key, depth] : places) {
         if (!body.contains(key)) return gatewayError(400, std::string(key) + " is required");
         std::string problem;
-        auto details = keyDetails(body[key], depth, &problem);
+        auto details = keyDetails(seed, body[key], depth, &problem);
         if (!details) return gatewayError(400, std::string(key) + " " + problem);
         record[key] = *details;
     }
     if (body.contains("street")) {
         std::string problem;
-        auto details = keyDetails(body["street"], 3, &problem);
+        auto details = keyDetails(seed, body["street"], 3, &problem);
         if (!details) return gatewayError(400, "street " + problem);
         record["street"] = *details;
     } else {
@@ -155,7 +155,7 @@ void registerAddressBook(RouteRegistry& registry) {
         const SeedCustomer* customer = authorizedCustomer(request, seed);
         if (!customer) return gatewayError(401, "Unauthorized");
         std::lock_guard lock(books->mutex);
-        return jsonReply(books->bookOf(customer->customerProfileId));
+        return jsonReply(books->bookOf(seed, customer->customerProfileId));
     });
 
     registry.add("POST", kPath, [books](const RecordedRequest& request, const SeedData& seed) {
@@ -164,10 +164,10 @@ void registerAddressBook(RouteRegistry& registry) {
         auto body = json::parse(request.body, nullptr, false);
         if (body.is_object() && body.contains("id")) return gatewayError(400, "A new address carries no id");
         json record = json::object();
-        if (auto problem = buildRecord(body, record)) return *problem;
+        if (auto problem = buildRecord(seed, body, record)) return *problem;
         std::lock_guard lock(books->mutex);
         record["id"] = books->nextId++;
-        json& book = books->bookOf(customer->customerProfileId);
+        json& book = books->bookOf(seed, customer->customerProfileId);
         clearOtherDefaults(book, record);
         book.push_back(record);
         return jsonReply(record);
@@ -180,11 +180,11 @@ void registerAddressBook(RouteRegistry& registry) {
         if (!body.is_object() || !body.contains("id") || !body["id"].is_number_integer())
             return gatewayError(400, "The address id is required");
         std::lock_guard lock(books->mutex);
-        json& book = books->bookOf(customer->customerProfileId);
+        json& book = books->bookOf(seed, customer->customerProfileId);
         for (auto& saved : book) {
             if (saved["id"] != body["id"]) continue;
             json record = saved;
-            if (auto problem = buildRecord(body, record)) return *problem;
+            if (auto problem = buildRecord(seed, body, record)) return *problem;
             saved = record;
             clearOtherDefaults(book, record);
             return jsonReply(record);
@@ -198,7 +198,7 @@ void registerAddressBook(RouteRegistry& registry) {
         auto id = wholeNumber(pathTail(request, kPath + "/"));
         if (!id) return gatewayError(400, "The address id is not a number");
         std::lock_guard lock(books->mutex);
-        json& book = books->bookOf(customer->customerProfileId);
+        json& book = books->bookOf(seed, customer->customerProfileId);
         for (auto it = book.begin(); it != book.end(); ++it) {
             if ((*it)["id"] != *id) continue;
             book.erase(it);

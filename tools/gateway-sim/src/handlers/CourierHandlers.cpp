@@ -60,13 +60,13 @@ Reply findCouriers(const RecordedRequest& request, const SeedData& seed) {
 
     json couriers = json::array();
     if (serviceType == "PICKUP" || serviceType == "DINING_IN") {
-        for (const auto& courier : shippingSeed().value("couriers", json::array()))
+        for (const auto& courier : seed.shipping().value("couriers", json::array()))
             if (courier.value("pickUp", false) && servesMerchant(courier, merchantCode))
                 couriers.push_back(courierReply(courier, orderAmount, arabic));
     } else if (serviceType == "DELIVERY") {
         auto governorate = textValue(body, "governorateCode");
         if (!governorate) return gatewayError(400, "governorateCode is required for a delivery");
-        for (const auto& courier : shippingSeed().value("couriers", json::array()))
+        for (const auto& courier : seed.shipping().value("couriers", json::array()))
             if (!courier.value("pickUp", false) && servesMerchant(courier, merchantCode) &&
                 servesGovernorate(courier, *governorate))
                 couriers.push_back(courierReply(courier, orderAmount, arabic));
@@ -104,13 +104,13 @@ const SeedMerchant* envelopeMerchant(const json& body, const SeedData& seed) {
     return seed.merchant(sender);
 }
 
-Reply merchantCouriers(const json& body, const SeedMerchant& merchant) {
+Reply merchantCouriers(const json& body, const SeedMerchant& merchant, const SeedData& seed) {
     if (!body.contains("billData") || !body["billData"].is_object()) return gatewayError(400, "billData is required");
     const json& items = body["billData"].contains("billItems") ? body["billData"]["billItems"] : json::array();
     auto amount = items.is_array() ? itemsTotal(items) : std::nullopt;
     if (!amount) return gatewayError(400, "billItems must be a list of items with numeric prices and quantities");
     json couriers = json::array();
-    for (const auto& courier : shippingSeed().value("couriers", json::array()))
+    for (const auto& courier : seed.shipping().value("couriers", json::array()))
         if (!courier.value("pickUp", false) && servesMerchant(courier, merchant.merchantCode))
             couriers.push_back(courierReply(courier, *amount, false));
     return jsonReply(couriers);
@@ -142,7 +142,7 @@ Reply merchantMessage(const RecordedRequest& request, const SeedData& seed) {
     const SeedMerchant* merchant = envelopeMerchant(body, seed);
     if (!merchant) return gatewayError(404, "Merchant not found");
     auto code = textValue(body, "messagCode").value_or("");
-    if (code == "GetShippingFeesRq") return merchantCouriers(body, *merchant);
+    if (code == "GetShippingFeesRq") return merchantCouriers(body, *merchant, seed);
     if (code == "BillUploadRq") return billUpload(body, *merchant);
     return gatewayError(400, "Unknown message code");
 }

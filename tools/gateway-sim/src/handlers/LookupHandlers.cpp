@@ -22,21 +22,21 @@ bool isWholeNumber(const std::string& text) {
     return true;
 }
 
-Reply entriesOf(const char* section, const std::string& key) {
-    return jsonReply(shippingSeed().value(section, json::object()).value(key, json::array()));
+Reply entriesOf(const SeedData& seed, const char* section, const std::string& key) {
+    return jsonReply(seed.shipping().value(section, json::object()).value(key, json::array()));
 }
 
-Reply byQuery(const RecordedRequest& request, const char* queryName, const char* section) {
+Reply byQuery(const RecordedRequest& request, const SeedData& seed, const char* queryName, const char* section) {
     auto id = request.queryValue(queryName);
     if (!id || id->empty()) return gatewayError(400, std::string(queryName) + " is required");
-    return entriesOf(section, *id);
+    return entriesOf(seed, section, *id);
 }
 
 Handler byPathId(std::string prefix, const char* section) {
-    return [prefix, section](const RecordedRequest& request, const SeedData&) {
+    return [prefix, section](const RecordedRequest& request, const SeedData& seed) {
         std::string id = pathTail(request, prefix);
         if (!isWholeNumber(id)) return gatewayError(400, "The id is not a number");
-        return entriesOf(section, id);
+        return entriesOf(seed, section, id);
     };
 }
 
@@ -44,9 +44,9 @@ Handler byPathId(std::string prefix, const char* section) {
 
 void registerLookups(RouteRegistry& registry) {
     registry.add("GET", "dodeduvo-api/api/lookups/govs",
-                 [](const RecordedRequest& request, const SeedData&) { return byQuery(request, "beId", "governorates"); });
-    registry.add("GET", "be-api/regions", [](const RecordedRequest& request, const SeedData&) {
-        return byQuery(request, "businessEntityId", "regions");
+                 [](const RecordedRequest& request, const SeedData& seed) { return byQuery(request, seed, "beId", "governorates"); });
+    registry.add("GET", "be-api/regions", [](const RecordedRequest& request, const SeedData& seed) {
+        return byQuery(request, seed, "businessEntityId", "regions");
     });
     registry.addPrefix("GET", "be-api/areas/", byPathId("be-api/areas/", "areas"));
     registry.addPrefix("GET", "be-api/districts/", byPathId("be-api/districts/", "districts"));

@@ -9,36 +9,23 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace gatewaysim {
 namespace {
 
-const nlohmann::json& mapsSeed() {
-    static const nlohmann::json seed = [] {
-        std::ifstream in(std::string(VOREK_SIM_DATA_DIR) + "/maps.json", std::ios::binary);
-        auto json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            std::fprintf(stderr, "gateway-sim: maps.json is missing or not a JSON object\n");
-            return nlohmann::json::object();
-        }
-        return json;
-    }();
-    return seed;
-}
-
-const nlohmann::json& places() {
-    static const nlohmann::json none = nlohmann::json::array();
-    auto it = mapsSeed().find("places");
-    return it != mapsSeed().end() && it->is_array() ? *it : none;
+// The seeded places (none when the fixture has no list of them).
+const nlohmann::json& places(const SeedData& seed) {
+    static const auto* none = new nlohmann::json(nlohmann::json::array());  // never destroyed
+    auto it = seed.maps().find("places");
+    return it != seed.maps().end() && it->is_array() ? *it : *none;
 }
 
 Reply reply(const nlohmann::json& body) { return Reply{200, "application/json", body.dump()}; }
 
-std::optional<Reply> refusedKey(const RecordedRequest& request, const char* listKey) {
+std::optional<Reply> refusedKey(const RecordedRequest& request, const SeedData& seed, const char* listKey) {
     auto key = request.queryValue("key").value_or("");
-    if (!key.empty() && key == mapsSeed().value("key", std::string())) return std::nullopt;
+    if (!key.empty() && key == seed.maps().value("key", std::string())) return std::nullopt;
     return reply({{listKey, nlohmann::json::array()},
                   {"status", "REQUEST_DENIED"},
                   {"error_message", key.empty() ? "You must use an API key to authenticate each request." : "The provided API key is invalid."}});
@@ -60,8 +47,8 @@ nlohmann::json geocodeResult(const nlohmann::json& place) {
 }
 
 // Places within about a kilometre of the asked point, nearest first.
-Reply geocode(const RecordedRequest& request, const SeedData&) {
-    if (auto refused = refusedKey(request, "results")) return *refused;
+Reply geocode(const RecordedRequest& request, const SeedData& seed) {
+    if (auto refused = refusedKey(request, seed, "results")) return *refused;
     auto latlng = request.queryValue("latlng").value_or("");
     auto comma = latlng.find(',');
     auto lat = comma == std::string::npos ? std::nullopt : number(latlng.substr(0, comma));
@@ -69,7 +56,7 @@ Reply geocode(const RecordedRequest& request, const SeedData&) {
     if (!lat || !lng || std::abs(*lat) > 90 || std::abs(*lng) > 180)
         return reply({{"results", nlohmann::json::array()}, {"status", "INVALID_REQUEST"}, {"error_message", "Invalid request. Invalid 'latlng' parameter."}});
     std::vector<std::pair<double, const nlohmann::json*>> near;
-    for (const auto& p : places()) {
+    for (const auto& p : places(seed)) {
         double d = std::hypot(p.value("lat", 0.0) - *lat, p.value("lng", 0.0) - *lng);
         if (d < 0.01) near.emplace_back(d, &p);
     }
@@ -85,13 +72,13 @@ std::string lower(std::string s) {
 }
 
 // Places whose name contains the input (letter case aside), in seed order.
-Reply autocomplete(const RecordedRequest& request, const SeedData&) {
-    if (auto refused = refusedKey(request, "predictions")) return *refused;
+Reply autocomplete(const RecordedRequest& request, const SeedData& seed) {
+    if (auto refused = refusedKey(request, seed, "predictions")) return *refused;
     auto input = request.queryValue("input");
     if (!input || input->empty())
         return reply({{"predictions", nlohmann::json::array()}, {"status", "INVALID_REQUEST"}, {"error_message", "Missing the input parameter."}});
     nlohmann::json predictions = nlohmann::json::array();
-    for (const auto& p : places()) {
+    for (const auto& p : places(seed)) {
         std::string name = p.value("name", std::string());
         if (lower(name).find(lower(*input)) == std::string::npos) continue;
         predictions.push_back({{"description", name + ", " + p.value("secondary", std::string())},
@@ -101,10 +88,10 @@ Reply autocomplete(const RecordedRequest& request, const SeedData&) {
     return reply({{"predictions", predictions}, {"status", predictions.empty() ? "ZERO_RESULTS" : "OK"}});
 }
 
-Reply details(const RecordedRequest& request, const SeedData&) {
-    if (auto refused = refusedKey(request, "html_attributions")) return *refused;
+Reply details(const RecordedRequest& request, const SeedData& seed) {
+    if (auto refused = refusedKey(request, seed, "html_attributions")) return *refused;
     auto id = request.queryValue("place_id").value_or("");
-    for (const auto& p : places()) {
+    for (const auto& p : places(seed)) {
         if (p.value("placeId", std::string()) != id) continue;
         return reply({{"result",
                        {{"place_id", id},
@@ -127,6 +114,12 @@ void registerMaps(RouteRegistry& registry) {
 }
 
 /// The key the simulated map services accept.
-std::string simulatedMapsKey() { return mapsSeed().value("key", std::string()); }
+std::string simulatedMapsKey() {
+    static const auto* key = new std::string([] {  // read once, never destroyed
+        auto seed = SeedData::load(SeedData::defaultPath());
+        return seed ? seed->maps().value("key", std::string()) : std::string();
+    }());
+    return *key;
+}
 
 } // namespace gatewaysim

@@ -2,25 +2,8 @@
 
 #include "tools/gateway-sim/src/SeedData.hpp"
 
-#include <cstdio>
-#include <fstream>
 
 namespace gatewaysim {
-
-const nlohmann::json& shippingSeed() {
-    static const nlohmann::json seed = [] {
-        std::string path = VOREK_SIM_DATA_DIR;
-        path += "/shipping.json";
-        std::ifstream in(path, std::ios::binary);
-        auto json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            std::fprintf(stderr, "gateway-sim: shipping.json is missing or not a JSON object\n");
-            return nlohmann::json::object();
-        }
-        return json;
-    }();
-    return seed;
-}
 
 const SeedCustomer* authorizedCustomer(const RecordedRequest& request, const SeedData& seed) {
     auto auth = request.header("Authorization").value_or("");

@@ -1,7 +1,7 @@
 #pragma once
-// The shipping side of the simulator's seed (data/shipping.json): saved addresses per customer,
-// governorate trees and regions per business entity, areas per region, districts per area, and
-// couriers with their delivery options.
+// Helpers of the handlers over the shipping side of the simulator's seed (`SeedData::shipping()`,
+// data/shipping.json): saved addresses per customer, governorate trees and regions per business
+// entity, areas per region, districts per area, and couriers with their delivery options.
 #include "tools/gateway-sim/src/SimTypes.hpp"
 
 #include <nlohmann/json.hpp>
@@ -12,9 +12,6 @@ namespace gatewaysim {
 
 class SeedData;
 struct SeedCustomer;
-
-/// The shipping seed, read once per process.
-const nlohmann::json& shippingSeed();
 
 /// The seeded customer whose bearer token the request carries, or null.
 const SeedCustomer* authorizedCustomer(const RecordedRequest& request, const SeedData& seed);

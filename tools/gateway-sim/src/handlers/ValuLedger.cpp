@@ -18,8 +18,8 @@ struct Ledger {
     long nextReference = 7100001;
 };
 Ledger& ledger() {
-    static Ledger l;
-    return l;
+    static auto* l = new Ledger;  // never destroyed: a handler may still record while the process exits
+    return *l;
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 namespace gatewaysim::charges {
 
 const std::string& walletQrDataURL() {
-    static const std::string url =
+    static const auto* url = new std::string(  // never destroyed: a handler may still read it at exit
         "data:image/png;base64,"
         "iVBORw0KGgoAAAANSUhEUgAAABUAAAAVCAAAAACMfPpKAAAAbElEQVR42n2QSQLAIAwC+f+ncQkkeDGtrWaTDFBGPTYe29+70wmoVQFiPK4v/"
         "9ervnz6WoPekNBZPighQkAU3VD+"
-        "0AI6V1ORHthjOjqN81pJxsMIcb9bhigOM5HwZpgbRjLjUI4iM2dCarB7LWHc1io4BCZaAAAAAElFTkSuQmCC";
-    return url;
+        "0AI6V1ORHthjOjqN81pJxsMIcb9bhigOM5HwZpgbRjLjUI4iM2dCarB7LWHc1io4BCZaAAAAAElFTkSuQmCC");
+    return *url;
 }
 
 Reply chargeByWallet(const nlohmann::json& body, const SeedMerchant& merchant, ChargesLedger& ledger) {
