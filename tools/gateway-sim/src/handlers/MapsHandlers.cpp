@@ -16,7 +16,8 @@ namespace gatewaysim {
 namespace {
 
 const nlohmann::json& mapsSeed() {
-    static const nlohmann::json seed = [] {
+    // Never destroyed, like the shipping seed: a request may still be answered at exit.
+    static const nlohmann::json& seed = *new nlohmann::json([] {
         std::ifstream in(std::string(VOREK_SIM_DATA_DIR) + "/maps.json", std::ios::binary);
         auto json = nlohmann::json::parse(in, nullptr, false);
         if (json.is_discarded() || !json.is_object()) {
@@ -24,12 +25,12 @@ const nlohmann::json& mapsSeed() {
             return nlohmann::json::object();
         }
         return json;
-    }();
+    }());
     return seed;
 }
 
 const nlohmann::json& places() {
-    static const nlohmann::json none = nlohmann::json::array();
+    static const nlohmann::json& none = *new nlohmann::json(nlohmann::json::array());
     auto it = mapsSeed().find("places");
     return it != mapsSeed().end() && it->is_array() ? *it : none;
 }

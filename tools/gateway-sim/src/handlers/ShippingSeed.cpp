@@ -8,7 +8,9 @@
 namespace gatewaysim {
 
 const nlohmann::json& shippingSeed() {
-    static const nlohmann::json seed = [] {
+    // Never destroyed: a request still being answered while the process exits reads it after
+    // the function statics are gone.
+    static const nlohmann::json& seed = *new nlohmann::json([] {
         std::string path = VOREK_SIM_DATA_DIR;
         path += "/shipping.json";
         std::ifstream in(path, std::ios::binary);
@@ -18,7 +20,7 @@ const nlohmann::json& shippingSeed() {
             return nlohmann::json::object();
         }
         return json;
-    }();
+    }());
     return seed;
 }
 
