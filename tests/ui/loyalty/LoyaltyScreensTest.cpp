@@ -277,8 +277,12 @@ TEST_F(LoyaltyScreensTest, ABoughtVoucherStaysBoughtWhenTheProfileReloadFailsOrI
         auto label = cell ? std::dynamic_pointer_cast<platform::Label>(cell->viewWithIdentifier("total-points")) : nullptr;
         return label && label->text() ? *label->text() : std::string();
     };
-    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return !pointsShown().empty(); }, 10));
+    // The profile's first answer, with the loyalty account, has arrived and is shown.
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil(
+        [&] { return screen->viewModel()->customerInfo.value().getLoyaltyAccount() && !pointsShown().empty(); }, 10));
+    settle();
     const auto before = pointsShown();
+    EXPECT_NE(before, "0");
 
     // The purchase goes through, with a date the library cannot read; the profile then fails to load.
     sim().script(kBuyPath, {.body = R"({"type":"VoucherPurchase","statusCode":200,
