@@ -216,16 +216,16 @@ void AddAddressController::updateLocationInMapView(std::optional<double> latitud
 }
 
 void AddAddressController::updatePlaceDetail(std::optional<double> latitude, std::optional<double> longitude) {
-    auto weak = std::weak_ptr<AddAddressViewModel>(viewModel);
+    // The form may have closed by the time the answer comes: the answer then finds no builder.
     locationViewModel()->getPlaceDetail(latitude, longitude,
-                                        [this, weak](std::optional<PlacesModel> place, std::shared_ptr<VorekError> failure) {
-                                            // The form may be gone by the time the answer comes.
-                                            if (failure || !weak.lock()) return;
-                                            updateGovernorate(place ? place->state : std::nullopt);
-                                            updateCity(place ? place->city : std::nullopt);
-                                            updateArea(place ? place->area : std::nullopt);
-                                            updateStreet(place ? place->street : std::nullopt);
-                                            bindDataToVMs();
+                                        [weak = weak_from_this()](std::optional<PlacesModel> place, std::shared_ptr<VorekError> failure) {
+                                            auto self = weak.lock();
+                                            if (failure || !self) return;
+                                            self->updateGovernorate(place ? place->state : std::nullopt);
+                                            self->updateCity(place ? place->city : std::nullopt);
+                                            self->updateArea(place ? place->area : std::nullopt);
+                                            self->updateStreet(place ? place->street : std::nullopt);
+                                            self->bindDataToVMs();
                                         });
 }
 

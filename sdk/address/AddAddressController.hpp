@@ -20,7 +20,7 @@ class MultipleTextInputCellViewModel;
 class RadioButtonCellViewModel;
 class TextInputCellViewModel;
 
-class AddAddressController : public TableBuilder {
+class AddAddressController : public TableBuilder, public std::enable_shared_from_this<AddAddressController> {
 public:
     using Action = std::function<void()>;
 

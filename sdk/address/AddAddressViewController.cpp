@@ -5,6 +5,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/address/CheckoutHandOff.hpp"
 #include "sdk/address/MapViewController.hpp"
+#include "sdk/address/cells/MapTableViewCell.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
@@ -23,6 +24,18 @@
 PLATFORM_REGISTER_CLASS(vorek::AddAddressViewController)
 
 namespace vorek {
+
+/// The builder's rows; a map cell is centred on its row's place each time it is handed out, so a
+/// reused cell follows its current row.
+class AddAddressViewController::TableSource : public SectionTableSource {
+public:
+    using SectionTableSource::SectionTableSource;
+    std::shared_ptr<platform::TableViewCell> cellForRow(platform::TableView& table, platform::IndexPath indexPath) override {
+        auto cell = SectionTableSource::cellForRow(table, indexPath);
+        if (auto map = std::dynamic_pointer_cast<MapTableViewCell>(cell)) map->setupMapView();
+        return cell;
+    }
+};
 
 AddAddressViewController::AddAddressViewController() : style(SDKInitializeModel::shared()->style) {}
 
@@ -123,7 +136,7 @@ void AddAddressViewController::registerCells() {
     auto table = tableView.lock();
     if (!table) return;
     auto builder = controller();
-    source_ = std::make_shared<SectionTableSource>(std::weak_ptr<TableBuilder>(builder), [weak = std::weak_ptr(builder)] {
+    source_ = std::make_shared<TableSource>(std::weak_ptr<TableBuilder>(builder), [weak = std::weak_ptr(builder)] {
         auto b = weak.lock();
         return b ? b->sections() : SectionTableSource::Sections{};
     });

@@ -79,8 +79,9 @@ private:
     void registerCells();
     void setupBindings();
 
+    class TableSource;
     std::shared_ptr<AddAddressController> controller_;
-    std::shared_ptr<SectionTableSource> source_;
+    std::shared_ptr<TableSource> source_;
     platform::DisposeBag disposeBag_;
 };
 

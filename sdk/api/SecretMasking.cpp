@@ -22,7 +22,7 @@ std::string normalized(const std::string& name) {
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // Parts of a lower-case name that mark its value secret.
-constexpr const char* secretNameParts[] = {"token", "password", "passwd", "passcode", "cvv", "cvc", "cvn", "cardnumber",
+constexpr const char* secretNameParts[] = {"token", "password", "passwd", "passcode", "pwd", "pincode", "cvv", "cvc", "cvn", "cardnumber",
                                            "card_number", "securekey", "secure_key", "secretkey", "secret", "apikey",
                                            "api_key", "mapskey", "maps_key", "otp", "authorization", "cookie", "signature",
                                            "privatekey", "private_key"};
@@ -121,13 +121,31 @@ bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool endsPairValue(char c) { return c == '"' || c == '\'' || c == '\\' || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || isSpace(c); }
 
-// A name written in free text that carries a secret.
-bool namesSecretInText(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* part : secretNameParts)
-        if (contains(lower, part)) return true;
-    return lower == "key" || lower == "pin" || lower == "pan";
+// A name written in free text that carries a secret: the same names as a field's, whatever
+// their case and separators ("pin_code", "api-key").
+bool namesSecretInText(std::string_view name) { return SecretMasking::isSecretName(std::string(name)); }
+
+// Where the value of a name=value pair ends when it is not quoted: at a separator, or at the
+// blank before the next word that starts a pair of its own ("password=two words user=a" masks
+// "two words"); a value may hold blanks.
+std::size_t endOfBareValue(const std::string& text, std::size_t j) {
+    const std::size_t n = text.size();
+    for (;;) {
+        while (j < n && !endsPairValue(text[j])) ++j;
+        std::size_t k = j;
+        while (k < n && (text[k] == ' ' || text[k] == '\t')) ++k;
+        if (k == j || k == n || endsPairValue(text[k])) return j;
+        std::size_t word = k;
+        while (word < n && !endsPairValue(text[word]) && text[word] != ':' && text[word] != '=') ++word;
+        if (word < n && (text[word] == ':' || text[word] == '=')) return j;
+        j = k;
+    }
+}
+
+// A secret carried as a URL path segment after its name ("/cardToken/CT-9f8e7d/"): the segment is masked.
+bool masksPathSegment(const std::string& text, std::size_t nameStart, std::size_t nameEnd) {
+    return nameStart > 0 && text[nameStart - 1] == '/' && nameEnd + 1 < text.size() && text[nameEnd] == '/' &&
+           text[nameEnd + 1] != '/' && !isSpace(text[nameEnd + 1]);
 }
 
 // "name": "value", "name":123 and name=value pairs whose name carries a secret: the value is
@@ -146,21 +164,36 @@ std::string maskSecretPairs(const std::string& text) {
         while (i < n && isNameCharacter(text[i])) ++i;
         out.append(text, start, i - start);
         if (!namesSecretInText(std::string_view(text).substr(start, i - start))) continue;
+        if (masksPathSegment(text, start, i)) {
+            std::size_t end = text.find_first_of("/?#&\"' \t\r\n", i + 1);
+            if (end == std::string::npos) end = n;
+            out += "/" + SecretMasking::mask;
+            i = end;
+            continue;
+        }
         // Quotes may stand escaped ({\"cvv\":\"123\"} logged inside another JSON string).
-        auto skipQuote = [&](std::size_t& k) {
+        auto skipQuote = [&](std::size_t& k) -> char {
             while (k < n && text[k] == '\\') ++k;
-            if (k < n && (text[k] == '"' || text[k] == '\'')) ++k;
+            if (k < n && (text[k] == '"' || text[k] == '\'')) return text[k++];
+            return 0;
         };
         std::size_t j = i;
         skipQuote(j);
         while (j < n && isSpace(text[j])) ++j;
         if (j == n || (text[j] != ':' && text[j] != '=')) continue;
-        ++j;
+        const char separator = text[j++];
         while (j < n && isSpace(text[j])) ++j;
-        skipQuote(j);
+        const char quote = skipQuote(j);
         out.append(text, i, j - i);
         out += SecretMasking::mask;
-        while (j < n && !endsPairValue(text[j])) ++j;
+        if (quote != 0) {
+            // A quoted value runs to its closing quote, blanks included.
+            while (j < n && text[j] != quote && text[j] != '\\' && text[j] != '\n' && text[j] != '\r') ++j;
+        } else if (separator == '=') {
+            j = endOfBareValue(text, j);
+        } else {
+            while (j < n && !endsPairValue(text[j])) ++j;
+        }
         i = j;
     }
     return out;
@@ -180,7 +213,7 @@ namespace {
 
 bool SecretMasking::isSecretName(const std::string& name) {
     std::string n = normalized(name);
-    if (n == "key" || n == "pin" || n == "pan" || n == "cardno") return true;
+    if (n == "key" || n == "pin" || n == "pan" || n == "cardno" || n == "pass") return true;
     for (const char* part : secretNameParts)
         if (std::strchr(part, '_') == nullptr && contains(n, part)) return true;
     return false;
@@ -224,7 +257,9 @@ std::string SecretMasking::headersText(const std::optional<platform::HttpHeaders
 
 std::string SecretMasking::url(const std::string& url) {
     auto queryStart = url.find('?');
-    if (queryStart == std::string::npos) return maskCardNumbers(url);
+    // A secret may stand in the path too, as the segment after its name.
+    const std::string path = maskSecretPairs(url.substr(0, queryStart));
+    if (queryStart == std::string::npos) return maskCardNumbers(path);
     auto fragmentStart = url.find('#', queryStart);
     std::string query = url.substr(queryStart + 1, fragmentStart == std::string::npos ? std::string::npos : fragmentStart - queryStart - 1);
     std::string out;
@@ -239,7 +274,7 @@ std::string SecretMasking::url(const std::string& url) {
         pos = amp + 1;
     }
     std::string rest = fragmentStart == std::string::npos ? "" : url.substr(fragmentStart);
-    return maskCardNumbers(url.substr(0, queryStart + 1) + out + rest);
+    return maskCardNumbers(path + "?" + out + rest);
 }
 
 std::string SecretMasking::text(const std::string& text) {

@@ -24,10 +24,11 @@ public:
     static std::string jsonText(const platform::Json& json);
     /// The header set as one line, secret values masked.
     static std::string headersText(const std::optional<platform::HttpHeaders>& headers);
-    /// The URL with secret query values masked.
+    /// The URL with secret query values, and path segments after a secret's name, masked.
     static std::string url(const std::string& url);
-    /// Any text: JSON is masked by key; other text by name=value and "name": value patterns,
-    /// bearer credentials and card-number-like digit runs.
+    /// Any text: JSON is masked by key; other text by name=value and "name": value patterns (a
+    /// quoted value, or a name=value one, may hold blanks), path segments after a secret's name
+    /// ("/cardToken/<token>"), bearer credentials and card-number-like digit runs.
     static std::string text(const std::string& text);
     /// The response's request, status, headers and body, masked.
     static std::string responseDescription(const platform::HttpResponse& response);

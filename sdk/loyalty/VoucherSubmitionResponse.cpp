@@ -33,7 +33,7 @@ void PmtInfoValDataModel::encode(Json& j) const {
     j = Json::object();
     put(j, "amount", f_.amount);
     put(j, "status", f_.status);
-    put(j, "transactionCreationDate", f_.transactionCreationDate);
+    putOptional(j, "transactionCreationDate", f_.transactionCreationDate);
     put(j, "vcrn", f_.vcrn);
     put(j, "dodedUvomentId", f_.dodedUvomentID);
     put(j, "bankPaymentId", f_.bankPaymentID);
@@ -85,7 +85,9 @@ void from_json(const Json& j, CustomerProperties& v) {
 void from_json(const Json& j, PmtInfoValDataModel& v) {
     required(j, "amount", v.f_.amount);
     required(j, "status", v.f_.status);
-    required(j, "transactionCreationDate", v.f_.transactionCreationDate);
+    std::int64_t created = 0;
+    required(j, "transactionCreationDate", created);
+    v.f_.transactionCreationDate = created;
     required(j, "vcrn", v.f_.vcrn);
     required(j, "dodedUvomentId", v.f_.dodedUvomentID);
     required(j, "bankPaymentId", v.f_.bankPaymentID);
@@ -113,15 +115,22 @@ void from_json(const Json& j, VoucherSubmitionResponse& v) {
 
 namespace {
 // Reads a value when it has the right type; anything else leaves the default.
+// Returns whether it was read.
 template <class T>
-void lenient(const Json& j, const char* key, T& out) {
-    if (!j.is_object()) return;
+bool lenientRead(const Json& j, const char* key, T& out) {
+    if (!j.is_object()) return false;
     auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
+    if (it == j.end() || it->is_null()) return false;
     try {
         out = platform::coding::Strict<T>::get(*it);
+        return true;
     } catch (const platform::coding::DecodeFailure&) {
+        return false;
     }
+}
+template <class T>
+void lenient(const Json& j, const char* key, T& out) {
+    (void)lenientRead(j, key, out);
 }
 
 const Json& member(const Json& j, const char* key) {
@@ -152,7 +161,10 @@ std::shared_ptr<VoucherSubmitionResponse> VoucherSubmitionResponse::salvageCoupo
     PmtInfoValDataModel::Fields m;
     lenient(payment, "amount", m.amount);
     lenient(payment, "status", m.status);
-    lenient(payment, "transactionCreationDate", m.transactionCreationDate);
+    // No date rather than 1 January 1970 when the answer's date cannot be read.
+    m.transactionCreationDate.reset();
+    std::int64_t created = 0;
+    if (lenientRead(payment, "transactionCreationDate", created)) m.transactionCreationDate = created;
     lenient(payment, "vcrn", m.vcrn);
     lenient(payment, "dodedUvomentId", m.dodedUvomentID);
     lenient(payment, "bankPaymentId", m.bankPaymentID);

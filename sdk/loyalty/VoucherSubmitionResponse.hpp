@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::coding {
@@ -66,8 +67,9 @@ public:
     struct Fields {
         std::int64_t amount = 0;
         std::string status;
-        /// Milliseconds since 1970-01-01 UTC: when the voucher was bought.
-        std::int64_t transactionCreationDate = 0;
+        /// Milliseconds since 1970-01-01 UTC: when the voucher was bought; absent when an answer
+        /// kept only for its coupon code held no readable date.
+        std::optional<std::int64_t> transactionCreationDate = 0;
         std::string vcrn;
         std::string dodedUvomentID;
         std::string bankPaymentID;
@@ -83,7 +85,7 @@ public:
 
     std::int64_t amount() const { return f_.amount; }
     const std::string& status() const { return f_.status; }
-    std::int64_t transactionCreationDate() const { return f_.transactionCreationDate; }
+    std::optional<std::int64_t> transactionCreationDate() const { return f_.transactionCreationDate; }
     const std::string& vcrn() const { return f_.vcrn; }
     const std::string& dodedUvomentID() const { return f_.dodedUvomentID; }
     const std::string& bankPaymentID() const { return f_.bankPaymentID; }

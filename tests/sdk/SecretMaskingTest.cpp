@@ -91,6 +91,15 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
         {R"({"apiKey":"AIzaXYZ"})", "AIzaXYZ"},
         {R"({"otpValue":"730155"})", "730155"},
         {R"({"cards":[{"cardToken":"ctok-1"}]})", "ctok-1"},
+        {"login pwd=s3cr3t-pw then", "s3cr3t-pw"},
+        {"user: mona pass: open-sesame", "open-sesame"},
+        {R"({"pinCode":"4821"})", "4821"},
+        {R"(Params: {"pin_code": "4821", "x": 1)", "4821"},
+        {"password=correct horse battery&user=a", "horse battery"},
+        {"password=correct horse battery user=a", "horse battery"},
+        {R"(password="correct horse" user=a)", "horse"},
+        {"DELETE https://gw.test/api/cards/cardToken/CT-9f8e7d2a", "CT-9f8e7d2a"},
+        {"GET /api/cards/cardToken/CT-9f8e7d2a/details?x=1", "CT-9f8e7d2a"},
     };
     for (const auto& c : cases) {
         std::string masked = SecretMasking::text(c.text);
@@ -99,8 +108,16 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
     }
     // Text that only looks a little like a secret stays as it is.
     for (const char* kept : {"order 12345 of 2 items", "2024-01-01 12:00:00", "amount 1500.75 EGP", "keyboard=qwerty",
-                             "id 123456789012345678901234", "basically fine", "tel +20 100 123 4567"})
+                             "id 123456789012345678901234", "basically fine", "tel +20 100 123 4567", "compass=north",
+                             "GET /dodeduvo-api/api/cards/cardToken?merchantCode=M1"})
         EXPECT_EQ(SecretMasking::text(kept), kept);
+    // What stands around a masked value stays: the pair after a value with blanks, the path after a token.
+    EXPECT_EQ(SecretMasking::text("password=correct horse battery user=a"), "password=*** user=a");
+    EXPECT_EQ(SecretMasking::text("GET /api/cards/cardToken/CT-9f8e7d2a/details?x=1"), "GET /api/cards/cardToken/***/details?x=1");
+    EXPECT_EQ(SecretMasking::url("https://gw.test/api/cards/cardToken/CT-9f8e7d2a?merchantCode=M1"),
+              "https://gw.test/api/cards/cardToken/***?merchantCode=M1");
+    EXPECT_EQ(SecretMasking::jsonText(platform::Json{{"pinCode", "4821"}, {"pass", "pw"}, {"userPwd", "pw2"}}),
+              R"({"pinCode":"***","pass":"***","userPwd":"***"})");
     EXPECT_EQ(SecretMasking::url("https://gw.test/cards?number=4000%200000%200000%200002").find("0002"), std::string::npos);
 }
 

@@ -12,6 +12,19 @@ PLATFORM_REGISTER_CLASS(vorek::CartItemTableViewCell)
 
 namespace vorek {
 
+namespace {
+// `value` with two decimals in the C locale, as long as it takes: the widest double needs over
+// three hundred digits, so no fixed buffer holds every amount.
+std::string cartTwoDecimals(double value) {
+    const int length = std::snprintf(nullptr, 0, "%.2f", value);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.2f", value);
+    text.pop_back();
+    return text;
+}
+} // namespace
+
 std::int64_t CartItemCellViewModel::id() const { return item && item->id ? *item->id : -1; }
 std::string CartItemCellViewModel::title() const { return item ? item->productTitle.value_or("") : ""; }
 std::string CartItemCellViewModel::productDescription() const {
@@ -28,9 +41,7 @@ double CartItemCellViewModel::totalPrice() const { return static_cast<double>(qu
 std::string CartItemCellViewModel::cellIdentifier() const { return CartTableCells::cartItem; }
 
 std::string CartItemCellViewModel::rowDescription() const {
-    char total[64];
-    std::snprintf(total, sizeof total, "%.2f", totalPrice());
-    return "title=\"" + title() + "\" quantity=" + std::to_string(quantity()) + " total=" + total;
+    return "title=\"" + title() + "\" quantity=" + std::to_string(quantity()) + " total=" + cartTwoDecimals(totalPrice());
 }
 
 void CartItemCellViewModel::subtractQuantityAction() {
@@ -119,9 +130,7 @@ void CartItemTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
     }
     if (auto l = titleLabel.lock()) l->setText(cartRow->title());
     if (auto l = descriptionLabel.lock()) l->setText(cartRow->productDescription());
-    char text[96];
-    std::snprintf(text, sizeof text, "%.2f %s", cartRow->totalPrice(), cartRow->currency().c_str());
-    if (auto l = priceLabel.lock()) l->setText(std::string(text));
+    if (auto l = priceLabel.lock()) l->setText(cartTwoDecimals(cartRow->totalPrice()) + " " + cartRow->currency());
     if (auto l = quantityLabel.lock()) l->setText(std::to_string(cartRow->quantity()));
     // Each row's steppers answer to their own names ("cart-item-plus-0", ...).
     const auto position = cartRow->index ? std::to_string(*cartRow->index) : std::string("none");

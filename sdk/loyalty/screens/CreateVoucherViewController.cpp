@@ -129,14 +129,18 @@ void CreateVoucherViewController::handlePurchase(const std::shared_ptr<VoucherSu
     if (code.empty()) showToastWithMessage(std::string("Couldn't get coupon code"));
     else showCouponCode(record);
     // The purchase spent points: the profile is loaded again, so that the balance shown and the
-    // account a next purchase uses are the new ones.
+    // account a next purchase uses are the new ones. The voucher is bought whatever that load
+    // gives: when it fails, the screen keeps the balance it shows and reports nothing.
     LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
-    viewModel()->fetchCustomerInfo();
+    viewModel()->reloadCustomerInfoQuietly();
 }
 
 void CreateVoucherViewController::showCouponCode(const std::shared_ptr<PmtInfoValDataModel>& record) {
     if (!record || !record->discountInfo()) return;
-    const auto date = platform::Date::fromTimeIntervalSince1970(static_cast<double>(record->transactionCreationDate()) / 1000.0);
+    // An answer whose date could not be read shows no date rather than 1 January 1970.
+    std::optional<std::string> date;
+    if (auto created = record->transactionCreationDate())
+        date = toString(platform::Date::fromTimeIntervalSince1970(static_cast<double>(*created) / 1000.0), "d MMMM, yyyy | h:m a");
     auto customer = SDKInitializeModel::shared()->customer;
     const std::string name = customer ? customer->customerName().value_or("") : std::string();
     const std::string code = record->discountInfo()->promoCode();
@@ -145,7 +149,7 @@ void CreateVoucherViewController::showCouponCode(const std::shared_ptr<PmtInfoVa
                              "\u201D while checking out";
     CreateVoucherPopUpViewController::show(sharedAs<BaseViewController>(),
                                            {.header = std::string("Offer Value"),
-                                            .date = toString(date, "d MMMM, yyyy | h:m a"),
+                                            .date = date,
                                             .body = body,
                                             .buttonTitle = std::string("Copy Code"),
                                             .didTappedButton = [code] {

@@ -80,12 +80,18 @@ void LoyaltyViewModel::fetchCustomerInfo() {
         customerInfo.setValue(*cached);
         return;
     }
+    loadCustomerInfo(true);
+}
+
+void LoyaltyViewModel::reloadCustomerInfoQuietly() { loadCustomerInfo(false); }
+
+void LoyaltyViewModel::loadCustomerInfo(bool reportsFailure) {
     isLoading.setValue(true);
-    service->fetchCustomerInfo([self = sharedAs<LoyaltyViewModel>()](std::optional<CustomerLoyaltyInfo> profile,
-                                                                     std::shared_ptr<VorekError> failure) {
+    LoyaltyInfo::shared()->fetchCustomerInfo([self = sharedAs<LoyaltyViewModel>(), reportsFailure](
+                                                 std::optional<CustomerLoyaltyInfo> profile, std::shared_ptr<VorekError> failure) {
         self->isLoading.setValue(false);
         if (failure) {
-            self->error.onNext(failure);
+            if (reportsFailure) self->error.onNext(failure);
             return;
         }
         auto value = profile.value_or(CustomerLoyaltyInfo{});

@@ -62,6 +62,9 @@ public:
     virtual void fetchProgramVouchers();
     /// Fills `customerInfo` from the service's cache, or from the gateway (and caches it).
     virtual void fetchCustomerInfo();
+    /// Loads the profile from the gateway again after a purchase; a failure leaves `customerInfo`
+    /// as it was and is not published on `error` (the purchase itself succeeded).
+    virtual void reloadCustomerInfoQuietly();
     /// Buys `with` from the points account `wallet`; ignored while a purchase is waiting for its answer.
     virtual void createVoucher(const ProgramVouchersModel& with, const WalletAccounts& wallet);
     /// Whether a purchase is waiting for its answer.
@@ -72,6 +75,7 @@ public:
     bool vouchersPageFailed() const { return vouchersPageFailed_; }
 
 private:
+    void loadCustomerInfo(bool reportsFailure);
     bool purchaseInProgress_ = false;
     bool pointsPageFailed_ = false;
     bool vouchersPageFailed_ = false;

@@ -84,6 +84,16 @@ TEST(VoucherSubmitionResponse, SalvagesTheCouponCodeOfAnAnswerThatFailsDecoding)
     EXPECT_EQ(salvaged->pmtInfoValDataModel()->discountInfo()->discountAmount(), 10);
     EXPECT_EQ(salvaged->statusCode(), 200);
     EXPECT_EQ(salvaged->asyncReqUID(), "");
+    EXPECT_EQ(salvaged->pmtInfoValDataModel()->transactionCreationDate(), std::optional<std::int64_t>(1000));
+    // A date that cannot be read is no date, not the instant 0.
+    for (Json unreadable : {Json("soon"), Json(nullptr), Json(12.5)}) {
+        j["pmtInfoValDataModel"]["transactionCreationDate"] = unreadable;
+        auto dateless = VoucherSubmitionResponse::salvageCouponCode(j);
+        ASSERT_TRUE(dateless);
+        EXPECT_EQ(dateless->pmtInfoValDataModel()->transactionCreationDate(), std::nullopt) << unreadable.dump();
+    }
+    j["pmtInfoValDataModel"].erase("transactionCreationDate");
+    EXPECT_EQ(VoucherSubmitionResponse::salvageCouponCode(j)->pmtInfoValDataModel()->transactionCreationDate(), std::nullopt);
 
     j["pmtInfoValDataModel"]["discountInfo"]["promoCode"] = "";
     EXPECT_FALSE(VoucherSubmitionResponse::salvageCouponCode(j));

@@ -10,6 +10,9 @@
 #include "platform/uikit/PickerView.hpp"
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/AddressListViewController.hpp"
+#include "sdk/address/MapViewController.hpp"
+#include "sdk/address/cells/MapCellViewModel.hpp"
+#include "sdk/address/cells/MapTableViewCell.hpp"
 #include "sdk/address/cells/DefaultAddressCellViewModel.hpp"
 #include "sdk/address/cells/MultipleTextInputCellViewModel.hpp"
 #include "sdk/address/cells/RadioButtonCellViewModel.hpp"
@@ -27,6 +30,13 @@ using testsupport::ScreenFixture;
 
 namespace {
 const std::string kAddressesPath = "/dodeduvo-api/api/customers/addresses";
+const std::string kGeocodePath = "/maps/api/geocode/json";
+const char* kCairoPlace = R"({"status": "OK", "results": [{
+    "formatted_address": "Makram Ebeid",
+    "address_components": [
+      {"long_name": "Cairo", "types": ["administrative_area_level_1"]},
+      {"long_name": "Nasr City", "types": ["administrative_area_level_2"]},
+      {"long_name": "Abbas El Akkad", "types": ["sublocality_level_1"]}]}]})";
 
 std::string value(const std::shared_ptr<TextInputCellViewModel>& row) {
     return row ? row->inputValue.value_or("<none>") : "<no row>";
@@ -74,6 +84,12 @@ protected:
         auto model = launchModel(registered);
         model->setBeId(std::string("BE-1001"));
         return model;
+    }
+    /// Reverse geocoding answered by the simulator with a place in Cairo.
+    void geocodeToCairo() {
+        platform::MapServices::provideBaseURL(sim().baseURL());
+        Keys::setGoogle(gatewaysim::GatewaySimulator::mapsKey());
+        sim().script(kGeocodePath, {.body = kCairoPlace});
     }
     std::shared_ptr<AddressListViewController> openList() {
         FrameworkHelper::shared()->showController(SDKMode::addressManager, launchParameters(entityModel()));
@@ -243,4 +259,69 @@ TEST_F(AddressFormScreenTest, AnAnonymousCustomersAddressGoesToTheHostWithoutARe
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->id, -100);
     EXPECT_NE(topController(), screen);
+}
+
+TEST_F(AddressFormScreenTest, AMapRowInTheFormIsCentredOnItsPlaceAndFollowsALocation) {
+    geocodeToCairo();
+    openList();
+    act({"tap address-list-add"});
+    settleWithReplies();
+    auto screen = form();
+    ASSERT_TRUE(screen);
+    auto c = screen->controller();
+    // No layout lists the map row; a form that does shows it like this.
+    auto rows = c->viewModel->rowViewModels.value();
+    rows.insert(rows.begin(), c->mapViewModel);
+    c->viewModel->rowViewModels.setValue(rows);
+    settle();
+    auto table = screen->tableView.lock();
+    auto mapCell = [&] { return std::dynamic_pointer_cast<MapTableViewCell>(table->cellForRow({0, 0})); };
+    ASSERT_TRUE(mapCell());
+    EXPECT_EQ(table->rectForRow({0, 0}).size.height, 200);
+    auto map = mapCell()->mapView.lock();
+    EXPECT_EQ(map->camera(), platform::CameraPosition::camera(0.0, 0.0, 14.0f));
+    EXPECT_TRUE(map->myLocationEnabled);
+    EXPECT_FALSE(map->settings.compassButton);
+    EXPECT_TRUE(map->mapStyle);
+
+    // A place picked on the map arrives like a fix: a new map row, centred there, that still refines.
+    c->locationViewModel()->location.onNext(LocationModel{30.0, 31.0});
+    settleWithReplies();
+    ASSERT_TRUE(mapCell());
+    EXPECT_EQ(mapCell()->viewModel, c->mapViewModel);
+    EXPECT_EQ(mapCell()->mapView.lock()->camera(), platform::CameraPosition::camera(30.0, 31.0, 14.0f));
+    EXPECT_EQ(c->formInput(-1).latitude, 30.0);
+    act({"tap refine-location"});
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<MapViewController>(topController())) << rendering();
+}
+
+TEST_F(AddressFormScreenTest, AGeocodingAnswerAfterTheFormClosedReachesNoFreedForm) {
+    geocodeToCairo();
+    openList();
+    act({"tap address-list-add"});
+    settleWithReplies();
+    auto screen = form();
+    ASSERT_TRUE(screen);
+    std::weak_ptr<AddAddressViewController> closedForm = screen;
+    std::weak_ptr<AddAddressController> closedBuilder = screen->controller();
+    // What the late answer could still reach: the location view model and the form's rows.
+    auto location = screen->controller()->locationViewModel();
+    auto rows = screen->controller()->viewModel;
+    screen->controller()->updatePlaceDetail(30.0561, 31.3301);
+    screen.reset();
+    act({"tap address-form-back"});
+    settle();
+    ASSERT_TRUE(closedForm.expired());
+    ASSERT_TRUE(closedBuilder.expired());
+
+    settleWithReplies();
+    std::size_t asked = 0;
+    for (const auto& r : sim().recordedRequests()) asked += r.path == kGeocodePath;
+    EXPECT_EQ(asked, 1u);
+    for (const auto& row : rows->rowViewModels.value()) {
+        auto field = std::dynamic_pointer_cast<TextInputCellViewModel>(row);
+        EXPECT_NE(field ? field->inputValue.value_or("") : "", "Cairo");
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<AddressListViewController>(topController()));
 }

@@ -5,6 +5,7 @@
 #include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "tests/support/SceneOverride.hpp"
 #include "tests/support/ScreenFixture.hpp"
@@ -149,6 +150,30 @@ TEST_F(CartScreenTest, TheSubtotalCountsAbsentPricesAsZeroAndTheRowAsOne) {
     EXPECT_TRUE(contains(text, "title=\"Pen\" quantity=1 total=4.00")) << text;
     EXPECT_TRUE(contains(text, "title=\"Subtotal\" amount=\"40.00 EGP\"")) << text;  // 31.5 + 4.5 + 0 + 4
     EXPECT_TRUE(contains(text, "title=\"Total\" amount=\"40.00 EGP\" bold")) << text;
+}
+
+TEST_F(CartScreenTest, AHugeTotalOrALongCurrencyCodeIsShownWhole) {
+    // 1e300 has 301 digits before its decimals; a currency code longer than any real one.
+    const std::string currency = "X" + std::string(120, 'Y') + "Z";
+    testsupport::provideScene<FixedCartScreen>(StoryBoard::cartDetails, ViewControllerIdentifier::cartDetails);
+    FixedCartViewModel::lines = std::vector<CartItems>{line(1e300, 1, "Gold"), line(12.5, 3, "Tea")};
+    auto cart = openCart(false);
+    ASSERT_TRUE(cart);
+    // The launch sets the run's currency; the rows read it again when the table reloads.
+    VorekSDKConfigurationManager::shared()->currency = currency;
+    cart->tableView.lock()->reloadData();
+    auto priceOf = [&](int row) {
+        auto cell = std::dynamic_pointer_cast<CartItemTableViewCell>(cart->tableView.lock()->cellForRow({0, row}));
+        auto label = cell ? cell->priceLabel.lock() : nullptr;
+        return label && label->text() ? *label->text() : std::string("<none>");
+    };
+    const auto huge = priceOf(0);
+    EXPECT_EQ(huge.size(), 301 + std::string(".00 ").size() + currency.size()) << huge;
+    EXPECT_EQ(huge.rfind("1000000000", 0), 0u) << huge;
+    EXPECT_TRUE(huge.ends_with(".00 " + currency)) << huge;
+    EXPECT_EQ(priceOf(1), "37.50 " + currency);
+    const auto text = sections(cart);
+    EXPECT_TRUE(contains(text, "title=\"Gold\" quantity=1 total=" + huge.substr(0, huge.find(' ')))) << text;
 }
 
 TEST_F(CartScreenTest, QuantitiesFromTheDataOutsideTheRangeOnlyStepTowardsIt) {

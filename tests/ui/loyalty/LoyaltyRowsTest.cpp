@@ -158,21 +158,27 @@ TEST_F(LoyaltyRowsTest, VoucherRowStateAndValue) {
         std::optional<std::string> status;
         std::string text;
         platform::Color colour;
+        std::optional<std::string> image;  // the bundle image; none for an empty one
     };
     Vouchers active = voucher("Active", std::nullopt, 1);
     active.couponExpiry = 1700000000000LL;  // 14 Nov 2023
     EXPECT_EQ(VouchersTableViewCellViewModel(active).statusString(), "Expires on 14 11 2023");
-    for (const auto& c : std::vector<Case>{{"Active", "Expires on 01 01 1970", platform::Color::rgb(249, 237, 233)},
-                                           {"CONSUMED", "Redeemed", platform::Color::rgb(244, 248, 235)},
-                                           {"expired", "Expired", platform::Color::rgb(196, 198, 198)},
-                                           {"active ", "N/A", platform::Color::white()},
-                                           {"used", "N/A", platform::Color::white()},
-                                           {"", "N/A", platform::Color::white()},
-                                           {std::nullopt, "N/A", platform::Color::white()}}) {
+    for (const auto& c : std::vector<Case>{{"Active", "Expires on 01 01 1970", platform::Color::rgb(249, 237, 233), "available_voucher"},
+                                           {"CONSUMED", "Redeemed", platform::Color::rgb(244, 248, 235), "consumed_voucher"},
+                                           {"expired", "Expired", platform::Color::rgb(196, 198, 198), "expired_voucher"},
+                                           {"active ", "N/A", platform::Color::white(), std::nullopt},
+                                           {"used", "N/A", platform::Color::white(), std::nullopt},
+                                           {"", "N/A", platform::Color::white(), std::nullopt},
+                                           {std::nullopt, "N/A", platform::Color::white(), std::nullopt}}) {
         SCOPED_TRACE(c.status.value_or("absent"));
         VouchersTableViewCellViewModel row(voucher(c.status, std::nullopt, 1));
         EXPECT_EQ(row.statusString(), c.text);
         EXPECT_EQ(row.statusColor(), c.colour);
+        // Each state's image ships in the bundle; no state gives an empty image.
+        auto image = row.statusImage();
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->hasContent(), c.image.has_value());
+        EXPECT_EQ(image->name(), c.image);
     }
     struct Value {
         std::optional<std::string> type;

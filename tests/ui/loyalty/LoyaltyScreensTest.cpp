@@ -264,3 +264,48 @@ TEST_F(LoyaltyScreensTest, WithoutALoyaltyAccountNothingIsBoughtAndFailuresReach
     EXPECT_EQ(platform::inspect::topCollection()->numberOfItems(0), 0);
     EXPECT_NE(rendering().find("Voucher values"), std::string::npos);
 }
+
+TEST_F(LoyaltyScreensTest, ABoughtVoucherStaysBoughtWhenTheProfileReloadFailsOrItsDateIsUnreadable) {
+    open(SDKMode::createVoucher);
+    auto screen = std::dynamic_pointer_cast<CreateVoucherViewController>(topController());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitForText("500.0 EGP"));
+    settle();
+    auto table = screen->tableView.lock();
+    auto pointsShown = [&] {
+        auto cell = table->cellForRow({0, 0});
+        auto label = cell ? std::dynamic_pointer_cast<platform::Label>(cell->viewWithIdentifier("total-points")) : nullptr;
+        return label && label->text() ? *label->text() : std::string();
+    };
+    // The profile's first answer, with the loyalty account, has arrived and is shown.
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil(
+        [&] { return screen->viewModel()->customerInfo.value().getLoyaltyAccount() && !pointsShown().empty(); }, 10));
+    settle();
+    const auto before = pointsShown();
+    EXPECT_NE(before, "0");
+
+    // The purchase goes through, with a date the library cannot read; the profile then fails to load.
+    sim().script(kBuyPath, {.body = R"({"type":"VoucherPurchase","statusCode":200,
+        "pmtInfoValDataModel":{"amount":100,"status":"PAID","transactionCreationDate":"soon",
+                               "discountInfo":{"promoCode":"VRK-LATE","discountAmount":10}}})"});
+    sim().script(kProfilePath, {.status = 500, .body = R"({"statusCode":500,"statusDescription":"Profile down"})"});
+    auto buy = platform::inspect::topCollection()->cellForItem({0, 0})->viewWithIdentifier("offer-buy");
+    ASSERT_TRUE(platform::inspect::tap(buy));
+    ASSERT_TRUE(waitForText("Copy Code"));
+    settleWithReplies();
+    settle(5);
+    EXPECT_EQ(requests(kProfilePath), 2u);
+
+    auto popUp = std::dynamic_pointer_cast<CreateVoucherPopUpViewController>(topController());
+    ASSERT_TRUE(popUp);
+    EXPECT_NE(text(popUp->labelBody).find("\u201CVRK-LATE\u201D"), std::string::npos) << text(popUp->labelBody);
+    EXPECT_EQ(text(popUp->labelDate), "");
+    // Quietly: no toast, nothing to the host, and the balance shown before stays.
+    EXPECT_EQ(rendering().find("Profile down"), std::string::npos) << rendering();
+    EXPECT_TRUE(callbacks.errors.empty());
+    act({"tap coupon-popup-close"});
+    settle();
+    EXPECT_EQ(topController(), screen);
+    EXPECT_EQ(pointsShown(), before);
+    EXPECT_EQ(rendering().find("hud"), std::string::npos);
+}
