@@ -100,6 +100,8 @@ private:
     void changeAddressAction();
     void cardAdded(const SavedCard& card);
     void threeDSResult(const PaymentChargeResponse& result);
+    /// Whether a 3-D Secure return is the outcome of the charge that asked for the step.
+    bool isResultOfThisCharge(const PaymentChargeResponse& result) const;
     void presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response);
     void rebuild();
 
@@ -107,6 +109,10 @@ private:
     std::shared_ptr<SectionTableSource> source_;
     /// Set by the first 3-D Secure result of a charge; later reports of the same step are ignored.
     bool threeDSAnswered_ = false;
+    /// What the charge in its 3-D Secure step carried: its order reference (empty when the launch
+    /// has none) and the gateway's first answer to it.
+    std::string threeDSOrderReference_;
+    std::shared_ptr<PaymentChargeResponse> threeDSCharge_;
     platform::DisposeBag disposeBag;
 };
 

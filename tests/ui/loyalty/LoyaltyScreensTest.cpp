@@ -164,6 +164,44 @@ TEST_F(LoyaltyScreensTest, AFailedHistoryPageRecoversOnTheNextScroll) {
     EXPECT_EQ(text(first->referenceNumber), "# " + std::to_string(firstId.value_or(0)));
 }
 
+TEST_F(LoyaltyScreensTest, AnEmptyFirstPageEndsThePagingWhateverTheTotalSays) {
+    // The total says 25 entries exist, but the page holds none.
+    sim().script(kPointsPath, {.status = 200, .body = R"({"resultCount":25,"loyaltyTransactionModels":[]})"});
+    open(SDKMode::myPoints);
+    auto screen = std::dynamic_pointer_cast<MyPointsNewViewController>(topController());
+    ASSERT_TRUE(screen);
+    auto model = screen->viewModel();
+    awaitPoints(model);
+    settle(5);
+    EXPECT_EQ(pages(kPointsPath), std::vector<std::string>{"0"});
+    EXPECT_FALSE(model->isLoading.value());
+    // No rows wait for entries that will not come.
+    EXPECT_EQ(screen->tableView.lock()->numberOfRows(0), 0);
+}
+
+TEST_F(LoyaltyScreensTest, AnEmptyLaterPageEndsThePagingAndLeavesTheLoadedRows) {
+    open(SDKMode::myPoints);
+    auto screen = std::dynamic_pointer_cast<MyPointsNewViewController>(topController());
+    ASSERT_TRUE(screen);
+    auto model = screen->viewModel();
+    awaitPoints(model);
+    ASSERT_EQ(model->customerPointsHistory.value().size(), 10u);
+
+    sim().script(kPointsPath, {.status = 200, .body = R"({"resultCount":23,"loyaltyTransactionModels":[]})"});
+    ASSERT_TRUE(platform::inspect::scrollToRow({0, 12}));
+    awaitPoints(model);
+    settle(5);
+    EXPECT_EQ(pages(kPointsPath), (std::vector<std::string>{"0", "1"}));
+    auto table = screen->tableView.lock();
+    EXPECT_EQ(table->numberOfRows(0), 10);
+    // Scrolling the loaded rows again asks for nothing.
+    ASSERT_TRUE(platform::inspect::scrollToRow({0, 9}));
+    ASSERT_TRUE(platform::inspect::scrollToRow({0, 0}));
+    settle(5);
+    EXPECT_EQ(pages(kPointsPath), (std::vector<std::string>{"0", "1"}));
+    EXPECT_FALSE(model->isLoading.value());
+}
+
 TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
     open(SDKMode::createVoucher);
     auto screen = std::dynamic_pointer_cast<CreateVoucherViewController>(topController());
