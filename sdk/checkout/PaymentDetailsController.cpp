@@ -21,7 +21,6 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ShippingConstants.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
-#include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
 namespace vorek {
@@ -312,16 +311,14 @@ std::vector<std::shared_ptr<PointsToRedeemCellViewModel>> PaymentDetailsControll
     pointsToRedeemCellViewModel->clearVoucher = [weak] {
         auto self = weak.lock();
         if (!self) return;
-        LoyaltyInfo::shared()->setVoucher(nullptr);
-        if (self->viewModel->isVoucherApplied.value()) {
+        if (self->viewModel->isVoucherApplied.value())
             showToastWithMessage(std::string("Voucher cleared, You can't use Loyalty and Voucher together"));
-            self->viewModel->isVoucherApplied.setValue(false);
-        }
+        // The points' value, just written, is the discount now: ending the voucher keeps it.
+        self->viewModel->endVoucher();
         self->buildViewModels();
     };
     pointsToRedeemCellViewModel->applyPointsDiscount = [weak](double value) {
-        auto self = weak.lock();
-        if (self && value != self->viewModel->discount.value()) self->viewModel->discount.setValue(value);
+        if (auto self = weak.lock()) self->viewModel->applyPointsDiscount(value);
     };
     return {pointsToRedeemCellViewModel};
 }

@@ -201,11 +201,10 @@ void PaymentDetailsViewController::bindViewModelBoxes() {
     model->selectedWalletPaymentMethod.addObserver(true, [weak](const WalletPaymentMethods&) {
         if (auto self = weak.lock()) self->rebuild();
     });
-    model->isVoucherApplied.addObserver(true, [weak](const bool& applied) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!applied) self->viewModel()->discount.setValue(0);
-        self->rebuild();
+    // Whoever ends a voucher sets the discount in the same step (taking it off clears it, points
+    // that push it out bring their own value): a reset here, a turn later, would undo the points.
+    model->isVoucherApplied.addObserver(true, [weak](const bool&) {
+        if (auto self = weak.lock()) self->rebuild();
     });
     model->valUInstallmentsResponse.addObserver(true, [weak](const std::shared_ptr<valUInstallmentsPlans>&) {
         if (auto self = weak.lock()) self->rebuild();
@@ -290,6 +289,7 @@ void PaymentDetailsViewController::bindBuilderCallbacks() {
         auto self = weak.lock();
         if (!self) return;
         self->viewModel()->clearLoyaltyPoints();
+        self->viewModel()->endVoucher();
         self->BaseViewController::backButtonAction();
     };
     builder->didSelectPaymentMethod = [weak](const std::shared_ptr<PaymentMethods>& method) {
@@ -332,7 +332,7 @@ void PaymentDetailsViewController::paymentMethodSelected(const std::shared_ptr<P
     controller()->resetSelectedPaymentMethod(method);
     model->selectedWalletPaymentMethod.setValue(WalletPaymentMethods::none);
     model->selectedPaymentMethod = method;
-    model->discount.setValue(0);
+    model->resetDiscount();
     rebuild();
 }
 
@@ -505,7 +505,7 @@ void PaymentDetailsViewController::validateCouponCode(const std::string& code) {
     viewModel()->validatePromoCode(code);
 }
 
-void PaymentDetailsViewController::removeVoucher() { viewModel()->isVoucherApplied.setValue(false); }
+void PaymentDetailsViewController::removeVoucher() { viewModel()->removeVoucher(); }
 
 // ---- Charge results ----
 
@@ -604,6 +604,7 @@ void PaymentDetailsViewController::backButtonAction(const std::shared_ptr<platfo
     BaseViewController::backButtonAction();
     viewModel()->courier = nullptr;
     viewModel()->clearLoyaltyPoints();
+    viewModel()->endVoucher();
 }
 
 // ---- 3-D Secure step and hand-off ----
@@ -627,6 +628,8 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     // A new step: its first result counts, whatever the panel reports afterwards.
     threeDSAnswered_ = false;
     unfinished3DS_ = response;
+    threeDSOrderReference_ = viewModel()->chargedOrderReference();
+    threeDSCharge_ = response;
     auto weak = weakAs<PaymentDetailsViewController>();
     panel->loadWebView({.url = address,
                         .error = [weak](std::shared_ptr<VorekError> failure) {
@@ -655,10 +658,8 @@ void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& re
     if (threeDSAnswered_) return;
     threeDSAnswered_ = true;
     auto charge = std::exchange(unfinished3DS_, nullptr);
-    // The return page's result must be this order's: a result for another order is no payment of it.
-    auto merchant = SDKInitializeModel::shared()->merchant;
-    auto order = merchant ? merchant->merchantRefNum() : std::nullopt;
-    const bool paid = result.statusCode == 200 && order && result.merchantRefNumber == order;
+    // A return for another order or another charge is no payment of this one.
+    const bool paid = result.statusCode == 200 && isResultOfThisCharge(result);
     if (!isOnScreen()) {
         // The host closed the checkout as the step ended: it gets the step's payment, or else the
         // charge's own answer, and nothing more is shown.
@@ -675,6 +676,14 @@ void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& re
         return;
     }
     showReceiptScreen(std::make_shared<PaymentChargeResponse>(result));
+}
+
+bool PaymentDetailsViewController::isResultOfThisCharge(const PaymentChargeResponse& result) const {
+    // The order reference as the charge sent it: a launch without one sent the empty text.
+    if (result.merchantRefNumber.value_or("") != threeDSOrderReference_) return false;
+    auto present = [](const std::optional<std::string>& text) { return text && !text->empty(); };
+    const std::optional<std::string> sent = threeDSCharge_ ? threeDSCharge_->referenceNumber : std::nullopt;
+    return !present(sent) || !present(result.referenceNumber) || *sent == *result.referenceNumber;
 }
 
 void PaymentDetailsViewController::presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response) {

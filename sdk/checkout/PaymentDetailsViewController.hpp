@@ -103,6 +103,8 @@ private:
     void changeAddressAction();
     void cardAdded(const SavedCard& card);
     void threeDSResult(const PaymentChargeResponse& result);
+    /// Whether a 3-D Secure return is the outcome of the charge that asked for the step.
+    bool isResultOfThisCharge(const PaymentChargeResponse& result) const;
     void presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response);
     void rebuild();
 
@@ -112,6 +114,10 @@ private:
     bool threeDSAnswered_ = false;
     /// The charge answer whose 3-D Secure step shows and has not ended yet.
     std::shared_ptr<PaymentChargeResponse> unfinished3DS_;
+    /// What the charge in its 3-D Secure step carried: its order reference (empty when the launch
+    /// has none) and the gateway's first answer to it.
+    std::string threeDSOrderReference_;
+    std::shared_ptr<PaymentChargeResponse> threeDSCharge_;
     platform::DisposeBag disposeBag;
 };
 

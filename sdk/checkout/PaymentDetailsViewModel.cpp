@@ -4,6 +4,7 @@
 #include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/checkout/cells/CreditCardTableCellViewModel.hpp"
+#include "sdk/checkout/cells/PointsToRedeemCellViewModel.hpp"
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/Extensions.hpp"
@@ -20,6 +21,7 @@
 #include "platform/foundation/MainQueue.hpp"
 
 #include <cassert>
+#include <cmath>
 
 namespace vorek {
 
@@ -145,6 +147,45 @@ void PaymentDetailsViewModel::clearLoyaltyPoints() {
 void PaymentDetailsViewModel::applyPointsDiscount(double monetaryValue) {
     if (monetaryValue == 0) clearLoyaltyPoints();
     if (monetaryValue != discount.value()) discount.setValue(monetaryValue);
+}
+
+void PaymentDetailsViewModel::endVoucher() {
+    LoyaltyInfo::shared()->removeVoucher();
+    if (isVoucherApplied.value()) isVoucherApplied.setValue(false);
+}
+
+void PaymentDetailsViewModel::removeVoucher() {
+    endVoucher();
+    discount.setValue(0);
+}
+
+void PaymentDetailsViewModel::resetDiscount() {
+    clearLoyaltyPoints();
+    endVoucher();
+    discount.setValue(0);
+}
+
+bool PaymentDetailsViewModel::showsVoucher() const { return isVoucherApplied.value() && !avlMode && !anonymousMode; }
+
+void PaymentDetailsViewModel::alignRedemptionWithBreakUp() {
+    auto loyalty = LoyaltyInfo::shared();
+    if (showsVoucher()) {
+        // The break-up's discount is the voucher's: the gateway takes it off through the coupon.
+        clearLoyaltyPoints();
+        return;
+    }
+    loyalty->removeVoucher();
+    const double shown = discount.value();
+    if (!(shown > 0)) {
+        clearLoyaltyPoints();
+        return;
+    }
+    if (loyalty->loyaltyPointsMonetary() == shown && loyalty->loyaltyPoints()) return;
+    // The discount shown is the points' value: the points the row would have stored for it.
+    const PointsToRedeemCellViewModel row(std::nullopt, std::nullopt, std::nullopt, getTotalAmount(),
+                                          selectedPaymentMethod, false);
+    loyalty->setLoyaltyPoints(row.getPointsValue(shown));
+    loyalty->setLoyaltyPointsMonetary(shown);
 }
 
 // ---- Amounts ----
@@ -331,6 +372,10 @@ std::optional<double> PaymentDetailsViewModel::beginCharge() {
     if (chargeInFlight_) return std::nullopt;
     chargeInFlight_ = true;
     isLoading.setValue(true);
+    alignRedemptionWithBreakUp();
+    // What every charge body sends as its order reference.
+    auto launchMerchant = SDKInitializeModel::shared()->merchant;
+    chargedOrderReference_ = launchMerchant ? launchMerchant->merchantRefNum().value_or("") : std::string();
     return getSubTotal();
 }
 
@@ -399,6 +444,11 @@ void PaymentDetailsViewModel::payUsingCardNumber(std::optional<SavedCard> card, 
 
 void PaymentDetailsViewModel::loadAVL(std::optional<SavedCard> card, std::optional<std::string> senderName,
                                       std::optional<std::string> transactionPurpose, std::optional<bool>) {
+    // Only a real amount above zero is money to transfer; anything else never leaves the checkout.
+    if (const double typed = getSubTotal(); !std::isfinite(typed) || !(typed > 0)) {
+        if (!chargeInFlight_) toast("invalid_avl_amount");
+        return;
+    }
     auto amount = beginCharge();
     if (!amount) return;
     auto run = SDKInitializeModel::shared();

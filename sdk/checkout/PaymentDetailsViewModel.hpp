@@ -172,6 +172,8 @@ public:
 
     /// Whether a charge started here is waiting for its answer.
     bool isChargeInFlight() const { return chargeInFlight_; }
+    /// The order reference the last charge started here was sent with ("" when the launch has none).
+    const std::string& chargedOrderReference() const { return chargedOrderReference_; }
 
     /// Whether the screen of this checkout still shows; its screen sets it. A charge answered while
     /// it says no goes to the host as it is, once: the answer on the host's success stream, a
@@ -197,6 +199,16 @@ public:
     /// rejected or cleared the amount. A new value becomes the discount; 0 also ends the
     /// redemption in the loyalty service, so no charge redeems points the screen no longer shows.
     void applyPointsDiscount(double monetaryValue);
+    /// The applied voucher stops applying: it leaves the loyalty service with its flag, in one
+    /// step. The discount is the caller's: points that push a voucher out bring their own value.
+    void endVoucher();
+    /// The customer takes the applied voucher off: the voucher and its discount go together.
+    void removeVoucher();
+    /// Another payment method is chosen: no discount stays, neither redeemed points nor a voucher.
+    void resetDiscount();
+    /// Whether the break-up shows an applied voucher (its row shows only outside AVL and
+    /// anonymous checkouts).
+    bool showsVoucher() const;
 
 private:
     /// The entered card of an anonymous customer, or none after at most one toast.
@@ -205,8 +217,12 @@ private:
 
     /// This view model, owned, for completions to hold.
     std::shared_ptr<PaymentDetailsViewModel> self();
-    /// Starts a charge unless one is in flight: sets the flags and returns the sub-total to send.
+    /// Starts a charge unless one is in flight: sets the flags, hands the loyalty service the
+    /// discounts the break-up shows, and returns the sub-total to send.
     std::optional<double> beginCharge();
+    /// The loyalty service's voucher and points as the break-up shows them: the voucher only while
+    /// its row shows, the points' value only as the discount shown without a voucher.
+    void alignRedemptionWithBreakUp();
     /// The common ending of a charge: flags off, then the error or the response on `stream`.
     std::function<void(std::shared_ptr<PaymentChargeResponse>, std::shared_ptr<VorekError>)> chargeCompletion(
         ChargeStream stream, bool dropsLoyaltyProfile);
@@ -223,6 +239,7 @@ private:
 
     bool chargeInFlight_ = false;
     bool chargeAnswerAwaited_ = false;
+    std::string chargedOrderReference_;
     platform::DisposeBag disposable;
 };
 

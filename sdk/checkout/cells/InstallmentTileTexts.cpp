@@ -13,6 +13,11 @@ std::string months(std::int64_t count) { return std::to_string(count) + " Months
 
 std::string amount(double value) { return DecimalText::fixed(value, 2) + " EGP"; }
 
-std::string interest(double percent) { return DecimalText::fixed(percent, 1) + "% Interest"; }
+std::string interest(double percent) {
+    std::string rate = DecimalText::fixed(percent, 1);
+    // A rate a hair under zero (monthly amounts rounded down to the cent) is no interest at all.
+    if (rate == "-0.0") rate = "0.0";
+    return rate + "% Interest";
+}
 
 } // namespace vorek::installmenttile

@@ -5,9 +5,11 @@
 namespace vorek {
 
 void LoyaltyViewModel::fetchCustomerPointsHistory() {
+    // A successful empty page means the server has nothing more, whatever its total says.
+    if (pointsPagingEnded_) return;
     // A failed page emptied the list: start again from the first page, so that entries land in
     // their own rows.
-    if (customerPointsHistory.value().empty() && pointsPage > 0) pointsPage = 0;
+    if (pointsPageFailed_ && pointsPage > 0) pointsPage = 0;
     const auto loaded = static_cast<std::int64_t>(customerPointsHistory.value().size());
     if (pointsPage > 0 && pointsHistoryElementsCount.value_or(0) < loaded) return;
     if (pointsPage == 0) isLoading.setValue(true);
@@ -24,8 +26,10 @@ void LoyaltyViewModel::fetchCustomerPointsHistory() {
                 self->customerPointsHistory.setValue({});
                 return;
             }
+            const bool empty = !page || !page->loyaltyTransactionModels || page->loyaltyTransactionModels->empty();
+            if (empty) self->pointsPagingEnded_ = true;
             self->customerPointsHistory.modify([&](std::vector<LoyaltyTransactionModels>& list) {
-                if (page && page->loyaltyTransactionModels)
+                if (!empty)
                     list.insert(list.end(), page->loyaltyTransactionModels->begin(), page->loyaltyTransactionModels->end());
             });
             self->pointsHistoryElementsCount = page ? page->resultCount.value_or(0) : 0;
@@ -34,7 +38,8 @@ void LoyaltyViewModel::fetchCustomerPointsHistory() {
 }
 
 void LoyaltyViewModel::fetchCustomerVouchersHistory() {
-    if (customerVouchersHistory.value().empty() && voucherPage > 0) voucherPage = 0;
+    if (vouchersPagingEnded_) return;
+    if (vouchersPageFailed_ && voucherPage > 0) voucherPage = 0;
     const auto loaded = static_cast<std::int64_t>(customerVouchersHistory.value().size());
     if (voucherPage > 0 && vouchersHistoryElementsCount.value_or(0) < loaded) return;
     if (voucherPage == 0) isLoading.setValue(true);
@@ -51,8 +56,10 @@ void LoyaltyViewModel::fetchCustomerVouchersHistory() {
                 self->customerVouchersHistory.setValue({});
                 return;
             }
+            const bool empty = !page || !page->vouchers || page->vouchers->empty();
+            if (empty) self->vouchersPagingEnded_ = true;
             self->customerVouchersHistory.modify([&](std::vector<Vouchers>& list) {
-                if (page && page->vouchers) list.insert(list.end(), page->vouchers->begin(), page->vouchers->end());
+                if (!empty) list.insert(list.end(), page->vouchers->begin(), page->vouchers->end());
             });
             self->vouchersHistoryElementsCount = page ? page->totalElements.value_or(0) : 0;
             ++self->voucherPage;

@@ -73,12 +73,18 @@ public:
     /// Whether the last page request of that history failed (it then starts again from page 0).
     bool pointsPageFailed() const { return pointsPageFailed_; }
     bool vouchersPageFailed() const { return vouchersPageFailed_; }
+    /// Whether that history has ended: a page came back empty, so no further page is asked for.
+    bool pointsPagingEnded() const { return pointsPagingEnded_; }
+    bool vouchersPagingEnded() const { return vouchersPagingEnded_; }
 
 private:
     void loadCustomerInfo(bool reportsFailure);
     bool purchaseInProgress_ = false;
     bool pointsPageFailed_ = false;
     bool vouchersPageFailed_ = false;
+    /// A page came back empty: that history asks for no more pages.
+    bool pointsPagingEnded_ = false;
+    bool vouchersPagingEnded_ = false;
 };
 
 } // namespace vorek

@@ -49,8 +49,13 @@ public:
         auto screen = screen_.lock();
         if (!screen) return 0;
         auto model = screen->viewModel();
-        auto total = model->historyMode.value() == HistoryMode::pointsHistory ? model->pointsHistoryElementsCount
-                                                                              : model->vouchersHistoryElementsCount;
+        const bool points = model->historyMode.value() == HistoryMode::pointsHistory;
+        // A history whose pages ran out before its total shows what it has, with no rows left
+        // waiting for entries that will not come.
+        if (points ? model->pointsPagingEnded() : model->vouchersPagingEnded())
+            return static_cast<int>(points ? model->customerPointsHistory.value().size()
+                                           : model->customerVouchersHistory.value().size());
+        auto total = points ? model->pointsHistoryElementsCount : model->vouchersHistoryElementsCount;
         return static_cast<int>(std::max<std::int64_t>(0, total.value_or(0)));
     }
 

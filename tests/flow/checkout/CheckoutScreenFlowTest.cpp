@@ -3,6 +3,8 @@
 // road of that method says.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
+#include "platform/foundation/Locale.hpp"
+#include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 
 using namespace vorek;
@@ -114,33 +116,48 @@ TEST_F(CheckoutScreenFlowTest, ReceiptReportsOnItsExitOnly) {
     EXPECT_FALSE(host->presentedViewController());
 }
 
-TEST_F(CheckoutScreenFlowTest, ThreeDSecureResultCountsOnlyForThisOrder) {
+TEST_F(CheckoutScreenFlowTest, ThreeDSecureResultCountsOnlyForThisCharge) {
     struct Case {
         const char* name;
-        std::optional<std::string> forgedOrder;  // none: the gateway's own return
+        bool launchHasOrder;                // the launch names "ORDER-1001" as its order
+        std::optional<std::string> forged;  // the return page's query; none: the gateway's own return
         std::size_t hostCharges;
     };
-    const Case cases[] = {{"genuine", std::nullopt, 1}, {"another order", std::string("ORDER-9999"), 0}};
+    const Case cases[] = {
+        {"genuine", true, std::nullopt, 1},
+        {"genuine, launch without an order reference", false, std::nullopt, 1},
+        {"another order", true, "merchantRefNumber=ORDER-9999", 0},
+        {"another charge of this order", true, "merchantRefNumber=ORDER-1001&referenceNumber=1", 0},
+        {"an order where the launch named none", false, "merchantRefNumber=ORDER-1001", 0},
+        {"another charge, launch without an order reference", false, "referenceNumber=1", 0},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         callbacks = {};
-        if (c.forgedOrder) {
+        if (c.forged) {
             gatewaysim::Reply forged{302, "text/html", "<html></html>"};
-            forged.headers.emplace_back("Location", "http://merchant.vorek.example/returnpage?statusCode=200"
-                                                    "&merchantRefNumber=" + *c.forgedOrder + "&referenceNumber=1");
+            forged.headers.emplace_back("Location", "http://merchant.vorek.example/returnpage?statusCode=200&" + *c.forged);
             sim().script("/acs/authenticate", forged);
         }
-        auto parameters = launchParameters(launchModel(true));
+        auto model = launchModel(true);
+        if (!c.launchHasOrder) model->merchant()->setMerchantRefNum(std::nullopt);
+        auto parameters = launchParameters(model);
         parameters.enable3Ds = true;
         FrameworkHelper::shared()->launchAnonymousSDK(parameters);
         settle();
         ASSERT_TRUE(waitForText("Credit / Debit Card"));
         chooseSavedCard("1111");
         act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
-        if (c.hostCharges) EXPECT_TRUE(waitForHostCharges(c.hostCharges));
-        else EXPECT_TRUE(waitForText("The payment could not be confirmed"));
+        if (c.hostCharges) {
+            ASSERT_TRUE(waitForHostCharges(c.hostCharges));
+            EXPECT_EQ(hostCharges()[0]->statusCode, 200);
+            EXPECT_EQ(hostCharges()[0]->merchantRefNumber.value_or(""), c.launchHasOrder ? "ORDER-1001" : "");
+            EXPECT_TRUE(callbacks.errors.empty());
+        } else {
+            EXPECT_TRUE(waitForText("The payment could not be confirmed"));
+        }
         EXPECT_EQ(hostCharges().size(), c.hostCharges);
-        if (c.forgedOrder) {
+        if (c.forged) {
             EXPECT_TRUE(checkout());
             act({"tap checkout-back"});
             settle();
@@ -148,4 +165,47 @@ TEST_F(CheckoutScreenFlowTest, ThreeDSecureResultCountsOnlyForThisOrder) {
         EXPECT_FALSE(host->presentedViewController());
         sim().clearScripts();
     }
+}
+
+TEST_F(CheckoutScreenFlowTest, AVLTransfersOnlyARealAmountAboveZero) {
+    struct Case {
+        const char* typed;
+        const char* language;
+        const char* toast;  // none: the transfer is sent
+    };
+    const Case cases[] = {
+        {"-50", "en-GB", "The amount is not valid"}, {"0", "en-GB", "The amount is not valid"},
+        {"inf", "en-GB", "The amount is not valid"}, {"nan", "ar-EG", "المبلغ غير صالح"},
+        {"300", "en-GB", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        callbacks = {};
+        sim().clearRecordedRequests();
+        platform::Locale::setPreferredLanguages({c.language});
+        auto model = launchModel(false);
+        model->setBeneficiaryName(std::string("Omar Adel"));
+        model->setBeneficiaryWalletNumber(std::string("01098765432"));
+        FrameworkHelper::shared()->launchAVL(launchParameters(model));
+        settle();
+        ASSERT_TRUE(driver.waitUntil([] { return platform::inspect::field("avl-amount") != nullptr; }));
+        act({"type avl-amount = " + std::string(c.typed), "type avl-sender-name = Mona Adel",
+             "type card-number = 4111 1111 1111 1111", "type card-expiry = 12/29", "type card-cvv = 123",
+             "tap checkout-confirm"});
+        if (c.toast) {
+            EXPECT_TRUE(toastShown(c.toast)) << rendering();
+            settle(3);
+            EXPECT_EQ(charges(), 0u);
+            EXPECT_TRUE(hostCharges().empty());
+            EXPECT_TRUE(checkout());
+            act({"tap checkout-back"});
+            settle();
+        } else {
+            ASSERT_TRUE(waitForHostCharges(1));
+            ASSERT_EQ(charges(), 1u);
+            EXPECT_EQ(chargeBodies()[0]["amount"], 300.0);
+        }
+        EXPECT_FALSE(host->presentedViewController());
+    }
+    platform::Locale::setPreferredLanguages({"en-GB"});
 }

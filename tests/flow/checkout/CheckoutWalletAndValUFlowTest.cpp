@@ -47,7 +47,7 @@ TEST_F(CheckoutWalletAndValUFlowTest, ValUVerifiesChoosesAPlanAndAsksForTheCodeI
         EXPECT_TRUE(toastShown(Localized::getString("enter_valuCustomerCode")));
 
         act({"type text-input = VALU-5508", "tap text-input-right-button", "wait 12 Months"});
-        EXPECT_TRUE(waitForText("22.62 EGP"));  // the instalment ValU quoted for 12 months
+        EXPECT_TRUE(waitForText("22.61 EGP"));  // the instalment ValU quoted for 12 months
         ASSERT_TRUE(tapPlanTile("12 Months"));
         act({"tap checkout-confirm", "wait " + Localized::getString("enter_valu_otp"),
              std::string("type Enter = ") + c.otp});
@@ -74,4 +74,14 @@ TEST_F(CheckoutWalletAndValUFlowTest, ValUVerifiesChoosesAPlanAndAsksForTheCodeI
         EXPECT_EQ(bodies[1]["valUBillData"]["otpValue"], c.otp);
         EXPECT_FALSE(host->presentedViewController());
     }
+}
+
+TEST_F(CheckoutWalletAndValUFlowTest, AnInterestFreeTenureShowsNoInterest) {
+    // ValU quotes 230.00 over three months as 76.66 a month: a hair under the amount, and no interest.
+    openCheckout(true);
+    act({"tap payment-method-VALU", "type text-input = VALU-1270", "tap text-input-right-button", "wait 3 Months"});
+    const std::string shown = rendering();
+    EXPECT_NE(shown.find("76.66 EGP"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("0.0% Interest"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("-0.0%"), std::string::npos) << shown;
 }

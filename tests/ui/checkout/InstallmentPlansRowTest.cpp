@@ -60,6 +60,7 @@ TEST_F(CheckoutRowsTest, PlanTilesShowMonthsAmountAndInterest) {
         {"zero months divides by zero", texts(Bank(plan(1, 0, 10), {}, 1000, false)), {"0 Months", "inf EGP", "10.0% Interest"}},
         {"no plan at all", texts(Bank({}, {}, 1000, false)), {"0 Months", "0.00 EGP", "0.0% Interest"}},
         {"a ValU year", texts(ValU(TenureList{12, 100.0}, {}, 1000, false)), {"12 Months", "100.00 EGP", "20.0% Interest"}},
+        {"a ValU tenure a cent short", texts(ValU(TenureList{3, 76.66}, {}, 230, false)), {"3 Months", "76.66 EGP", "0.0% Interest"}},
         {"a ValU tenure on no amount", texts(ValU(TenureList{6, 50.0}, {}, 0, false)), {"6 Months", "50.00 EGP", "inf% Interest"}},
         {"a ValU tenure without data", texts(ValU(TenureList::absent(), {}, 1000, false)), {"0 Months", "0.00 EGP", "0.0% Interest"}},
     };

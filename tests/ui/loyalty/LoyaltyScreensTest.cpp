@@ -164,6 +164,51 @@ TEST_F(LoyaltyScreensTest, AFailedHistoryPageRecoversOnTheNextScroll) {
     EXPECT_EQ(text(first->referenceNumber), "# " + std::to_string(firstId.value_or(0)));
 }
 
+TEST_F(LoyaltyScreensTest, AnEmptyFirstPageEndsThePagingWhateverTheTotalSays) {
+    // The total says 25 entries exist, but the page holds none.
+    sim().script(kPointsPath, {.status = 200, .body = R"({"resultCount":25,"loyaltyTransactionModels":[]})"});
+    open(SDKMode::myPoints);
+    auto screen = std::dynamic_pointer_cast<MyPointsNewViewController>(topController());
+    ASSERT_TRUE(screen);
+    auto model = screen->viewModel();
+    awaitPoints(model);
+    settle(5);
+    EXPECT_EQ(pages(kPointsPath), std::vector<std::string>{"0"});
+    EXPECT_FALSE(model->isLoading.value());
+    // No rows wait for entries that will not come.
+    EXPECT_EQ(screen->tableView.lock()->numberOfRows(0), 0);
+}
+
+TEST_F(LoyaltyScreensTest, AnEmptyLaterPageEndsThePagingAndLeavesTheLoadedRows) {
+    open(SDKMode::myPoints);
+    auto screen = std::dynamic_pointer_cast<MyPointsNewViewController>(topController());
+    ASSERT_TRUE(screen);
+    auto model = screen->viewModel();
+    awaitPoints(model);
+    const auto loaded = static_cast<int>(model->customerPointsHistory.value().size());
+    ASSERT_GT(loaded, 0);
+    ASSERT_LT(loaded, 21);  // of the 23 entries the seed holds
+
+    // The total still says 23, but the next page holds nothing.
+    sim().script(kPointsPath, {.status = 200, .body = R"({"resultCount":23,"loyaltyTransactionModels":[]})"});
+    auto asked = pages(kPointsPath);
+    for (int row = 0; row < 23 && row < screen->tableView.lock()->numberOfRows(0); row += 3) {
+        ASSERT_TRUE(platform::inspect::scrollToRow({0, row}));
+        awaitPoints(model);
+    }
+    settle(5);
+    asked.push_back(std::to_string(loaded / 10));
+    EXPECT_EQ(pages(kPointsPath), asked);
+    auto table = screen->tableView.lock();
+    EXPECT_EQ(table->numberOfRows(0), loaded);
+    // Scrolling the loaded rows again asks for nothing.
+    ASSERT_TRUE(platform::inspect::scrollToRow({0, loaded - 1}));
+    ASSERT_TRUE(platform::inspect::scrollToRow({0, 0}));
+    settle(5);
+    EXPECT_EQ(pages(kPointsPath), asked);
+    EXPECT_FALSE(model->isLoading.value());
+}
+
 TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
     open(SDKMode::createVoucher);
     auto screen = std::dynamic_pointer_cast<CreateVoucherViewController>(topController());

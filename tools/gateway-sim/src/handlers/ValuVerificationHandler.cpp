@@ -1,7 +1,8 @@
 // ValU customer verification on the charge endpoint (paymentMethod "VALU", no "valUBillData"):
 // a signed body naming a seeded ValU customer whose limit covers the amount gets a reference
 // number, a ValU transaction id and the customer's tenures, each with its monthly instalment at
-// the tenure's yearly rate.
+// the tenure's yearly rate, rounded down to the cent as ValU quotes it (so an interest-free
+// tenure may add up to a little less than the amount).
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/handlers/ValuLedger.hpp"
 
@@ -25,7 +26,8 @@ Reply verify(const ChargeRequest& request) {
     std::vector<std::int64_t> months;
     for (const auto& tenure : customer->tenures) {
         const double total = amount + amount * tenure.rate * static_cast<double>(tenure.months) / 1200.0;
-        const double emi = std::round(total / static_cast<double>(tenure.months) * 100.0) / 100.0;
+        // The small allowance keeps an exact cent (265.00 held as 264.999...) from losing a cent.
+        const double emi = std::floor(total / static_cast<double>(tenure.months) * 100.0 + 1e-6) / 100.0;
         tenures.push_back({{"TENURE_MONTH", tenure.months}, {"EMI", emi}});
         months.push_back(tenure.months);
     }
