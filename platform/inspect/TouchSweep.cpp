@@ -62,8 +62,10 @@ struct RowProbe {
         }
     }
     bool tapped() const {
-        if (table) return table->rowTapCount() > before && table->lastTappedRow() == index;
-        return collection && collection->itemTapCount() > before && collection->lastTappedItem() == index;
+        if (!index) return false;
+        const int count = table ? table->rowTapCount() : collection ? collection->itemTapCount() : 0;
+        const auto last = table ? table->lastTappedRow() : collection ? collection->lastTappedItem() : std::nullopt;
+        return count > before && last.has_value() && last->section == index->section && last->row == index->row;
     }
 };
 
@@ -120,13 +122,21 @@ TouchOutcome touchAndCheck(const TouchTarget& target) {
     if (hit && hit->isDescendant(*view) && hit.get() != view.get()) {
         for (auto v = hit; v && v.get() != view.get(); v = v->superview()) {
             auto control = std::dynamic_pointer_cast<Control>(v);
-            if (control && control->isEnabled() && control->hasActions(ControlEvent::touchUpInside)) {
-                auto fired = std::make_shared<bool>(false);
-                control->addAction(ControlEvent::touchUpInside, [fired](const std::shared_ptr<Object>&) { *fired = true; });
+            if (!control) continue;
+            // A field or a button of the row lying over the spot takes the touch, as on the phone.
+            if (std::dynamic_pointer_cast<TextField>(control)) {
                 window->sendTouch(hit, p);
-                if (*fired) return {true, ""};
-                return {false, where(p, hit) + ", and the row's control did not act"};
+                return {true, ""};
             }
+            if (!control->isEnabled() || (!control->hasActions(ControlEvent::touchUpInside) &&
+                                          !control->hasActions(ControlEvent::valueChanged)))
+                return {false, where(p, hit) + ", a control of the row that does nothing"};
+            auto fired = std::make_shared<bool>(false);
+            control->addAction(ControlEvent::touchUpInside, [fired](const std::shared_ptr<Object>&) { *fired = true; });
+            control->addAction(ControlEvent::valueChanged, [fired](const std::shared_ptr<Object>&) { *fired = true; });
+            window->sendTouch(hit, p);
+            if (*fired) return {true, ""};
+            return {false, where(p, hit) + ", a control of the row that did not act"};
         }
     }
     window->sendTouch(p);
