@@ -2,9 +2,11 @@
 
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/AlertController.hpp"
+#include "platform/uikit/Button.hpp"
 #include "platform/uikit/NavigationController.hpp"
 
 #include <cstdio>
+#include <typeinfo>
 
 namespace platform::inspect {
 namespace {
@@ -16,6 +18,12 @@ std::string describe(const View& view) {
 }
 
 bool showsSomething(const View& view) { return view.frame().width() > 0 && view.frame().height() > 0; }
+
+bool holdsList(const View& view) {
+    for (auto& child : view.subviews())
+        if (std::dynamic_pointer_cast<ScrollView>(child) || holdsList(*child)) return true;
+    return false;
+}
 
 template <class List, class Cell>
 bool selectable(const std::shared_ptr<View>& view) {
@@ -31,9 +39,10 @@ void collectTargets(const std::shared_ptr<View>& view, std::vector<TouchTarget>&
         if (control->isEnabled() && showsSomething(*control)) out.push_back({view, describe(*view)});
         return;
     }
+    // A row that holds a list of its own (a grid of tiles) is reached through its tiles.
     if ((selectable<TableView, TableViewCell>(view) || selectable<CollectionView, CollectionViewCell>(view)) &&
-        showsSomething(*view)) {
-        auto name = view->accessibilityIdentifier.empty() ? "row " + inQuotes(Renderer::texts(*view)) : view->accessibilityIdentifier;
+        showsSomething(*view) && !holdsList(*view)) {
+        auto name = view->accessibilityIdentifier.empty() ? "row " + Renderer::texts(*view) : view->accessibilityIdentifier;
         out.push_back({view, name});
     }
     for (auto& child : view->subviews()) collectTargets(child, out);
@@ -106,7 +115,9 @@ TouchOutcome touchAndCheck(const TouchTarget& target) {
         return {true, ""};
     }
     if (auto control = std::dynamic_pointer_cast<Control>(view)) {
-        if (!control->hasActions(ControlEvent::touchUpInside) && !control->hasActions(ControlEvent::valueChanged))
+        // A plain button acts only through its actions; other controls (a radio button) act on a
+        // touch by themselves, and the probe tells whether the touch reached them.
+        if (typeid(*control) == typeid(Button) && !control->hasActions(ControlEvent::touchUpInside))
             return {false, "it has no action"};
         auto fired = std::make_shared<bool>(false);
         control->addAction(ControlEvent::touchUpInside, [fired](const std::shared_ptr<Object>&) { *fired = true; });
@@ -128,8 +139,8 @@ TouchOutcome touchAndCheck(const TouchTarget& target) {
                 window->sendTouch(hit, p);
                 return {true, ""};
             }
-            if (!control->isEnabled() || (!control->hasActions(ControlEvent::touchUpInside) &&
-                                          !control->hasActions(ControlEvent::valueChanged)))
+            if (!control->isEnabled() ||
+                (typeid(*control) == typeid(Button) && !control->hasActions(ControlEvent::touchUpInside)))
                 return {false, where(p, hit) + ", a control of the row that does nothing"};
             auto fired = std::make_shared<bool>(false);
             control->addAction(ControlEvent::touchUpInside, [fired](const std::shared_ptr<Object>&) { *fired = true; });
