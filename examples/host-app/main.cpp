@@ -3,7 +3,11 @@
 // callback as one JSON line and every screen as text, and acts as the customer: interactively
 // (actions typed on stdin) or from a script file.
 //
-//   host-app LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR]
+//   host-app LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR] [--sweep]
+//
+// With --sweep (and a script) the run also touches every control and selectable row of each
+// screen it opens, each in a replay of its own (examples/host-app/Sweep.hpp), and fails when a
+// touch does not reach its target.
 //
 // Without a gateway URL (neither in the launch file nor --url) the gateway simulator is started
 // in-process on 127.0.0.1 with its seeded merchants and customers.
@@ -18,8 +22,10 @@
 //   expect NAME [TYPE]       the callback the run must end with (success, error, completion and
 //                            precompletion stand for the four callbacks); the app exits 1 when
 //                            the run ends without it
-//   touch TEXT               a finger on the place where TEXT shows: the view on top there
-//                            gets the touch (a tile's button over its labels)
+//   touch TEXT               a finger on the centre of what shows of TEXT: the view on top
+//                            there gets the touch (a tile's button over its labels)
+//   swipe DIR [on TEXT]      a finger swipes (up, down, left, right) the list TEXT lies in, or
+//                            the top-most list, so that rows and tiles beyond it come into view
 //   pick ROW = CHOICE        open the picker of the table row titled ROW (a finger on its
 //                            field), turn the wheel to CHOICE and close it with Done
 //   gateway-called PATH      check that the gateway was asked for PATH during the run (the
@@ -63,6 +69,8 @@
 #include "sdk/core/AddressList.hpp"
 #include "sdk/core/ColorHex.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
+
+#include "Sweep.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -404,12 +412,6 @@ public:
                 return eq != std::string::npos &&
                        pick(driver, platform::inspect::Driver::trim(rest.substr(0, eq)), rest.substr(eq + 3));
             }
-            if (verb == "touch") {
-                auto view = platform::inspect::find(rest);
-                if (!view || !view->isVisible()) return false;
-                auto r = view->frameInWindow();
-                return platform::inspect::touch(platform::Point{r.minX() + r.width() / 2, r.minY() + r.height() / 2}) != nullptr;
-            }
             if (verb == "gateway-called") {
                 if (!simulated) return true;
                 const std::string path = rest.empty() || rest[0] == '/' ? rest : "/" + rest;
@@ -661,7 +663,7 @@ bool launch(const json& d, int number, const std::string& url, const std::shared
 }
 
 int usage(const char* argv0) {
-    std::fprintf(stderr, "usage: %s LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR]\n", argv0);
+    std::fprintf(stderr, "usage: %s LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR] [--sweep]\n", argv0);
     return 2;
 }
 
@@ -670,15 +672,28 @@ int usage(const char* argv0) {
 int main(int argc, char** argv) {
     if (argc < 2) return usage(argv[0]);
     std::string launchPath = argv[1];
-    std::optional<std::string> scriptPath, url, appBundle;
+    std::optional<std::string> scriptPath, url, appBundle, touchTarget;
+    bool sweeping = false;
+    std::vector<std::string> replay{std::filesystem::read_symlink("/proc/self/exe").string(), launchPath};
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--sweep") {
+            sweeping = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage(argv[0]);
         if (a == "--script") scriptPath = argv[++i];
         else if (a == "--url") url = argv[++i];
         else if (a == "--app-bundle") appBundle = argv[++i];
+        else if (a == "--touch-target") touchTarget = argv[++i];  // a sweep's replay: STEP:INDEX
         else return usage(argv[0]);
+        if (a != "--touch-target") replay.insert(replay.end(), {a, argv[i]});
     }
+    if ((sweeping || touchTarget) && !scriptPath) return usage(argv[0]);
+    std::optional<hostapp::Sweep> sweep;
+    if (sweeping) sweep.emplace(replay);
+    std::size_t replayStep = 0, replayIndex = 0;
+    if (touchTarget && std::sscanf(touchTarget->c_str(), "%zu:%zu", &replayStep, &replayIndex) != 2) return usage(argv[0]);
     auto description = readJsonFile(launchPath);
     if (!description || !description->is_object()) {
         std::fprintf(stderr, "host-app: cannot read the launch description %s\n", launchPath.c_str());
@@ -736,7 +751,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::string line;
-        while (!quit && std::getline(script, line)) {
+        for (std::size_t step = 0; !quit && std::getline(script, line); ++step) {
+            if (touchTarget && step == replayStep) {
+                std::fflush(stdout);
+                std::_Exit(hostapp::touchTarget(replayIndex));
+            }
+            if (sweep) sweep->beforeStep(step, platform::inspect::Driver::trim(line));
             if (!customer.act(line, model, quit)) {
                 failedAction = platform::inspect::Driver::trim(line);
                 exitCode = 1;
@@ -744,12 +764,13 @@ int main(int argc, char** argv) {
             }
         }
     } else {
-        if (::isatty(0)) std::printf("(actions: tap TEXT | type FIELD = TEXT | select TEXT | item TEXT | touch TEXT | pick ROW = CHOICE | wait TEXT | wait-callback NAME | relaunch [FILE] | dismiss [after ACTION] | show | customer | quit)\n");
+        if (::isatty(0)) std::printf("(actions: tap TEXT | type FIELD = TEXT | select TEXT | item TEXT | touch TEXT | swipe DIR [on TEXT] | pick ROW = CHOICE | wait TEXT | wait-callback NAME | relaunch [FILE] | dismiss [after ACTION] | show | customer | quit)\n");
         std::string pending, line;
         while (!quit && readLineWhilePumping(pending, line)) customer.act(line, model, quit);
     }
     settle();
     if (!printSummary(text("title", ""), text("currency", "EGP"), failedAction)) exitCode = 1;
+    if (sweep && !sweep->finish()) exitCode = 1;
     std::fflush(stdout);
     std::fflush(stderr);
     // The run is over: replies still owed are dropped, what was sent runs out, the library's

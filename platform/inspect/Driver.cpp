@@ -49,6 +49,14 @@ bool Driver::perform(const std::string& rawLine) {
         ok = eq != std::string::npos && type(trim(rest.substr(0, eq)), rest.substr(eq + 3));
     } else if (verb == "item") {
         ok = tapItem(rest);
+    } else if (verb == "touch") {
+        ok = touch(find(rest)) != nullptr;
+    } else if (verb == "swipe") {
+        auto on = rest.find(" on ");
+        auto direction = swipeDirection(trim(rest.substr(0, on)));
+        std::shared_ptr<View> target;
+        if (on != std::string::npos) target = find(trim(rest.substr(on + 4)));
+        ok = direction && (on == std::string::npos || target) && swipe(*direction, target);
     } else if (verb == "paste") {
         auto eq = rest.find(" = ");
         ok = eq != std::string::npos && paste(trim(rest.substr(0, eq)), rest.substr(eq + 3));

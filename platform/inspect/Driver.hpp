@@ -5,6 +5,10 @@
 //   type FIELD = TEXT        type TEXT into the field whose placeholder, text or identifier is FIELD
 //   select TEXT              choose the table row showing TEXT
 //   item TEXT                tap the collection item showing TEXT
+//   touch TEXT               a finger on the centre of what shows of TEXT: the view on top
+//                            there gets the touch (a row's button under its labels)
+//   swipe DIR [on TEXT]      a finger swipes (up, down, left, right) the list TEXT lies in (the
+//                            top-most one without TEXT): the content moves as a scroll view's does
 //   paste FIELD = TEXT       paste TEXT at the end of FIELD's text (in one edit)
 //   return FIELD             press the return key in FIELD
 //   wait TEXT                wait until TEXT appears on screen

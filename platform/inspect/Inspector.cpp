@@ -7,6 +7,8 @@
 #include "platform/uikit/Pasteboard.hpp"
 #include "platform/widgets/Toast.hpp"
 
+#include <algorithm>
+
 namespace platform::inspect {
 namespace {
 
@@ -112,8 +114,10 @@ std::shared_ptr<View> find(const std::string& textOrIdentifier) {
 
 bool tap(const std::shared_ptr<View>& view) {
     if (!view || !view->isVisible()) return false;
-    // A view inside one that takes no touches cannot be reached by a finger either.
-    for (auto v = view; v; v = v->superview()) {
+    // A view inside one that takes no touches cannot be reached by a finger either. A label or an
+    // image that takes none itself passes the touch on to what holds it.
+    auto start = view->userInteractionEnabled || std::dynamic_pointer_cast<Control>(view) ? view : view->superview();
+    for (auto v = start; v; v = v->superview()) {
         if (!v->userInteractionEnabled) return false;
     }
     if (auto handled = widgetTap(view)) return *handled;
@@ -134,6 +138,88 @@ bool tap(const std::string& textOrIdentifier) { return tap(find(textOrIdentifier
 std::shared_ptr<View> touch(Point p) {
     auto w = keyWindow();
     return w ? w->sendTouch(p) : nullptr;
+}
+
+Rect visibleFrame(const View& view) {
+    Rect f = view.frameInWindow();
+    double x0 = f.minX(), y0 = f.minY(), x1 = f.maxX(), y1 = f.maxY();
+    for (auto v = view.superview(); v && !std::dynamic_pointer_cast<Window>(v); v = v->superview()) {
+        Rect b = v->frameInWindow();
+        x0 = std::max(x0, b.minX()), y0 = std::max(y0, b.minY());
+        x1 = std::min(x1, b.maxX()), y1 = std::min(y1, b.maxY());
+    }
+    if (auto w = view.window()) {
+        Rect b = w->bounds();
+        x0 = std::max(x0, b.minX()), y0 = std::max(y0, b.minY());
+        x1 = std::min(x1, b.maxX()), y1 = std::min(y1, b.maxY());
+    }
+    if (x1 <= x0 || y1 <= y0) return Rect(x0, y0, 0, 0);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+std::shared_ptr<View> touch(const std::shared_ptr<View>& view) {
+    if (!view || !view->isVisible() || !view->window()) return nullptr;
+    Rect r = visibleFrame(*view);
+    if (r.width() <= 0 || r.height() <= 0) return nullptr;
+    return touch(Point{r.minX() + r.width() / 2, r.minY() + r.height() / 2});
+}
+
+std::optional<SwipeDirection> swipeDirection(const std::string& name) {
+    if (name == "up") return SwipeDirection::up;
+    if (name == "down") return SwipeDirection::down;
+    if (name == "left") return SwipeDirection::left;
+    if (name == "right") return SwipeDirection::right;
+    return std::nullopt;
+}
+
+namespace {
+std::shared_ptr<ScrollView> enclosingScrollView(const std::shared_ptr<View>& view) {
+    for (auto v = view; v; v = v->superview())
+        if (auto scroll = std::dynamic_pointer_cast<ScrollView>(v)) return scroll;
+    return nullptr;
+}
+
+bool swipeScrollView(ScrollView& scroll, SwipeDirection direction) {
+    if (!scroll.isScrollEnabled || !scroll.isVisible()) return false;
+    const bool vertical = direction == SwipeDirection::up || direction == SwipeDirection::down;
+    const double extent = vertical ? scroll.frame().height() : scroll.frame().width();
+    const double content = vertical ? scroll.contentSize().height : scroll.contentSize().width;
+    const double sign = direction == SwipeDirection::up || direction == SwipeDirection::left ? 1 : -1;
+    Point offset = scroll.contentOffset();
+    double& along = vertical ? offset.y : offset.x;
+    const double before = along;
+    along = std::clamp(along + sign * extent * 0.75, 0.0, std::max(0.0, content - extent));
+    if (along == before) return false;
+    scroll.setContentOffset(offset);
+    return true;
+}
+} // namespace
+
+bool swipe(SwipeDirection direction, const std::shared_ptr<View>& on) {
+    auto scroll = on ? enclosingScrollView(on) : findOf<ScrollView>();
+    if (!scroll) return false;
+    // A scroll view that cannot move that way hands the swipe to the one around it.
+    for (auto s = scroll; s; s = enclosingScrollView(s->superview()))
+        if (swipeScrollView(*s, direction)) return true;
+    return false;
+}
+
+bool scrollIntoView(const std::shared_ptr<View>& view) {
+    if (!view) return false;
+    for (auto scroll = enclosingScrollView(view->superview()); scroll; scroll = enclosingScrollView(scroll->superview())) {
+        for (int moves = 0; moves < 500; ++moves) {
+            Rect r = view->frameInWindow();
+            Rect seen = scroll->frameInWindow();
+            std::optional<SwipeDirection> way;
+            if (r.maxY() > seen.maxY() && r.minY() > seen.minY()) way = SwipeDirection::up;
+            else if (r.minY() < seen.minY() && r.maxY() < seen.maxY()) way = SwipeDirection::down;
+            else if (r.maxX() > seen.maxX() && r.minX() > seen.minX()) way = SwipeDirection::left;
+            else if (r.minX() < seen.minX() && r.maxX() < seen.maxX()) way = SwipeDirection::right;
+            if (!way || !swipeScrollView(*scroll, *way)) break;
+        }
+    }
+    Rect shown = visibleFrame(*view);
+    return shown.width() > 0 && shown.height() > 0;
 }
 
 std::shared_ptr<TextField> field(const std::string& name) { return findOf<TextField>(name); }

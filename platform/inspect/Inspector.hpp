@@ -57,6 +57,23 @@ bool tap(const std::shared_ptr<View>& view);
 bool tap(const std::string& textOrIdentifier);
 /// A touch that ends at `p` in the key window's coordinates, delivered to the view under it.
 std::shared_ptr<View> touch(Point p);
+/// The part of `view` that shows, in window coordinates: its frame cut by the bounds of every view
+/// around it (a finger reaches nothing outside them). Empty (zero size) when nothing shows.
+Rect visibleFrame(const View& view);
+/// A finger on the centre of what shows of `view`; returns the view the touch went to (null when
+/// nothing of `view` shows or nothing is there).
+std::shared_ptr<View> touch(const std::shared_ptr<View>& view);
+
+/// Which way the finger moves: `up` moves the content up and shows what lies below.
+enum class SwipeDirection { up, down, left, right };
+std::optional<SwipeDirection> swipeDirection(const std::string& name);
+/// A finger swipes the scroll view that `on` lies in (or is; the top-most visible scroll view
+/// when `on` is null): the content moves by three quarters of the visible extent, within the
+/// content. Returns whether it moved.
+bool swipe(SwipeDirection direction, const std::shared_ptr<View>& on = nullptr);
+/// Swipes the scroll views around `view`, innermost first, until all of it shows or they move no
+/// further. Returns whether any of it shows.
+bool scrollIntoView(const std::shared_ptr<View>& view);
 /// Types `text` into the field whose text, placeholder or identifier is `field`.
 bool type(const std::string& field, const std::string& text);
 /// Taps the row of the top-most table whose cell shows `text`.

@@ -113,6 +113,8 @@ void CollectionView::deselectItem(IndexPath ip) {
 
 bool CollectionView::tapItem(IndexPath ip) {
     if (!cellForItem(ip) || !allowsSelection) return false;
+    lastTapped_ = ip;
+    ++tapCount_;
     auto del = delegate();
     if (del && !del->shouldSelectItem(*this, ip)) return false;
     auto previous = selected_;

@@ -88,6 +88,10 @@ public:
     /// A person taps the item: unless the delegate refuses, it becomes the selected item and the
     /// delegate is told (the previous item's deselection first). Returns whether the item was selected.
     bool tapItem(IndexPath indexPath);
+    /// The item a person tapped last (kept through reloads), if any.
+    std::optional<IndexPath> lastTappedItem() const { return lastTapped_; }
+    /// How many taps people made on rows or items so far.
+    int itemTapCount() const { return tapCount_; }
 
     void layoutSubviews() override;
 
@@ -97,6 +101,8 @@ private:
     CellReuse<CollectionViewCell> cells_;
     std::vector<std::vector<std::pair<std::shared_ptr<CollectionViewCell>, Size>>> items_;
     std::optional<IndexPath> selected_;
+    std::optional<IndexPath> lastTapped_;
+    int tapCount_ = 0;
 };
 
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     virtual void prepareForReuse() {}
 
     void layoutSubviews() override;
+    /// A touch that ends on the cell outside its controls taps its item.
+    void touchesEnded(const TouchSet& touches, Event* event) override;
 
 private:
     template <class> friend class CellReuse;

@@ -9,8 +9,10 @@ enum class ContentMode { scaleToFill, scaleAspectFit, scaleAspectFill, center };
 
 class ImageView : public View {
 public:
-    using View::View;
-    explicit ImageView(std::shared_ptr<Image> image) : image_(std::move(image)) {}
+    // An image view takes no touches unless enabled: a finger on it reaches the view beneath.
+    ImageView() { userInteractionEnabled = false; }
+    explicit ImageView(Rect frame) : View(frame) { userInteractionEnabled = false; }
+    explicit ImageView(std::shared_ptr<Image> image) : image_(std::move(image)) { userInteractionEnabled = false; }
 
     std::shared_ptr<Image> image() const { return image_; }
     void setImage(std::shared_ptr<Image> image) {

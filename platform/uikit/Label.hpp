@@ -13,7 +13,9 @@ enum class TextAlignment { natural, left, center, right, justified };
 
 class Label : public View {
 public:
-    using View::View;
+    // A label takes no touches unless enabled: a finger on its text reaches the view beneath.
+    Label() { userInteractionEnabled = false; }
+    explicit Label(Rect frame) : View(frame) { userInteractionEnabled = false; }
 
     const std::optional<std::string>& text() const { return text_; }
     /// Sets the plain text; any attributed text goes.

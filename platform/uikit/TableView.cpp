@@ -50,10 +50,8 @@ void TableView::reloadData() {
         for (int r = 0; r < rows; ++r) {
             auto cell = source->cellForRow(*this, IndexPath{s, r});
             if (!cell) cell = std::make_shared<TableViewCell>();
-            double rh = del ? del->heightForRow(*this, IndexPath{s, r}) : automaticDimension;
-            if (rh == automaticDimension) rh = rowHeight == automaticDimension ? cell->preferredHeight() : rowHeight;
             section.cells.push_back(cell);
-            section.rowHeights.push_back(rh);
+            section.rowHeights.push_back(rowHeightFor(del, IndexPath{s, r}, *cell));
         }
         section.footer = del ? del->viewForFooter(*this, s) : nullptr;
         double f = del ? del->heightForFooter(*this, s) : automaticDimension;
@@ -63,6 +61,21 @@ void TableView::reloadData() {
     setNeedsLayout();
     layoutSubviews();
     prefetchAhead();
+}
+
+double TableView::rowHeightFor(const std::shared_ptr<TableViewDelegate>& del, IndexPath ip, TableViewCell& cell) {
+    double rh = del ? del->heightForRow(*this, ip) : automaticDimension;
+    if (rh == automaticDimension) rh = rowHeight == automaticDimension ? cell.preferredHeight() : rowHeight;
+    return rh;
+}
+
+void TableView::endUpdates() {
+    auto del = delegate();
+    for (std::size_t s = 0; s < sections_.size(); ++s)
+        for (std::size_t r = 0; r < sections_[s].cells.size(); ++r)
+            sections_[s].rowHeights[r] = rowHeightFor(del, IndexPath{int(s), int(r)}, *sections_[s].cells[r]);
+    setNeedsLayout();
+    layoutSubviews();
 }
 
 void TableView::layoutSubviews() {
@@ -199,6 +212,8 @@ void TableView::deselectRow(IndexPath ip, bool) {
 
 bool TableView::tapRow(IndexPath ip) {
     if (!cellForRow(ip) || !allowsSelection) return false;
+    lastTapped_ = ip;
+    ++tapCount_;
     auto previous = selected_;
     selectRow(ip, false);
     auto del = delegate();

@@ -94,7 +94,8 @@ public:
     /// How many rows past the last visible one are prefetched.
     int prefetchDistance = 10;
 
-    double rowHeight = 44;
+    /// Rows are as tall as their cells ask (`TableViewCell::preferredHeight`) unless set.
+    double rowHeight = automaticDimension;
     double estimatedRowHeight = 44;
     double sectionHeaderHeight = 28;
     double sectionFooterHeight = 0;
@@ -115,6 +116,10 @@ public:
 
     /// Asks the data source again for every section and row and lays them out.
     virtual void reloadData();
+    /// Together: ask every row's height again, keeping the cells, and lay the rows out anew (a cell
+    /// whose content changed size grows or shrinks with it).
+    void beginUpdates() {}
+    void endUpdates();
     int numberOfSections() const { return static_cast<int>(sections_.size()); }
     int numberOfRows(int section) const;
     /// The cell shown for the row, null when there is none.
@@ -139,6 +144,10 @@ public:
     // What a person does.
     /// Taps the row: it is selected and the delegate told. Returns whether the row exists.
     bool tapRow(IndexPath indexPath);
+    /// The row a person tapped last (kept through reloads), if any.
+    std::optional<IndexPath> lastTappedRow() const { return lastTapped_; }
+    /// How many taps people made on rows or items so far.
+    int rowTapCount() const { return tapCount_; }
     /// Swipes the row and confirms delete: the data source commits the deletion when it can edit it.
     bool swipeToDelete(IndexPath indexPath);
 
@@ -161,9 +170,12 @@ private:
     std::vector<IndexPath> prefetched_;
     bool prefetching_ = false;
     void prefetchAhead();
+    double rowHeightFor(const std::shared_ptr<TableViewDelegate>& del, IndexPath indexPath, TableViewCell& cell);
     CellReuse<TableViewCell> cells_;
     std::vector<Section> sections_;
     std::optional<IndexPath> selected_;
+    std::optional<IndexPath> lastTapped_;
+    int tapCount_ = 0;
 };
 
 } // namespace platform

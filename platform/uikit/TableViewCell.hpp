@@ -32,6 +32,8 @@ public:
     CellAccessoryType accessoryType = CellAccessoryType::none;
 
     void layoutSubviews() override;
+    /// A touch that ends on the cell outside its controls selects its row, as a tap on the row does.
+    void touchesEnded(const TouchSet& touches, Event* event) override;
 
 private:
     template <class> friend class CellReuse;

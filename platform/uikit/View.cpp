@@ -11,6 +11,15 @@ namespace platform {
 View::View() : layer_(std::make_shared<Layer>()) {}
 View::View(Rect frame) : View() { setFrame(frame); }
 
+View::~View() {
+    for (auto& v : subviews_)
+        if (v->parent_ == this) v->parent_ = nullptr;
+}
+
+std::shared_ptr<View> View::superview() const {
+    return parent_ ? std::static_pointer_cast<View>(parent_->weak_from_this().lock()) : nullptr;
+}
+
 void View::setFrame(Rect frame) {
     if (frame.size != frame_.size) needsLayout_ = true;
     frame_ = frame;
@@ -22,14 +31,15 @@ void View::addSubview(const std::shared_ptr<View>& view) { insertSubview(view, s
 void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     if (!view || view.get() == this) return;
     auto oldWindow = view->window();
-    if (auto old = view->superview()) {
+    auto keep = view;  // the old parent may hold the last reference
+    if (View* old = view->parent_) {
         auto& s = old->subviews_;
         s.erase(std::remove(s.begin(), s.end(), view), s.end());
-        if (old.get() == this) index = std::min(index, s.size());
+        if (old == this) index = std::min(index, s.size());
     }
     index = std::min(index, subviews_.size());
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
-    view->superview_ = std::static_pointer_cast<View>(weak_from_this().lock());
+    view->parent_ = this;
     if (view->window() != oldWindow) view->notifyWindowChange();
 }
 
@@ -41,13 +51,13 @@ void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
 }
 
 void View::removeFromSuperview() {
-    auto parent = superview();
+    View* parent = parent_;
     if (!parent) return;
     bool hadWindow = window() != nullptr;
-    auto self = std::static_pointer_cast<View>(weak_from_this().lock());
+    auto self = std::static_pointer_cast<View>(weak_from_this().lock());  // kept alive to the end
     auto& s = parent->subviews_;
-    s.erase(std::remove(s.begin(), s.end(), self), s.end());
-    superview_.reset();
+    s.erase(std::remove_if(s.begin(), s.end(), [this](const std::shared_ptr<View>& v) { return v.get() == this; }), s.end());
+    parent_ = nullptr;
     if (hadWindow) notifyWindowChange();
 }
 
@@ -56,13 +66,10 @@ void View::notifyWindowChange() {
     for (auto& v : subviews_) v->notifyWindowChange();
 }
 
-std::shared_ptr<Window> View::window() const {
-    auto parent = superview();
-    return parent ? parent->window() : nullptr;
-}
+std::shared_ptr<Window> View::window() const { return parent_ ? parent_->window() : nullptr; }
 
 bool View::isDescendant(const View& ancestor) const {
-    for (const View* v = this; v; v = v->superview_.lock().get()) {
+    for (const View* v = this; v; v = v->parent_) {
         if (v == &ancestor) return true;
     }
     return false;
@@ -94,7 +101,7 @@ EdgeInsets View::safeAreaInsets() const {
 }
 
 Point View::convertToWindow(Point p) const {
-    for (const View* v = this; v; v = v->superview_.lock().get()) {
+    for (const View* v = this; v; v = v->parent_) {
         if (dynamic_cast<const Window*>(v)) break;
         p.x += v->frame_.origin.x - v->boundsOrigin_.x;
         p.y += v->frame_.origin.y - v->boundsOrigin_.y;
@@ -115,7 +122,7 @@ Point View::convert(Point p, const View* to) const {
 Rect View::frameInWindow() const { return Rect(convertToWindow(boundsOrigin_), frame_.size); }
 
 bool View::isVisible() const {
-    for (const View* v = this; v; v = v->superview_.lock().get()) {
+    for (const View* v = this; v; v = v->parent_) {
         if (v->hidden_ || v->alpha_ < 0.01) return false;
     }
     return true;

@@ -21,6 +21,9 @@ class View : public Responder {
 public:
     View();
     explicit View(Rect frame);
+    ~View() override;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
 
     // Geometry. The frame is in the superview's coordinates; the bounds' origin is the scroll offset.
     Rect frame() const { return frame_; }
@@ -44,7 +47,10 @@ public:
 
     // Hierarchy.
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
-    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    /// The view this one is a subview of. The link holds from `addSubview` on, also when the parent
+    /// adds its subviews in its own constructor; only the shared pointer to a parent that is still
+    /// being constructed is null until it is owned.
+    std::shared_ptr<View> superview() const;
     void addSubview(const std::shared_ptr<View>& view);
     void insertSubview(const std::shared_ptr<View>& view, std::size_t index);
     void bringSubviewToFront(const std::shared_ptr<View>& view);
@@ -115,7 +121,9 @@ private:
     std::optional<Color> backgroundColor_;
     std::shared_ptr<Layer> layer_;
     std::vector<std::shared_ptr<View>> subviews_;
-    std::weak_ptr<View> superview_;
+    // The parent owns this view through its subviews and clears the link when it goes, so a plain
+    // pointer stays valid; it is set even while the parent is still being constructed.
+    View* parent_ = nullptr;
     std::weak_ptr<ViewController> owner_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
     bool needsLayout_ = true;

@@ -67,13 +67,16 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     }
     host->presented_ = controller;
     controller->presenting_ = host;
+    const bool covers = controller->coversPresenter();
     auto v = controller->view();
     v->setFrame(window->bounds());
+    if (covers) host->beginAppearance(false, animated);
     controller->beginAppearance(true, animated);
     window->addSubview(v);
     v->setNeedsLayout();
     v->layoutIfNeeded();
-    finishTransition(animated, [controller, animated, completion = std::move(completion)] {
+    finishTransition(animated, [host, controller, covers, animated, completion = std::move(completion)] {
+        if (covers) host->endAppearance(false, animated);
         controller->endAppearance(true, animated);
         if (completion) completion();
     });
@@ -106,12 +109,21 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
         if (!presenter) return;
         host = presenter;
     }
+    // The presenter comes back into view when what covered it goes.
+    const bool uncovers = host->presented_->coversPresenter();
     std::vector<std::shared_ptr<ViewController>> removed;
     host->removeChain(animated, removed);
-    finishTransition(animated, [removed, animated, completion = std::move(completion)] {
+    if (uncovers) host->beginAppearance(true, animated);
+    finishTransition(animated, [host, uncovers, removed, animated, completion = std::move(completion)] {
         for (auto& c : removed) c->endAppearance(false, animated);
+        if (uncovers) host->endAppearance(true, animated);
         if (completion) completion();
     });
+}
+
+bool ViewController::coversPresenter() const {
+    return modalPresentationStyle == ModalPresentationStyle::automatic ||
+           modalPresentationStyle == ModalPresentationStyle::fullScreen;
 }
 
 void ViewController::addChild(const std::shared_ptr<ViewController>& child) {

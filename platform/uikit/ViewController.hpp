@@ -43,7 +43,13 @@ public:
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::defaultStyle; }
 
     std::string title;
+    /// How a presentation covers its presenter. Full screen (`fullScreen`, and `automatic`, which is
+    /// full screen here) takes the presenter out of view: it is told it disappears, and appears
+    /// again when the screen above it closes. The over-styles (pop-ups, alerts) leave it in view
+    /// and tell it nothing.
     ModalPresentationStyle modalPresentationStyle = ModalPresentationStyle::automatic;
+    /// Whether a presentation in this controller's style takes the presenter out of view.
+    bool coversPresenter() const;
 
     // Presentation.
     /// Presents `controller` over this one (or over its outermost container). Refused, with a

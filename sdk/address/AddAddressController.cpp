@@ -27,6 +27,12 @@ namespace vorek {
 
 namespace {
 std::string text(const std::string& key) { return Localized::getString(key); }
+/// A form field's identifier, from its title's text key: "full_name" gives "address-full-name".
+std::string addressFieldIdentifier(std::string key) {
+    for (auto& c : key)
+        if (c == '_') c = '-';
+    return "address-" + key;
+}
 
 std::string trimmed(const std::optional<std::string>& value) { return trim(value.value_or("")); }
 
@@ -65,8 +71,10 @@ double AddAddressController::heightForRow(const SectionViewModel& section, const
 
 std::shared_ptr<TextInputCellViewModel> AddAddressController::locationRow(const std::string& key, std::optional<std::string> value,
                                                                          std::any record) const {
-    return std::make_shared<TextInputCellViewModel>(text(key), std::move(value), std::move(record),
-                                                    platform::KeyboardType::defaultType, true, true, false);
+    auto row = std::make_shared<TextInputCellViewModel>(text(key), std::move(value), std::move(record),
+                                                        platform::KeyboardType::defaultType, true, true, false);
+    row->identifier = addressFieldIdentifier(key);
+    return row;
 }
 
 void AddAddressController::buildViewModels(ControllerType controllerType, const std::shared_ptr<AddressList>& addedAddress) {
@@ -85,7 +93,9 @@ void AddAddressController::buildViewModels(ControllerType controllerType, const 
 namespace {
 std::shared_ptr<TextInputCellViewModel> textRow(const std::string& key, std::optional<std::string> value, bool required,
                                                 platform::KeyboardType keyboard = platform::KeyboardType::defaultType) {
-    return std::make_shared<TextInputCellViewModel>(text(key), std::move(value), std::any(), keyboard, required, false, false);
+    auto row = std::make_shared<TextInputCellViewModel>(text(key), std::move(value), std::any(), keyboard, required, false, false);
+    row->identifier = addressFieldIdentifier(key);
+    return row;
 }
 
 std::shared_ptr<MultipleTextInputCellViewModel> buildingRow(std::optional<std::string> building, std::optional<std::string> floor,
@@ -192,8 +202,10 @@ void AddAddressController::buildViewModelsForAnonymousPayment() {
     phoneNumberViewModel = textRow("phone_number", "", true, platform::KeyboardType::phonePad);
     courierViewModel = std::make_shared<TextInputCellViewModel>(text("courier_title"), "", std::any(),
                                                                 platform::KeyboardType::defaultType, true, true, false);
+    courierViewModel->identifier = addressFieldIdentifier("courier_title");
     deliveryTypeViewModel = std::make_shared<TextInputCellViewModel>(text("delivery_type"), "", std::any(),
                                                                      platform::KeyboardType::defaultType, true, true, false);
+    deliveryTypeViewModel->identifier = addressFieldIdentifier("delivery_type");
     viewModel->rowViewModels.setValue({governorateViewModel, cityViewModel, areaViewModel, streetViewModel, buildingFloorApartmentVM,
                                        landmarkViewModel, nameViewModel, phoneNumberViewModel, courierViewModel, deliveryTypeViewModel});
     bindDataToVMs();

@@ -178,7 +178,10 @@ PaymentDetailsController::Rows PaymentDetailsController::getPaymentMethodsVM() {
     auto config = VorekSDKConfigurationManager::shared();
     auto weak = weakSelf();
     auto plainSelection = [weak](const std::shared_ptr<PaymentMethods>& method) {
-        if (auto self = weak.lock(); self && self->didSelectPaymentMethod) self->didSelectPaymentMethod(method);
+        auto self = weak.lock();
+        if (!self) return;
+        self->balanceWarningShown_ = std::make_shared<bool>(false);
+        if (self->didSelectPaymentMethod) self->didSelectPaymentMethod(method);
     };
     auto methodRow = [&](const std::shared_ptr<PaymentMethods>& method, bool cardAware) {
         bool isCard = codeOf(method) == rawValue(PaymentMethod::card);
@@ -190,6 +193,7 @@ PaymentDetailsController::Rows PaymentDetailsController::getPaymentMethodsVM() {
             row->didSelectPaymentMethod = [weak, isCard](const std::shared_ptr<PaymentMethods>& m) {
                 auto self = weak.lock();
                 if (!self) return;
+                self->balanceWarningShown_ = std::make_shared<bool>(false);
                 if (self->didSelectPaymentMethod) self->didSelectPaymentMethod(m);
                 if (isCard && !VorekSDKConfigurationManager::shared()->isAnonymousUser() && self->cardOptionsSelected)
                     self->cardOptionsSelected();
@@ -307,6 +311,7 @@ std::vector<std::shared_ptr<PointsToRedeemCellViewModel>> PaymentDetailsControll
     pointsToRedeemCellViewModel = std::make_shared<PointsToRedeemCellViewModel>(
         std::string(), std::string(), platform::KeyboardType::decimalPad, viewModel->getTotalAmount(),
         viewModel->selectedPaymentMethod, viewModel->isVoucherApplied.value());
+    pointsToRedeemCellViewModel->balanceWarningShown = balanceWarningShown_;
     auto weak = weakSelf();
     pointsToRedeemCellViewModel->clearVoucher = [weak] {
         auto self = weak.lock();

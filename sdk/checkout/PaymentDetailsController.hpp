@@ -102,6 +102,8 @@ private:
     std::shared_ptr<RowViewModel> getPaymentAddress();
     std::shared_ptr<RowViewModel> getCourierPaymentAddress();
     std::weak_ptr<PaymentDetailsController> weakSelf();
+    /// Starts afresh with each choice of payment method (see `balanceWarningShown` of the points row).
+    std::shared_ptr<bool> balanceWarningShown_ = std::make_shared<bool>(false);
 };
 
 } // namespace vorek

@@ -52,7 +52,8 @@ TEST(ViewController, AnimatedPresentationCompletesOnTheClockAndADismissalClosesT
     EXPECT_TRUE(dismissed);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(a->presentingViewController(), nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"b did disappear", "a did disappear"}));
+    // The root, covered by the full-screen chain, comes back into view.
+    EXPECT_EQ(log, (std::vector<std::string>{"root will appear", "b did disappear", "a did disappear", "root did appear"}));
 }
 
 TEST(ViewController, PresentingFromOutsideAWindowIsRefused) {

@@ -48,6 +48,9 @@ void TextInputTableViewCell::setup(const std::shared_ptr<RowViewModel>& row) {
         field->keyboardType = model->keyBoardType.value_or(platform::KeyboardType::defaultType);
     }
     if (auto done = doneButton.lock()) done->setAlpha(model->rightButtonAlpha());
+    const std::string name = model->identifier.empty() ? "text-input" : model->identifier;
+    if (auto field = inputTextField.lock()) field->accessibilityIdentifier = name;
+    if (auto done = doneButton.lock()) done->accessibilityIdentifier = model->identifier.empty() ? "text-input-right-button" : name + "-button";
 }
 
 void TextInputTableViewCell::doneButtonAction(const std::shared_ptr<platform::Object>&) {

@@ -52,8 +52,9 @@ void PaymentMethodTableViewCell::setupTheme() {
     if (auto label = labelPaymentType_.lock()) label->textColor = intermidiateTextColor();
     if (auto label = selectedCardLabel_.lock()) label->textColor = intermidiateTextColor();
     if (auto change = changeCardButton.lock()) {
-        change->setTitle(Localized::getString("different_card"));
-        change->setTitleColor(customDarkTextColor());
+        change->setAttributedTitle(platform::AttributedString(
+            Localized::getString("different_card"),
+            {.foregroundColor = customDarkTextColor(), .underline = platform::UnderlineStyle::single}));
     }
     if (auto base = baseView.lock()) {
         base->layer()->cornerRadius = 16;

@@ -33,6 +33,9 @@ public:
     std::function<void()> clearVoucher;
     /// True asks the cell to show a cleared field.
     std::optional<bool> shouldClear = false;
+    /// Shared by the rows built for one choice of payment method: set once the customer was told
+    /// that the balance is too small, so that a rebuild of the table does not tell it again.
+    std::shared_ptr<bool> balanceWarningShown;
     /// The accepted money amount; 0 when the cell clears the field.
     std::function<void(double)> applyPointsDiscount;
 

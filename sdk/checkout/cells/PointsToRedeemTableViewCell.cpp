@@ -78,7 +78,10 @@ void PointsToRedeemTableViewCell::setup(const std::shared_ptr<RowViewModel>& row
         if (auto info = LoyaltyInfo::shared()->customerInfo())
             if (auto account = info->getLoyaltyAccount()) worth = account->monetaryValue.value_or("0");
         if (DecimalText::strict(worth).value_or(0) < total) {
-            showToastWithMessage(std::string("You don't have enough balance"));
+            // Once per choice of the method: rebuilding the table shows the same row again.
+            auto& shown = model->balanceWarningShown;
+            if (!shown || !*shown) showToastWithMessage(std::string("You don't have enough balance"));
+            if (shown) *shown = true;
             return;
         }
         if (field->text() != totalText) {

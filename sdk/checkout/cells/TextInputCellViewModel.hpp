@@ -31,6 +31,9 @@ public:
     /// The field is not typed into: a tap ends editing and calls didSelectPicker.
     std::optional<bool> isPicker;
     std::optional<bool> showRightButton;
+    /// Names the row's field (and, with "-button", its right button) for scripts and tests; stable
+    /// across languages. Empty: "text-input".
+    std::string identifier;
     std::function<void()> didSelectPicker;
     std::function<void()> didSelectRightButton;
 

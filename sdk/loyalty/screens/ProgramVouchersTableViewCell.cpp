@@ -1,6 +1,7 @@
 #include "sdk/loyalty/screens/ProgramVouchersTableViewCell.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
+#include "platform/uikit/TableView.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/loyalty/screens/ProgramVouchersCollectionViewCell.hpp"
 #include "sdk/ui_base/SectionTableSource.hpp"
@@ -55,6 +56,15 @@ void ProgramVouchersTableViewCell::setupBindings() {
         auto self = weak.lock();
         if (!self) return;
         if (auto grid = self->collectionView.lock()) grid->reloadData();
+        // The row is as tall as its grid: the table lays its rows out again once the tiles are in.
+        self->setNeedsLayout();
+        for (auto v = self->superview(); v; v = v->superview()) {
+            if (auto table = std::dynamic_pointer_cast<platform::TableView>(v)) {
+                table->beginUpdates();
+                table->endUpdates();
+                break;
+            }
+        }
     });
 }
 

@@ -99,6 +99,17 @@ TEST_F(AddressChooserScreenTest, SeveralCouriersGoThroughTwoPickersToTheCheckout
     EXPECT_EQ(handed->viewModel()->address, screen->viewModel()->selectedAddress);
     EXPECT_EQ(handed->viewModel()->courier, courier);
     EXPECT_EQ(handed->viewModel()->controllerType, ControllerType::paymentWithAddress);
+
+    // Back from the checkout: the chooser comes into view again and drops the courier, not the address.
+    auto address = screen->viewModel()->selectedAddress;
+    handed->dismiss(true);
+    settleWithReplies();
+    EXPECT_FALSE(checkout());
+    EXPECT_FALSE(screen->viewModel()->selectedCourier);
+    EXPECT_EQ(screen->viewModel()->selectedAddress, address);
+    act({"tap address-chooser-done"});
+    ASSERT_TRUE(checkout());
+    EXPECT_FALSE(checkout()->viewModel()->courier);
 }
 
 TEST_F(AddressChooserScreenTest, OneCourierWithOneOptionIsTakenAndNoneLeavesNoCourier) {

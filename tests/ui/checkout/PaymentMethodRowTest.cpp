@@ -92,4 +92,15 @@ TEST_F(CheckoutRowsTest, TappingAPaymentMethodReportsItsOwnRecord) {
     auto walletCell = cell<vorek::PaymentMethodTableViewCell>(0);
     EXPECT_FALSE(platform::inspect::tap(walletCell->changeCardButton.lock()));
     EXPECT_EQ(told.size(), 2u);
+
+    // A finger anywhere on the row chooses its method: on the name, the selection image, the
+    // masked card number; the card button's title is underlined.
+    told.clear();
+    auto cardCell = cell<vorek::PaymentMethodTableViewCell>(1);
+    for (const auto& text : {"Wallet", "xxxx - 4242"}) EXPECT_TRUE(platform::inspect::touch(platform::inspect::find(text))) << text;
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], wallet);
+    EXPECT_EQ(told[1], cardMethod);
+    auto title = cardCell->changeCardButton.lock()->attributedTitle();
+    EXPECT_TRUE(title && title->hasUnderline());
 }
