@@ -3,7 +3,12 @@
 // callback as one JSON line and every screen as text, and acts as the customer: interactively
 // (actions typed on stdin) or from a script file.
 //
-//   host-app LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR]
+//   host-app LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR] [--language CODE]
+//
+// --language sets the run's language (as "EN" or "ar-eg") in place of the launch file's. The
+// platform's language, which picks the library's string table, comes from the environment (LANG).
+// A script is written in English: in another platform language each text it names that the
+// library's English table holds is acted on as that table's entry in the shown language.
 //
 // Without a gateway URL (neither in the launch file nor --url) the gateway simulator is started
 // in-process on 127.0.0.1 with its seeded merchants and customers.
@@ -21,7 +26,8 @@
 //   touch TEXT               a finger on the place where TEXT shows: the view on top there
 //                            gets the touch (a tile's button over its labels)
 //   pick ROW = CHOICE        open the picker of the table row titled ROW (a finger on its
-//                            field), turn the wheel to CHOICE and close it with Done
+//                            field), turn the wheel to CHOICE and close it with Done; CHOICE may
+//                            name the option in each language, "Cairo | القاهرة"
 //   gateway-called PATH      check that the gateway was asked for PATH during the run (the
 //                            in-process simulator only; with --url the line is skipped)
 //   show                     print the screen
@@ -51,12 +57,15 @@
 #include "sdk/core/ColorHex.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
+#include "ScriptTexts.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
@@ -261,8 +270,21 @@ std::shared_ptr<platform::TextField> firstField(const std::shared_ptr<platform::
     return nullptr;
 }
 
-/// Opens the picker of the row titled `row`, turns it to `choice` and closes it.
+/// The options a pick step names: "A | B" names A or B (the same option in two languages).
+std::vector<std::string> choiceOptions(const std::string& choice) {
+    std::vector<std::string> options;
+    std::size_t start = 0;
+    for (auto bar = choice.find(" | "); bar != std::string::npos; bar = choice.find(" | ", start)) {
+        options.push_back(platform::inspect::Driver::trim(choice.substr(start, bar - start)));
+        start = bar + 3;
+    }
+    options.push_back(platform::inspect::Driver::trim(choice.substr(start)));
+    return options;
+}
+
+/// Opens the picker of the row titled `row`, turns it to `choice` (one of its options) and closes it.
 bool pick(const platform::inspect::Driver& driver, const std::string& row, const std::string& choice) {
+    const auto options = choiceOptions(choice);
     auto title = platform::inspect::find(row);
     auto cell = title;
     while (cell && !std::dynamic_pointer_cast<platform::TableViewCell>(cell)) cell = cell->superview();
@@ -274,12 +296,13 @@ bool pick(const platform::inspect::Driver& driver, const std::string& row, const
         wheel = platform::inspect::findOf<platform::PickerView>();
         if (!wheel) return false;
         for (int i = 0; i < wheel->numberOfRows(0); ++i)
-            if (wheel->displayedText(i, 0) == choice) found = i;
+            if (std::find(options.begin(), options.end(), wheel->displayedText(i, 0).value_or("")) != options.end())
+                found = i;
         return found >= 0;
     });
     if (found < 0) return false;
     wheel->spin(found, 0);
-    return platform::inspect::tap("Done");
+    return platform::inspect::tap("picker-done");
 }
 
 class Customer {
@@ -309,6 +332,27 @@ public:
             return true;
         }
         platform::inspect::Driver driver;
+        driver.waitSeconds = 20;
+        // An English text that reads as several texts in the shown language: the one on screen.
+        auto shownNow = [&](const std::vector<std::string>& options) {
+            std::string chosen = options.front();
+            driver.waitUntil([&] {
+                const auto screen = platform::inspect::render();
+                for (const auto& option : options)
+                    if (screen.find(option) != std::string::npos) {
+                        chosen = option;
+                        return true;
+                    }
+                return false;
+            });
+            return chosen;
+        };
+        static const ScriptTexts texts = ScriptTexts::forLibrary();
+        if (auto shown = texts.translate(line, shownNow); shown != line) {
+            line = shown;
+            std::printf("  (shown as: %s)\n", line.c_str());
+            std::fflush(stdout);
+        }
         driver.print = [](const std::string& text) {
             if (text.rfind("! ", 0) == 0) {
                 std::printf("%s\n", text.c_str());
@@ -318,7 +362,6 @@ public:
             }
         };
         driver.settle = settle;
-        driver.waitSeconds = 20;
         driver.extraAction = [&](const std::string& verb, const std::string& rest) -> std::optional<bool> {
             if (verb == "wait-callback" || verb == "expect") {
                 auto space = rest.find(' ');
@@ -477,7 +520,8 @@ bool printSummary(const std::string& title, const std::string& currency, const s
 }
 
 int usage(const char* argv0) {
-    std::fprintf(stderr, "usage: %s LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR]\n", argv0);
+    std::fprintf(stderr, "usage: %s LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR] [--language CODE]\n",
+                 argv0);
     return 2;
 }
 
@@ -486,13 +530,14 @@ int usage(const char* argv0) {
 int main(int argc, char** argv) {
     if (argc < 2) return usage(argv[0]);
     std::string launchPath = argv[1];
-    std::optional<std::string> scriptPath, url, appBundle;
+    std::optional<std::string> scriptPath, url, appBundle, language;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage(argv[0]);
         if (a == "--script") scriptPath = argv[++i];
         else if (a == "--url") url = argv[++i];
         else if (a == "--app-bundle") appBundle = argv[++i];
+        else if (a == "--language") language = argv[++i];
         else return usage(argv[0]);
     }
     auto description = readJsonFile(launchPath);
@@ -550,7 +595,7 @@ int main(int argc, char** argv) {
         .isMock = d.value("isMock", false),
         .launchModel = model,
         .baseURL = *url,
-        .appLanguage = text("language", "EN"),
+        .appLanguage = language.value_or(text("language", "EN")),
         .currency = text("currency", "EGP"),
         .themeStyle = themeFrom(d.value("theme", json(nullptr))),
         .enable3Ds = d.value("enable3Ds", false),
