@@ -63,11 +63,17 @@ std::shared_ptr<Record> firstByEitherName(const std::optional<std::vector<std::s
     return nullptr;
 }
 
-// The cached record standing at the place of `chosen`: same primary name, or same secondary name.
+// The cached record standing at the place of `chosen`: the record itself when the cache holds it
+// (the form holds the cached records), else the first with the same primary name or the same
+// secondary name. Names alone would take a record lacking its secondary name for the first
+// other record that lacks one too.
 template <class Record>
 std::shared_ptr<Record> samePlace(const std::optional<std::vector<std::shared_ptr<Record>>>& records,
                                   const Record& chosen) {
-    for (const auto& r : records.value_or(std::vector<std::shared_ptr<Record>>{}))
+    const auto& list = records.value_or(std::vector<std::shared_ptr<Record>>{});
+    for (const auto& r : list)
+        if (r.get() == &chosen) return r;
+    for (const auto& r : list)
         if (r && (sameName(primaryName(*r), primaryName(chosen)) || sameName(secondaryName(*r), secondaryName(chosen))))
             return r;
     return nullptr;

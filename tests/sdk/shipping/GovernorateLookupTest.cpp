@@ -116,7 +116,10 @@ TEST_F(GovernorateLookups, ChildrenOfTheChosenRecordsInEveryLanguage) {
     // A governorate outside the cache finds its place by either name: the first that matches.
     EXPECT_EQ(codes(shipping->citiesOf(shiptest::governorate("X", "nothing", "القاهرة"))), (Codes{"NSR", "CAF"}));
     EXPECT_EQ(codes(shipping->citiesOf(shipping->getGovernorate("الإسكندرية"))), (Codes{"SMH"}));
-    EXPECT_TRUE(shipping->citiesOf(shipping->getGovernorate("Giza")).empty());  // no city list
+    // The chosen record itself, though another governorate also lacks a secondary name.
+    auto giza = shipping->getGovernorate("Giza");
+    EXPECT_TRUE(shipping->citiesOf(giza).empty());  // no city list
+    EXPECT_EQ(shipping->getCity("Other", giza), nullptr);
     EXPECT_TRUE(shipping->citiesOf(std::string("Cairo")).empty());              // a name, not a record
     EXPECT_TRUE(shipping->citiesOf(std::any()).empty());
 
