@@ -3,11 +3,16 @@
 // callback as one JSON line and every screen as text, and acts as the customer: interactively
 // (actions typed on stdin) or from a script file.
 //
-//   host-app LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR] [--sweep]
+//   host-app LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR] [--language CODE] [--sweep]
 //
 // With --sweep (and a script) the run also touches every control and selectable row of each
 // screen it opens, each in a replay of its own (examples/host-app/Sweep.hpp), and fails when a
 // touch does not reach its target.
+//
+// --language sets the run's language (as "EN" or "ar-eg") in place of the launch file's. The
+// platform's language, which picks the library's string table, comes from the environment (LANG).
+// A script is written in English: in another platform language each text it names that the
+// library's English table holds is acted on as that table's entry in the shown language.
 //
 // Without a gateway URL (neither in the launch file nor --url) the gateway simulator is started
 // in-process on 127.0.0.1 with its seeded merchants and customers.
@@ -27,7 +32,8 @@
 //   swipe DIR [on TEXT]      a finger swipes (up, down, left, right) the list TEXT lies in, or
 //                            the top-most list, so that rows and tiles beyond it come into view
 //   pick ROW = CHOICE        open the picker of the table row titled ROW (a finger on its
-//                            field), turn the wheel to CHOICE and close it with Done
+//                            field), turn the wheel to CHOICE and close it with Done; CHOICE may
+//                            name the option in each language, "Cairo | القاهرة"
 //   gateway-called PATH      check that the gateway was asked for PATH during the run (the
 //                            in-process simulator only; with --url the line is skipped)
 //   gateway-sent PATH FIELD = VALUE
@@ -71,6 +77,7 @@
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include "Sweep.hpp"
+#include "ScriptTexts.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +85,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
@@ -294,8 +302,21 @@ std::shared_ptr<platform::TextField> firstField(const std::shared_ptr<platform::
     return nullptr;
 }
 
-/// Opens the picker of the row titled `row`, turns it to `choice` and closes it.
+/// The options a pick step names: "A | B" names A or B (the same option in two languages).
+std::vector<std::string> choiceOptions(const std::string& choice) {
+    std::vector<std::string> options;
+    std::size_t start = 0;
+    for (auto bar = choice.find(" | "); bar != std::string::npos; bar = choice.find(" | ", start)) {
+        options.push_back(platform::inspect::Driver::trim(choice.substr(start, bar - start)));
+        start = bar + 3;
+    }
+    options.push_back(platform::inspect::Driver::trim(choice.substr(start)));
+    return options;
+}
+
+/// Opens the picker of the row titled `row`, turns it to `choice` (one of its options) and closes it.
 bool pick(const platform::inspect::Driver& driver, const std::string& row, const std::string& choice) {
+    const auto options = choiceOptions(choice);
     auto title = platform::inspect::find(row);
     auto cell = title;
     while (cell && !std::dynamic_pointer_cast<platform::TableViewCell>(cell)) cell = cell->superview();
@@ -307,13 +328,17 @@ bool pick(const platform::inspect::Driver& driver, const std::string& row, const
         wheel = platform::inspect::findOf<platform::PickerView>();
         if (!wheel) return false;
         for (int i = 0; i < wheel->numberOfRows(0); ++i)
-            if (wheel->displayedText(i, 0) == choice) found = i;
+            if (std::find(options.begin(), options.end(), wheel->displayedText(i, 0).value_or("")) != options.end())
+                found = i;
         return found >= 0;
     });
     if (found < 0) return false;
     wheel->spin(found, 0);
-    return platform::inspect::tap("Done");
+    return platform::inspect::tap("picker-done");
 }
+
+/// The run's language from --language, in place of each launch description's.
+std::optional<std::string> runLanguage;
 
 bool gatewaySent(const std::string& rest);
 bool launch(const json& d, int number, const std::string& url, const std::shared_ptr<platform::ViewController>& host,
@@ -386,6 +411,27 @@ public:
             return true;
         }
         platform::inspect::Driver driver;
+        driver.waitSeconds = 20;
+        // An English text that reads as several texts in the shown language: the one on screen.
+        auto shownNow = [&](const std::vector<std::string>& options) {
+            std::string chosen = options.front();
+            driver.waitUntil([&] {
+                const auto screen = platform::inspect::render();
+                for (const auto& option : options)
+                    if (screen.find(option) != std::string::npos) {
+                        chosen = option;
+                        return true;
+                    }
+                return false;
+            });
+            return chosen;
+        };
+        static const ScriptTexts texts = ScriptTexts::forLibrary();
+        if (auto shown = texts.translate(line, shownNow); shown != line) {
+            line = shown;
+            std::printf("  (shown as: %s)\n", line.c_str());
+            std::fflush(stdout);
+        }
         driver.print = [](const std::string& text) {
             if (text.rfind("! ", 0) == 0) {
                 std::printf("%s\n", text.c_str());
@@ -395,7 +441,6 @@ public:
             }
         };
         driver.settle = settle;
-        driver.waitSeconds = 20;
         driver.extraAction = [&](const std::string& verb, const std::string& rest) -> std::optional<bool> {
             if (verb == "wait-callback" || verb == "expect") {
                 auto space = rest.find(' ');
@@ -608,7 +653,7 @@ bool launch(const json& d, int number, const std::string& url, const std::shared
         .isMock = d.value("isMock", false),
         .launchModel = model,
         .baseURL = url,
-        .appLanguage = text("language", "EN"),
+        .appLanguage = runLanguage.value_or(text("language", "EN")),
         .currency = text("currency", "EGP"),
         .themeStyle = themeFrom(d.value("theme", json(nullptr))),
         .enable3Ds = d.value("enable3Ds", false),
@@ -663,7 +708,8 @@ bool launch(const json& d, int number, const std::string& url, const std::shared
 }
 
 int usage(const char* argv0) {
-    std::fprintf(stderr, "usage: %s LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR] [--sweep]\n", argv0);
+    std::fprintf(stderr, "usage: %s LAUNCH.json [--script FILE] [--url GATEWAY_URL] [--app-bundle DIR] [--language CODE] [--sweep]\n",
+                 argv0);
     return 2;
 }
 
@@ -686,6 +732,7 @@ int main(int argc, char** argv) {
         else if (a == "--url") url = argv[++i];
         else if (a == "--app-bundle") appBundle = argv[++i];
         else if (a == "--touch-target") touchTarget = argv[++i];  // a sweep's replay: STEP:INDEX
+        else if (a == "--language") runLanguage = argv[++i];
         else return usage(argv[0]);
         if (a != "--touch-target") replay.insert(replay.end(), {a, argv[i]});
     }

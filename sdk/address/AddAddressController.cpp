@@ -305,9 +305,10 @@ void AddAddressController::resetArea() { replace(areaViewModel, locationRow("are
 void AddAddressController::resetStreet() { replace(streetViewModel, locationRow("street_name", std::nullopt, std::any())); }
 
 void AddAddressController::setupStreetVM() {
-    auto value = [](const std::shared_ptr<TextInputCellViewModel>& row) { return row ? row->inputValue : std::nullopt; };
-    auto names = ShippingInfo::shared()->retriveStreet(value(governorateViewModel), value(cityViewModel), value(areaViewModel));
-    if (names.empty()) replace(streetViewModel, locationRow("street_name", std::nullopt, std::any()));
+    // The chosen records, not the shown names: a name shown in the secondary language would
+    // find no street.
+    auto streets = ShippingInfo::shared()->streetsOf(codeOf(governorateViewModel), codeOf(cityViewModel), codeOf(areaViewModel));
+    if (streets.empty()) replace(streetViewModel, locationRow("street_name", std::nullopt, std::any()));
 }
 
 void AddAddressController::bindDataToVMs() {

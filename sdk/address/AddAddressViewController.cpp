@@ -236,8 +236,30 @@ void AddAddressViewController::updateAddressList(const std::shared_ptr<AddressLi
 }
 
 namespace {
-std::optional<std::string> inputValue(const std::shared_ptr<TextInputCellViewModel>& row) {
-    return row ? row->inputValue : std::nullopt;
+std::any heldRecord(const std::shared_ptr<TextInputCellViewModel>& row) { return row ? row->inputCode : std::any(); }
+
+std::optional<std::string> primaryOf(const Governorate& g) { return g.namePrimaryLang(); }
+std::optional<std::string> secondaryOf(const Governorate& g) { return g.nameSecondaryLang(); }
+template <class Record>
+std::optional<std::string> primaryOf(const Record& r) {
+    return r.namePrimaryLang;
+}
+template <class Record>
+std::optional<std::string> secondaryOf(const Record& r) {
+    return r.nameSecondaryLang;
+}
+
+// The pickers offer each record by the name its row will show in the run's language (a record
+// without that name by its other one), and the choice is looked up by either name, so the
+// cascade reads the same in every language.
+template <class Record>
+ShippingInfo::Names pickerEntries(const std::vector<std::shared_ptr<Record>>& records) {
+    ShippingInfo::Names names;
+    for (const auto& r : records) {
+        auto shown = r->nameToDisplay();
+        names.push_back(!shown.empty() ? std::optional<std::string>(shown) : primaryOf(*r) ? primaryOf(*r) : secondaryOf(*r));
+    }
+    return names;
 }
 } // namespace
 
@@ -254,7 +276,9 @@ void AddAddressViewController::showAvailableGovernorates() {
         });
         return;
     }
-    PickerViewController::show(self, shipping->getGovernoratesNames(), std::nullopt, [self](const std::string& name, int) {
+    auto governorates = shipping->governorate().value_or(ShippingInfo::Governorates{});
+    std::erase(governorates, nullptr);
+    PickerViewController::show(self, pickerEntries(governorates), std::nullopt, [self](const std::string& name, int) {
         self->controller()->updateGovernorate(std::optional<std::string>(name));
     });
 }
@@ -274,7 +298,7 @@ void AddAddressViewController::showAvailableCities() {
         });
         return;
     }
-    auto names = shipping->retriveCities(inputValue(controller()->governorateViewModel));
+    auto names = pickerEntries(shipping->citiesOf(heldRecord(controller()->governorateViewModel)));
     if (names.empty()) return;
     PickerViewController::show(self, names, std::nullopt, [self](const std::string& name, int) {
         self->controller()->updateCity(std::optional<std::string>(name));
@@ -294,7 +318,8 @@ void AddAddressViewController::showAvailableAreas() {
         });
         return;
     }
-    auto names = shipping->retriveArea(inputValue(controller()->governorateViewModel), inputValue(controller()->cityViewModel));
+    auto names = pickerEntries(
+        shipping->areasOf(heldRecord(controller()->governorateViewModel), heldRecord(controller()->cityViewModel)));
     if (names.empty()) return;
     PickerViewController::show(self, names, std::nullopt, [self](const std::string& name, int) {
         self->controller()->updateArea(std::optional<std::string>(name));
@@ -303,9 +328,9 @@ void AddAddressViewController::showAvailableAreas() {
 
 void AddAddressViewController::showAvailableStreets() {
     if (viewModel()->getAddressMode == GetAddressMode::newWay) return;
-    auto names = ShippingInfo::shared()->retriveStreet(inputValue(controller()->governorateViewModel),
-                                                       inputValue(controller()->cityViewModel),
-                                                       inputValue(controller()->areaViewModel));
+    auto names = pickerEntries(ShippingInfo::shared()->streetsOf(heldRecord(controller()->governorateViewModel),
+                                                                 heldRecord(controller()->cityViewModel),
+                                                                 heldRecord(controller()->areaViewModel)));
     if (names.empty()) {
         showToastWithMessage("No streets are available for selected area");
         return;

@@ -1,6 +1,7 @@
 #include "sdk/launch/CustomerInputViewController.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
+#include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
@@ -15,23 +16,23 @@ void CustomerInputViewController::loadView() {
     auto header = std::make_shared<platform::View>(platform::Rect(0, 0, 375, 96));
     header->accessibilityIdentifier = "customer-input-header";
     auto cancel = std::make_shared<platform::Button>(platform::Rect(8, 48, 72, 36));
-    cancel->setTitle(std::string("Cancel"));
+    cancel->setTitle(Localized::getString("Cancel"));
     cancel->accessibilityIdentifier = "customer-input-cancel";
     header->addSubview(cancel);
 
     auto label = std::make_shared<platform::Label>(platform::Rect(16, 120, 343, 28));
-    label->setText(std::string("Enter your contact details"));
+    label->setText(Localized::getString("contact_details_title"));
     label->font = platform::Font::boldSystemFont(18);
     auto email = std::make_shared<platform::TextField>(platform::Rect(16, 168, 343, 44));
-    email->placeholder = "Email address";
+    email->placeholder = Localized::getString("email_address");
     email->keyboardType = platform::KeyboardType::emailAddress;
     email->accessibilityIdentifier = "customer-email";
     auto mobile = std::make_shared<platform::TextField>(platform::Rect(16, 228, 343, 44));
-    mobile->placeholder = "Mobile number";
+    mobile->placeholder = Localized::getString("mobile_number");
     mobile->keyboardType = platform::KeyboardType::phonePad;
     mobile->accessibilityIdentifier = "customer-mobile";
     auto confirm = std::make_shared<platform::Button>(platform::Rect(16, 300, 343, 48));
-    confirm->setTitle(std::string("Continue"));
+    confirm->setTitle(Localized::getString("continue"));
     confirm->setTitleColor(platform::Color::white());
     confirm->accessibilityIdentifier = "customer-input-continue";
 

@@ -75,6 +75,15 @@ public:
     virtual std::shared_ptr<Area> getArea(const std::string& name, const std::any& governorate, const std::any& city);
     virtual std::shared_ptr<Street> getStreet(const std::string& name, const std::any& governorate,
                                               const std::any& city, const std::any& area);
+    /// The cached cities of the governorate the form holds (`governorate` counts only as a
+    /// `Governorate`; it finds its place in the cache by its names, as `getCity` does): the
+    /// city picker's entries in every language, where the shown name may be either name.
+    virtual std::vector<std::shared_ptr<City>> citiesOf(const std::any& governorate);
+    /// The cached areas of the city the form holds within its governorate.
+    virtual std::vector<std::shared_ptr<Area>> areasOf(const std::any& governorate, const std::any& city);
+    /// The cached streets of the area the form holds within its city and governorate.
+    virtual std::vector<std::shared_ptr<Street>> streetsOf(const std::any& governorate, const std::any& city,
+                                                           const std::any& area);
 
     // Couriers.
     /// The merchant's couriers with their fees, from the cache when it holds one.

@@ -63,11 +63,17 @@ std::shared_ptr<Record> firstByEitherName(const std::optional<std::vector<std::s
     return nullptr;
 }
 
-// The cached record standing at the place of `chosen`: same primary name, or same secondary name.
+// The cached record standing at the place of `chosen`: the record itself when the cache holds it
+// (the form holds the cached records), else the first with the same primary name or the same
+// secondary name. Names alone would take a record lacking its secondary name for the first
+// other record that lacks one too.
 template <class Record>
 std::shared_ptr<Record> samePlace(const std::optional<std::vector<std::shared_ptr<Record>>>& records,
                                   const Record& chosen) {
-    for (const auto& r : records.value_or(std::vector<std::shared_ptr<Record>>{}))
+    const auto& list = records.value_or(std::vector<std::shared_ptr<Record>>{});
+    for (const auto& r : list)
+        if (r.get() == &chosen) return r;
+    for (const auto& r : list)
         if (r && (sameName(primaryName(*r), primaryName(chosen)) || sameName(secondaryName(*r), secondaryName(chosen))))
             return r;
     return nullptr;
@@ -125,33 +131,68 @@ std::shared_ptr<Governorate> ShippingInfo::getGovernorate(const std::string& nam
     return firstByEitherName(shared()->governorate(), name);
 }
 
-std::shared_ptr<City> ShippingInfo::getCity(const std::string& name, const std::any& governorate) {
+namespace {
+
+// The places in the cached tree of the records a form holds: each found by its names among the
+// children of the place above it. Null from the first level that is missing.
+std::shared_ptr<Governorate> cachedGovernorate(const std::any& governorate) {
     auto chosen = lookUpRecord<Governorate>(governorate);
-    if (!chosen) return nullptr;
-    auto gov = samePlace(shared()->governorate(), *chosen);
+    return chosen ? samePlace(ShippingInfo::shared()->governorate(), *chosen) : nullptr;
+}
+
+std::shared_ptr<City> cachedCity(const std::any& governorate, const std::any& city) {
+    auto chosen = lookUpRecord<City>(city);
+    auto gov = chosen ? cachedGovernorate(governorate) : nullptr;
+    return gov ? samePlace(gov->cities, *chosen) : nullptr;
+}
+
+std::shared_ptr<Area> cachedArea(const std::any& governorate, const std::any& city, const std::any& area) {
+    auto chosen = lookUpRecord<Area>(area);
+    auto found = chosen ? cachedCity(governorate, city) : nullptr;
+    return found ? samePlace(found->area, *chosen) : nullptr;
+}
+
+template <class Record>
+std::vector<std::shared_ptr<Record>> presentRecords(const std::optional<std::vector<std::shared_ptr<Record>>>& records) {
+    std::vector<std::shared_ptr<Record>> out;
+    for (const auto& r : records.value_or(std::vector<std::shared_ptr<Record>>{}))
+        if (r) out.push_back(r);
+    return out;
+}
+
+} // namespace
+
+std::shared_ptr<City> ShippingInfo::getCity(const std::string& name, const std::any& governorate) {
+    auto gov = cachedGovernorate(governorate);
     return gov ? firstByEitherName(gov->cities, name) : nullptr;
 }
 
 std::shared_ptr<Area> ShippingInfo::getArea(const std::string& name, const std::any& governorate,
                                             const std::any& city) {
-    auto chosenGov = lookUpRecord<Governorate>(governorate);
-    auto chosenCity = lookUpRecord<City>(city);
-    if (!chosenGov || !chosenCity) return nullptr;
-    auto gov = samePlace(shared()->governorate(), *chosenGov);
-    auto foundCity = gov ? samePlace(gov->cities, *chosenCity) : nullptr;
-    return foundCity ? firstByEitherName(foundCity->area, name) : nullptr;
+    auto found = cachedCity(governorate, city);
+    return found ? firstByEitherName(found->area, name) : nullptr;
 }
 
 std::shared_ptr<Street> ShippingInfo::getStreet(const std::string& name, const std::any& governorate,
                                                 const std::any& city, const std::any& area) {
-    auto chosenGov = lookUpRecord<Governorate>(governorate);
-    auto chosenCity = lookUpRecord<City>(city);
-    auto chosenArea = lookUpRecord<Area>(area);
-    if (!chosenGov || !chosenCity || !chosenArea) return nullptr;
-    auto gov = samePlace(shared()->governorate(), *chosenGov);
-    auto foundCity = gov ? samePlace(gov->cities, *chosenCity) : nullptr;
-    auto foundArea = foundCity ? samePlace(foundCity->area, *chosenArea) : nullptr;
-    return foundArea ? firstByEitherName(foundArea->street, name) : nullptr;
+    auto found = cachedArea(governorate, city, area);
+    return found ? firstByEitherName(found->street, name) : nullptr;
+}
+
+std::vector<std::shared_ptr<City>> ShippingInfo::citiesOf(const std::any& governorate) {
+    auto gov = cachedGovernorate(governorate);
+    return gov ? presentRecords(gov->cities) : std::vector<std::shared_ptr<City>>{};
+}
+
+std::vector<std::shared_ptr<Area>> ShippingInfo::areasOf(const std::any& governorate, const std::any& city) {
+    auto found = cachedCity(governorate, city);
+    return found ? presentRecords(found->area) : std::vector<std::shared_ptr<Area>>{};
+}
+
+std::vector<std::shared_ptr<Street>> ShippingInfo::streetsOf(const std::any& governorate, const std::any& city,
+                                                             const std::any& area) {
+    auto found = cachedArea(governorate, city, area);
+    return found ? presentRecords(found->street) : std::vector<std::shared_ptr<Street>>{};
 }
 
 } // namespace vorek

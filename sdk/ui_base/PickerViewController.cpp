@@ -5,6 +5,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Label.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/Localized.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 
@@ -63,7 +64,7 @@ void PickerViewController::loadView() {
     container->accessibilityIdentifier = "popup-container";
     root->addSubview(container);
     auto cross = std::make_shared<platform::Button>(platform::Rect(295, 8, 64, 32));
-    cross->setTitle(std::string("Done"));
+    cross->setTitle(Localized::getString("done"));
     cross->accessibilityIdentifier = "picker-done";
     auto wheel = std::make_shared<platform::PickerView>(platform::Rect(0, 48, 375, 216));
     wheel->accessibilityIdentifier = "picker";

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
 using vorek::Localized;
 
 TEST(Localized, LooksUpTheLibraryTableInThePreferredLanguage) {
@@ -19,4 +23,25 @@ TEST(Localized, MissingEntryOrBundleGivesTheKey) {
     EXPECT_EQ(Localized::getString(""), "");
     platform::Bundle::unregister(vorek::kFrameworkBundleIdentifier);
     EXPECT_EQ(Localized::getString("NetworkError_ConnectionLost"), "NetworkError_ConnectionLost");
+}
+
+// Every text the library looks up exists in each language it ships: a key missing from one table
+// would show the bare key to that language's customers.
+TEST(Localized, EveryLanguageHoldsTheSameKeys) {
+    auto bundle = vorek::frameworkBundle();
+    ASSERT_TRUE(bundle);
+    auto keys = [&](const std::string& localization) {
+        std::ifstream in(bundle->bundlePath() + "/" + localization + ".lproj/Target.strings");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::set<std::string> out;
+        for (const auto& [key, value] : platform::parseStringsFile(text.str())) {
+            EXPECT_FALSE(value.empty()) << localization << ": " << key;
+            out.insert(key);
+        }
+        return out;
+    };
+    const auto english = keys("en");
+    EXPECT_GT(english.size(), 100u);
+    for (const auto& localization : bundle->localizations()) EXPECT_EQ(keys(localization), english) << localization;
 }

@@ -1,6 +1,7 @@
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
+#include "sdk/core/Localized.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
@@ -24,10 +25,10 @@ void CartDetailsViewController::loadView() {
     auto header = std::make_shared<platform::View>(platform::Rect(0, 0, bounds.width(), 96));
     header->accessibilityIdentifier = "cart-header";
     auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 60, 36));
-    back->setTitle(std::string("Back"));
+    back->setTitle(Localized::getString("back"));
     back->accessibilityIdentifier = "cart-back";
     auto title = std::make_shared<platform::Label>(platform::Rect(76, 52, bounds.width() - 152, 28));
-    title->setText(std::string("My Cart"));
+    title->setText(Localized::getString("my_cart"));
     title->font = platform::Font::boldSystemFont(18);
     title->textAlignment = platform::TextAlignment::center;
     header->addSubview(back);
@@ -37,7 +38,7 @@ void CartDetailsViewController::loadView() {
         platform::Rect(0, 96, bounds.width(), bounds.height() - 96 - 80), platform::TableViewStyle::plain);
     table->accessibilityIdentifier = "cart-table";
     auto placeOrder = std::make_shared<platform::Button>(platform::Rect(16, bounds.height() - 68, bounds.width() - 32, 48));
-    placeOrder->setTitle(std::string("Place Order"));
+    placeOrder->setTitle(Localized::getString("place_order"));
     placeOrder->setTitleColor(platform::Color::white());
     placeOrder->accessibilityIdentifier = "cart-place-order";
 

@@ -1,5 +1,6 @@
 #include "sdk/loyalty/screens/PointsTableViewCellViewModel.hpp"
 
+#include "sdk/core/Constants.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -7,8 +8,11 @@
 
 namespace vorek {
 
+// A language carrying "AR" (upper case) asks for the Arabic names, and so does the library's own
+// lower-case Arabic code, which that test alone would miss: an "ar-eg" run would show English.
 bool historyNamesInArabic() {
-    return VorekSDKConfigurationManager::shared()->getAppLanguage().find("AR") != std::string::npos;
+    const auto language = VorekSDKConfigurationManager::shared()->getAppLanguage();
+    return language.find("AR") != std::string::npos || language == AppLanguage::Arabic;
 }
 
 namespace {

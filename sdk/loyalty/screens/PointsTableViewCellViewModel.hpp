@@ -34,7 +34,8 @@ public:
     std::string rowDescription() const override;
 };
 
-/// Whether the history rows show the Arabic names: the configured language contains "AR".
+/// Whether the history rows show the Arabic names: the configured language contains "AR" or is
+/// the library's Arabic code "ar-eg".
 bool historyNamesInArabic();
 
 } // namespace vorek

@@ -103,6 +103,40 @@ TEST_F(GovernorateLookups, LookUpsMatchEitherNameCanonically) {
     EXPECT_EQ(shipping->getArea("x", cai, shipping->getCity("Café", cai)), nullptr);  // absent area list
 }
 
+// The pickers of the form list the children of the records it holds, whatever name it shows.
+TEST_F(GovernorateLookups, ChildrenOfTheChosenRecordsInEveryLanguage) {
+    auto codes = [](const auto& records) {
+        std::vector<std::string> out;
+        for (const auto& r : records) out.push_back(r->code.value_or("?"));
+        return out;
+    };
+    using Codes = std::vector<std::string>;
+    auto cai = shipping->getGovernorate("القاهرة");
+    EXPECT_EQ(codes(shipping->citiesOf(cai)), (Codes{"NSR", "CAF"}));
+    // A governorate outside the cache finds its place by either name: the first that matches.
+    EXPECT_EQ(codes(shipping->citiesOf(shiptest::governorate("X", "nothing", "القاهرة"))), (Codes{"NSR", "CAF"}));
+    EXPECT_EQ(codes(shipping->citiesOf(shipping->getGovernorate("الإسكندرية"))), (Codes{"SMH"}));
+    // The chosen record itself, though another governorate also lacks a secondary name.
+    auto giza = shipping->getGovernorate("Giza");
+    EXPECT_TRUE(shipping->citiesOf(giza).empty());  // no city list
+    EXPECT_EQ(shipping->getCity("Other", giza), nullptr);
+    EXPECT_TRUE(shipping->citiesOf(std::string("Cairo")).empty());              // a name, not a record
+    EXPECT_TRUE(shipping->citiesOf(std::any()).empty());
+
+    auto nasr = shipping->getCity("مدينة نصر", cai);
+    EXPECT_EQ(codes(shipping->areasOf(cai, nasr)), (Codes{"ABK", "ZHR"}));
+    EXPECT_TRUE(shipping->areasOf(cai, shipping->getCity("Café", cai)).empty());
+    EXPECT_TRUE(shipping->areasOf(std::any(), nasr).empty());
+
+    auto abbas = shipping->getArea("عباس", cai, nasr);
+    EXPECT_EQ(codes(shipping->streetsOf(cai, nasr, abbas)), (Codes{"MKE", "TAY"}));
+    EXPECT_TRUE(shipping->streetsOf(cai, nasr, shipping->getArea("Zahraa", cai, nasr)).empty());
+    EXPECT_TRUE(shipping->streetsOf(cai, std::any(), abbas).empty());
+
+    RunGeneration::advance();
+    EXPECT_TRUE(shipping->citiesOf(cai).empty());
+}
+
 TEST_F(GovernorateLookups, ANewRunEmptiesTheCache) {
     EXPECT_FALSE(shipping->getGovernoratesNames().empty());
     RunGeneration::advance();

@@ -4,6 +4,7 @@
 // anonymous customer's local address.
 #include "tests/support/ScreenFixture.hpp"
 
+#include "platform/foundation/Locale.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/location/LocationManager.hpp"
 #include "platform/maps/MapServices.hpp"
@@ -64,7 +65,7 @@ protected:
         }
         ASSERT_GE(found, 0) << text << " among " << shown;
         wheel->spin(found, 0);
-        act({"tap Done"});
+        act({"tap picker-done"});
     }
     void fillLocation(const std::shared_ptr<AddAddressController>& c) {
         pick(c->governorateViewModel, "Cairo");
@@ -167,6 +168,55 @@ TEST_F(AddressFormScreenTest, TheCascadeEmptiesTheRowsBelowAChoice) {
     const auto rows = c->viewModel->rowViewModels.value();
     EXPECT_EQ(rows[1], c->governorateViewModel);
     EXPECT_EQ(rows[2], c->cityViewModel);
+}
+
+// An Arabic customer: the platform picks the Arabic texts and the run's language the Arabic
+// names. Every picker offers the names its row shows, each choice opens the next level, and the
+// address saves with the chosen records; editing it finds them again by their Arabic names.
+TEST_F(AddressFormScreenTest, InArabicTheWholeCascadeCanBeChosenAndSaved) {
+    platform::Locale::setPreferredLanguages({"ar-EG"});
+    auto parameters = launchParameters(entityModel());
+    parameters.appLanguage = "ar-eg";
+    FrameworkHelper::shared()->showController(SDKMode::addressManager, parameters);
+    settleWithReplies();
+    act({"tap address-list-add"});
+    settleWithReplies();
+    ASSERT_TRUE(form());
+    auto c = form()->controller();
+    pick(c->governorateViewModel, "القاهرة");
+    pick(c->cityViewModel, "مصر الجديدة");
+    pick(c->areaViewModel, "الكوربة");
+    pick(c->cityViewModel, "مدينة نصر");  // a new city still empties the rows below it
+    EXPECT_EQ(value(c->areaViewModel), "<none>");
+    pick(c->areaViewModel, "عباس العقاد");
+    pick(c->streetViewModel, "مكرم عبيد");
+    EXPECT_EQ(value(c->governorateViewModel), "القاهرة");
+    EXPECT_EQ(value(c->streetViewModel), "مكرم عبيد");
+    c->buildingFloorApartmentVM->inputValueBuilding = "27";
+    c->radioButtonsCellVM->addressType = "home";
+    c->nameViewModel->inputValue = "منى";
+    c->phoneNumberViewModel->inputValue = "01012345678";
+    act({"tap address-form-save"});
+    settleWithReplies();
+    nlohmann::json body;
+    for (const auto& r : sim().recordedRequests())
+        if (r.method == "POST" && r.path == kAddressesPath) body = nlohmann::json::parse(r.body);
+    ASSERT_TRUE(body.is_object()) << rendering();
+    EXPECT_EQ(body["governorate"], (nlohmann::json{{"id", "1"}, {"code", "CAI"}}));
+    EXPECT_EQ(body["city"], (nlohmann::json{{"id", "11"}, {"code", "NSR"}}));
+    EXPECT_EQ(body["area"], (nlohmann::json{{"id", "111"}, {"code", "ABK"}}));
+    EXPECT_EQ(body["street"], (nlohmann::json{{"id", "1111"}, {"code", "MKE"}}));
+    EXPECT_EQ(body["address"].get<std::string>().rfind("القاهرة $#!$ مدينة نصر $#!$", 0), 0u) << body["address"];
+
+    auto list = std::dynamic_pointer_cast<AddressListViewController>(topController());
+    ASSERT_TRUE(list && !list->viewModel()->addresses.value().empty());
+    list->editAddress(list->viewModel()->addresses.value()[0]);
+    settleWithReplies();
+    ASSERT_TRUE(form());
+    c = form()->controller();
+    EXPECT_EQ(value(c->cityViewModel), "مدينة نصر");
+    EXPECT_EQ(value(c->streetViewModel), "مكرم عبيد");
+    EXPECT_TRUE(lookUpRecord<Street>(c->streetViewModel->inputCode));
 }
 
 TEST_F(AddressFormScreenTest, EditingChoosesTheSavedLookupsAlsoWhenTheTreeArrivesLater) {

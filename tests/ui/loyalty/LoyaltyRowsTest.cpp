@@ -103,7 +103,7 @@ TEST_F(LoyaltyRowsTest, PointsRowTextsFromTheTransaction) {
     EXPECT_EQ(PointsTableViewCellViewModel(late).redeemedValue(), "12.5 points = 0.1 EGP");
 }
 
-TEST_F(LoyaltyRowsTest, HistoryNamesFollowTheUpperCaseArabicLanguageOnly) {
+TEST_F(LoyaltyRowsTest, HistoryNamesFollowAnArabicLanguage) {
     auto entry = transaction(1, 1, 1);
     entry.transactionStatus = TransactionStatus{.id = 1, .code = "EARN", .nameAr = "كسب", .nameEn = "Earned"};
     entry.branch = Branch{.code = "B1", .nameAr = "المعادي", .nameEn = std::nullopt};
@@ -114,7 +114,8 @@ TEST_F(LoyaltyRowsTest, HistoryNamesFollowTheUpperCaseArabicLanguageOnly) {
     };
     for (const auto& c : std::vector<Case>{{"AR_EG", "كسب", "المعادي"},
                                            {"AR", "كسب", "المعادي"},
-                                           {"ar-eg", "Earned", ""},
+                                           {"ar-eg", "كسب", "المعادي"},
+                                           {"ar", "Earned", ""},
                                            {"EN", "Earned", ""},
                                            {std::nullopt, "Earned", ""}}) {
         SCOPED_TRACE(c.language.value_or("none"));
