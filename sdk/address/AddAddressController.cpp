@@ -233,11 +233,17 @@ void AddAddressController::updatePlaceDetail(std::optional<double> latitude, std
                                         [weak = weak_from_this()](std::optional<PlacesModel> place, std::shared_ptr<VorekError> failure) {
                                             auto self = weak.lock();
                                             if (failure || !self) return;
-                                            self->updateGovernorate(place ? place->state : std::nullopt);
-                                            self->updateCity(place ? place->city : std::nullopt);
-                                            self->updateArea(place ? place->area : std::nullopt);
-                                            self->updateStreet(place ? place->street : std::nullopt);
-                                            self->bindDataToVMs();
+                                            // The place is matched against the look-up tree: an answer
+                                            // that comes before the tree waits for it.
+                                            self->viewModel->whenLookupsLoaded([weak, place] {
+                                                auto self = weak.lock();
+                                                if (!self) return;
+                                                self->updateGovernorate(place ? place->state : std::nullopt);
+                                                self->updateCity(place ? place->city : std::nullopt);
+                                                self->updateArea(place ? place->area : std::nullopt);
+                                                self->updateStreet(place ? place->street : std::nullopt);
+                                                self->bindDataToVMs();
+                                            });
                                         });
 }
 

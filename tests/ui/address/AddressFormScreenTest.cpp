@@ -277,6 +277,35 @@ TEST_F(AddressFormScreenTest, AFixPrefillsTheAddressFromTheGeocodedPlace) {
     EXPECT_TRUE(lookUpRecord<Street>(c->streetViewModel->inputCode));
 }
 
+TEST_F(AddressFormScreenTest, AFixAnsweredBeforeTheLookUpsPrefillsOnceTheyArrive) {
+    platform::MapServices::provideBaseURL(sim().baseURL());
+    Keys::setGoogle(gatewaysim::GatewaySimulator::mapsKey());
+    sim().script("/maps/api/geocode/json", {.body = R"({"status": "OK", "results": [{
+        "formatted_address": "Makram Ebeid",
+        "address_components": [
+          {"long_name": "Cairo", "types": ["administrative_area_level_1"]},
+          {"long_name": "Nasr City", "types": ["administrative_area_level_2"]},
+          {"long_name": "Abbas El Akkad", "types": ["sublocality_level_1"]}]}]})"});
+    // The look-up tree answers well after the place does.
+    sim().script("dodeduvo-api/api/lookups/govs", {.body = R"([{"code": "CAI", "id": 1, "namePrimaryLang": "Cairo",
+        "cityDataModels": [{"code": "NSR", "id": 11, "namePrimaryLang": "Nasr City",
+          "areaDataModels": [{"code": "ABK", "id": 111, "namePrimaryLang": "Abbas El Akkad",
+            "streetDataModels": [{"code": "MKE", "id": 1111, "namePrimaryLang": "Makram Ebeid"}]}]}]}])",
+                                                   .delaySeconds = 0.3});
+    auto& device = platform::LocationSource::shared();
+    device.setPermissionAnswer(platform::AuthorizationStatus::authorizedWhenInUse);
+    device.setCurrentLocation(platform::Location{{30.0561, 31.3301}});
+
+    openList();
+    act({"tap address-list-add", "tap address-form-locate"});
+    settleWithReplies();
+    auto c = form()->controller();
+    EXPECT_EQ(value(c->governorateViewModel), "Cairo");
+    EXPECT_EQ(value(c->cityViewModel), "Nasr City");
+    EXPECT_EQ(value(c->areaViewModel), "Abbas El Akkad");
+    EXPECT_EQ(value(c->streetViewModel), "Makram Ebeid");
+}
+
 TEST_F(AddressFormScreenTest, ALocationFailureShowsThePermissionAlert) {
     auto& device = platform::LocationSource::shared();
     device.setPermissionAnswer(platform::AuthorizationStatus::authorizedWhenInUse);
