@@ -42,7 +42,7 @@ for lang in "${langs[@]}"; do
   fi
   mkdir -p "$logs"
   [ ${#langs[@]} -gt 1 ] && printf '\n%s\n' "$title"
-  printf '%-22s %-8s %8s  %s\n' "method" "result" "time" "outcome"
+  printf '%-31s %-8s %8s  %s\n' "method" "result" "time" "outcome"
   for name in "${names[@]}"; do
     args=(examples/host-app/launches/$name.json --script examples/host-app/scripts/$name.txt "${language[@]}")
     # The one run against a gateway that does not answer: a closed loopback port.
@@ -55,7 +55,7 @@ for lang in "${langs[@]}"; do
     fi
     end=$(date +%s.%N)
     outcome=$(sed -n 's/^outcome: *//p' "$logs/$name.log" | tail -1)
-    printf '%-22s %-8s %7.2fs  %s\n' "$name" "$result" "$(awk "BEGIN{print $end - $start}")" "${outcome:-(no outcome: see $logs/$name.log)}"
+    printf '%-31s %-8s %7.2fs  %s\n' "$name" "$result" "$(awk "BEGIN{print $end - $start}")" "${outcome:-(no outcome: see $logs/$name.log)}"
   done
 done
 exit $failed
