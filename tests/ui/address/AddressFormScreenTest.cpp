@@ -253,10 +253,12 @@ TEST_F(AddressFormScreenTest, EditingChoosesTheSavedLookupsAlsoWhenTheTreeArrive
     }
 }
 
-TEST_F(AddressFormScreenTest, AFixPrefillsTheAddressFromTheGeocodedPlace) {
-    platform::MapServices::provideBaseURL(sim().baseURL());
+namespace {
+/// The device's fix is in Nasr City, and the maps service places it at Makram Ebeid.
+void placeTheDeviceInNasrCity(gatewaysim::GatewaySimulator& simulator) {
+    platform::MapServices::provideBaseURL(simulator.baseURL());
     Keys::setGoogle(gatewaysim::GatewaySimulator::mapsKey());
-    sim().script("/maps/api/geocode/json", {.body = R"({"status": "OK", "results": [{
+    simulator.script("/maps/api/geocode/json", {.body = R"({"status": "OK", "results": [{
         "formatted_address": "Makram Ebeid",
         "address_components": [
           {"long_name": "Cairo", "types": ["administrative_area_level_1"]},
@@ -265,6 +267,11 @@ TEST_F(AddressFormScreenTest, AFixPrefillsTheAddressFromTheGeocodedPlace) {
     auto& device = platform::LocationSource::shared();
     device.setPermissionAnswer(platform::AuthorizationStatus::authorizedWhenInUse);
     device.setCurrentLocation(platform::Location{{30.0561, 31.3301}});
+}
+} // namespace
+
+TEST_F(AddressFormScreenTest, AFixPrefillsTheAddressFromTheGeocodedPlace) {
+    placeTheDeviceInNasrCity(sim());
 
     openList();
     act({"tap address-list-add", "tap address-form-locate"});
@@ -278,23 +285,13 @@ TEST_F(AddressFormScreenTest, AFixPrefillsTheAddressFromTheGeocodedPlace) {
 }
 
 TEST_F(AddressFormScreenTest, AFixAnsweredBeforeTheLookUpsPrefillsOnceTheyArrive) {
-    platform::MapServices::provideBaseURL(sim().baseURL());
-    Keys::setGoogle(gatewaysim::GatewaySimulator::mapsKey());
-    sim().script("/maps/api/geocode/json", {.body = R"({"status": "OK", "results": [{
-        "formatted_address": "Makram Ebeid",
-        "address_components": [
-          {"long_name": "Cairo", "types": ["administrative_area_level_1"]},
-          {"long_name": "Nasr City", "types": ["administrative_area_level_2"]},
-          {"long_name": "Abbas El Akkad", "types": ["sublocality_level_1"]}]}]})"});
+    placeTheDeviceInNasrCity(sim());
     // The look-up tree answers well after the place does.
     sim().script("dodeduvo-api/api/lookups/govs", {.body = R"([{"code": "CAI", "id": 1, "namePrimaryLang": "Cairo",
         "cityDataModels": [{"code": "NSR", "id": 11, "namePrimaryLang": "Nasr City",
           "areaDataModels": [{"code": "ABK", "id": 111, "namePrimaryLang": "Abbas El Akkad",
             "streetDataModels": [{"code": "MKE", "id": 1111, "namePrimaryLang": "Makram Ebeid"}]}]}]}])",
                                                    .delaySeconds = 0.3});
-    auto& device = platform::LocationSource::shared();
-    device.setPermissionAnswer(platform::AuthorizationStatus::authorizedWhenInUse);
-    device.setCurrentLocation(platform::Location{{30.0561, 31.3301}});
 
     openList();
     act({"tap address-list-add", "tap address-form-locate"});
