@@ -3,17 +3,14 @@
 #include "platform/foundation/URLComponents.hpp"
 #include "platform/uikit/Application.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
-#include "sdk/core/Localized.hpp"
-#include "sdk/core/SDKInitializeModel.hpp"
-#include "sdk/ui_base/GlobalHelpers.hpp"
-#include "sdk/ui_base/HostStreams.hpp"
-#include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/PickerViewController.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::QRCodeViewController)
 
 namespace vorek {
+
+QRCodeViewController::QRCodeViewController() : ChargeResultViewController("qr", "qr_code_title") {}
 
 std::shared_ptr<QRCodeController> QRCodeViewController::controller() {
     if (!controller_) controller_ = std::make_shared<QRCodeController>();
@@ -22,71 +19,22 @@ std::shared_ptr<QRCodeController> QRCodeViewController::controller() {
 
 std::shared_ptr<QRCodeViewModel> QRCodeViewController::viewModel() { return controller()->viewModel; }
 
-void QRCodeViewController::loadView() {
-    auto chrome = makeScreenChrome("qr-back", Localized::getString("qr_code_title"));
-    chrome.root->setBackgroundColor(platform::Color::white());
-    auto table = chrome.addTable("qr-table");
-    auto done = chrome.addBottomButton(Localized::getString("done"), "qr-done");
-    setView(chrome.root);
-
-    auto back = chrome.back;
-    labelHeader = chrome.title;
-    backBtn = back;
-    tableView = table;
-    doneButton = done;
-    auto self = sharedAs<QRCodeViewController>();
-    back->addTarget(self, &QRCodeViewController::backButtonAction, platform::ControlEvent::touchUpInside);
-    done->addTarget(self, &QRCodeViewController::doneButtonAction, platform::ControlEvent::touchUpInside);
-}
-
 void QRCodeViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    registerCells();
-    setupBindings();
+    ChargeResultViewController::viewDidLoad();
     viewModel()->getInstalledApps();
     controller()->buildViewModels();
-    auto& style = SDKInitializeModel::shared()->style;
-    const auto primary = style ? style->primaryColor() : std::nullopt;
-    if (auto b = doneButton.lock()) {
-        b->setBackgroundColor(primary);
-        b->layer()->cornerRadius = 15;
-    }
-    if (auto l = labelHeader.lock()) l->textColor = primary.value_or(customDarkTextColor());
-}
-
-void QRCodeViewController::registerCells() {
-    auto table = tableView.lock();
-    if (!table) return;
-    auto builder = controller();
-    source_ = std::make_shared<SectionTableSource>(std::weak_ptr<TableBuilder>(builder), [weak = std::weak_ptr(builder)] {
-        auto b = weak.lock();
-        return b ? b->viewModel->sectionViewModels.value() : SectionTableSource::Sections{};
-    });
-    source_->attach(*table);
-    table->sectionHeaderHeight = platform::TableView::automaticDimension;
+    applyTheme(customDarkTextColor());
 }
 
 void QRCodeViewController::setupBindings() {
+    ChargeResultViewController::setupBindings();
     auto model = viewModel();
     auto weak = weakAs<QRCodeViewController>();
-    model->sectionViewModels.addObserver(true, [weak](const QRCodeViewModel::Sections&) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto table = self->tableView.lock()) table->reloadData();
-    });
     model->selectedAppForPayment.observeOnMain([weak](const AppID& app) {
         auto self = weak.lock();
         if (!self) return;
         self->viewModel()->selectedApp = app;
         self->controller()->buildViewModels();
-    }) | disposeBag_;
-    model->isLoading.addObserver(true, [](const bool& loading) {
-        if (loading) appLoader()->showLoader();
-        else appLoader()->dismissLoader();
-    });
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
-        showToastWithMessage(failure ? failure->message() : std::nullopt);
-        HostStreams::error().onNext(failure);
     }) | disposeBag_;
     controller()->didSelectAvailablePaymentMehod = [weak] {
         if (auto self = weak.lock()) self->showAvailablePaymentMethods();

@@ -1,12 +1,8 @@
 #pragma once
 // The QR screen, the scene "QRCodeViewController" of the "Merchant" storyboard: the wallet QR code
 // of a charge and, when wallet apps are installed, a chooser that hands the code to one of them.
-#include "platform/rx/DisposeBag.hpp"
-#include "platform/uikit/Button.hpp"
-#include "platform/uikit/Label.hpp"
-#include "platform/uikit/TableView.hpp"
+#include "sdk/checkout/ChargeResultViewController.hpp"
 #include "sdk/checkout/QRCodeController.hpp"
-#include "sdk/ui_base/BaseViewController.hpp"
 
 #include <memory>
 #include <optional>
@@ -14,27 +10,23 @@
 
 namespace vorek {
 
-class QRCodeViewController : public BaseViewController {
+class QRCodeViewController : public ChargeResultViewController {
 public:
-    using BaseViewController::backButtonAction;
+    using ChargeResultViewController::backButtonAction;
 
-    std::weak_ptr<platform::TableView> tableView;
-    std::weak_ptr<platform::Label> labelHeader;
-    std::weak_ptr<platform::Button> backBtn;
-    std::weak_ptr<platform::Button> doneButton;
+    QRCodeViewController();
 
     virtual std::shared_ptr<QRCodeViewModel> viewModel();
     virtual std::shared_ptr<QRCodeController> controller();
 
-    void loadView() override;
     void viewDidLoad() override;
 
-    virtual void registerCells();
-    virtual void setupBindings();
+    /// Also wires the wallet-app chooser and rebuilds the table on a pick.
+    void setupBindings() override;
     /// Back to the checkout.
-    virtual void backButtonAction(const std::shared_ptr<platform::Object>& sender);
+    void backButtonAction(const std::shared_ptr<platform::Object>& sender) override;
     /// Closes every screen of the library.
-    virtual void doneButtonAction(const std::shared_ptr<platform::Object>& sender);
+    void doneButtonAction(const std::shared_ptr<platform::Object>& sender) override;
     /// The picker of installed wallet apps; nothing without one.
     virtual void showAvailablePaymentMethods();
     /// Opens the chosen app with the code.
@@ -44,10 +36,12 @@ public:
     /// do not make a valid URL.
     static std::optional<std::string> walletURL(const std::string& scheme, const std::string& qrCode);
 
+protected:
+    std::shared_ptr<TableBuilder> tableBuilder() override { return controller(); }
+    std::shared_ptr<ChargeResultViewModel> chargeResultViewModel() override { return viewModel(); }
+
 private:
     std::shared_ptr<QRCodeController> controller_;
-    std::shared_ptr<SectionTableSource> source_;
-    platform::DisposeBag disposeBag_;
 };
 
 } // namespace vorek

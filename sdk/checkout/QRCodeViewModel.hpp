@@ -2,30 +2,16 @@
 // The QR screen's state: the wallet charge's response, the wallet apps of the bundle's list that
 // the device can open, and the app the customer picked.
 #include "platform/rx/PublishSubject.hpp"
-#include "sdk/api/VorekError.hpp"
 #include "sdk/checkout/AppID.hpp"
-#include "sdk/merchant/PaymentChargeResponse.hpp"
-#include "sdk/ui_base/BaseViewModel.hpp"
-#include "sdk/ui_base/Observable.hpp"
-#include "sdk/ui_base/SectionViewModel.hpp"
+#include "sdk/checkout/ChargeResultViewModel.hpp"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace vorek {
 
-class QRCodeViewModel : public BaseViewModel {
+class QRCodeViewModel : public ChargeResultViewModel {
 public:
-    using Sections = std::vector<std::shared_ptr<SectionViewModel>>;
-
-    /// Never set by the QR screen.
-    Observable<bool> isLoading{false};
-    Observable<Sections> sectionViewModels{Sections{}};
-    /// Nothing publishes on it.
-    platform::PublishSubject<std::shared_ptr<VorekError>> error;
-    /// Set by the checkout before the screen loads.
-    std::shared_ptr<PaymentChargeResponse> paymentChargeResponse;
     /// The installed wallet apps, in the list's order.
     Observable<std::vector<AppID>> installedApps{std::vector<AppID>{}};
     /// The screen publishes the customer's pick here.

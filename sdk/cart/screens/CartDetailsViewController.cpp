@@ -4,6 +4,7 @@
 #include "sdk/core/Localized.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::CartDetailsViewController)
@@ -18,41 +19,27 @@ std::shared_ptr<CartDetailsController> CartDetailsViewController::controller() {
 std::shared_ptr<CartDetailsViewModel> CartDetailsViewController::viewModel() { return controller()->viewModel; }
 
 void CartDetailsViewController::loadView() {
-    auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
-    const auto bounds = root->bounds();
-    auto background = std::make_shared<platform::View>(bounds);
+    auto chrome = makeScreenChrome("cart-back", Localized::getString("my_cart"));
+    const auto bounds = chrome.root->bounds();
+    // The cart's own header: a narrower back button, a bold centred title.
+    chrome.header->accessibilityIdentifier = "cart-header";
+    chrome.back->setFrame(platform::Rect(8, 48, 60, 36));
+    chrome.back->setTitle(Localized::getString("back"));
+    chrome.title->setFrame(platform::Rect(76, 52, bounds.width() - 152, 28));
+    chrome.title->font = platform::Font::boldSystemFont(18);
+    chrome.title->textAlignment = platform::TextAlignment::center;
+    tableView = chrome.addTable("cart-table");
+    auto placeOrder = chrome.addBottomButton(Localized::getString("place_order"), "cart-place-order");
+    placeOrder->setFrame(platform::Rect(16, bounds.height() - 68, bounds.width() - 32, 48));
+    setView(chrome.root);
 
-    auto header = std::make_shared<platform::View>(platform::Rect(0, 0, bounds.width(), 96));
-    header->accessibilityIdentifier = "cart-header";
-    auto back = std::make_shared<platform::Button>(platform::Rect(8, 48, 60, 36));
-    back->setTitle(Localized::getString("back"));
-    back->accessibilityIdentifier = "cart-back";
-    auto title = std::make_shared<platform::Label>(platform::Rect(76, 52, bounds.width() - 152, 28));
-    title->setText(Localized::getString("my_cart"));
-    title->font = platform::Font::boldSystemFont(18);
-    title->textAlignment = platform::TextAlignment::center;
-    header->addSubview(back);
-    header->addSubview(title);
-
-    auto table = std::make_shared<platform::TableView>(
-        platform::Rect(0, 96, bounds.width(), bounds.height() - 96 - 80), platform::TableViewStyle::plain);
-    table->accessibilityIdentifier = "cart-table";
-    auto placeOrder = std::make_shared<platform::Button>(platform::Rect(16, bounds.height() - 68, bounds.width() - 32, 48));
-    placeOrder->setTitle(Localized::getString("place_order"));
-    placeOrder->setTitleColor(platform::Color::white());
-    placeOrder->accessibilityIdentifier = "cart-place-order";
-
-    for (auto v : std::initializer_list<std::shared_ptr<platform::View>>{background, header, table, placeOrder})
-        root->addSubview(v);
-    setView(root);
-    backgroundView = background;
-    headerView = header;
-    headerLabel = title;
-    tableView = table;
+    backgroundView = chrome.background;
+    headerView = chrome.header;
+    headerLabel = chrome.title;
     placeOrderButton = placeOrder;
 
     auto self = sharedAs<CartDetailsViewController>();
-    back->addTarget(self, &CartDetailsViewController::backButtonAction, platform::ControlEvent::touchUpInside);
+    chrome.back->addTarget(self, &CartDetailsViewController::backButtonAction, platform::ControlEvent::touchUpInside);
     placeOrder->addTarget(self, &CartDetailsViewController::placeOrderButtonAction, platform::ControlEvent::touchUpInside);
 }
 

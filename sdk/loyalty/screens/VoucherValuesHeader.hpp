@@ -1,12 +1,11 @@
 #pragma once
 // The header above the create-voucher grid: the section's title on a white band.
-#include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
+#include "sdk/loyalty/screens/LoyaltyBandHeader.hpp"
 
 namespace vorek {
 
-class VoucherValuesHeader : public ChoosePaymentMethodHeader {
+class VoucherValuesHeader : public LoyaltyBandHeader {
 public:
-    VoucherValuesHeader();
     static std::shared_ptr<platform::View> createView(const std::shared_ptr<SectionViewModel>& viewModel) {
         return createSectionView<VoucherValuesHeader>(viewModel);
     }
