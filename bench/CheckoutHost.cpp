@@ -65,11 +65,8 @@ gatewaysim::GatewaySimulator& simulator() {
 
 void stopSimulator() {
     if (!started) return;
-    auto& queue = platform::MainQueue::shared();
-    queue.reset();
-    platform::RunReset::resetAll();
     started->setCutsDelays(true);
-    queue.runUntil([&] { return !queue.hasSourceWork(); }, 10);
+    platform::RunReset::windDown(10);
     platform::RunReset::resetAll();  // closes the kept-alive connections
     started->stop();
 }

@@ -823,11 +823,9 @@ int main(int argc, char** argv) {
     // The run is over: replies still owed are dropped, what was sent runs out, the library's
     // kept-alive connections close, and the simulator stops while everything it reads is there.
     if (simulator) {
-        mainQueue.reset();
-        platform::RunReset::resetAll();
         simulator->setCutsDelays(true);
-        mainQueue.runUntil([&] { return !mainQueue.hasSourceWork(); }, 10);
-        platform::RunReset::resetAll();
+        platform::RunReset::windDown(10);
+        platform::RunReset::resetAll();  // closes the kept-alive connections
         simulator->stop();
     }
     // The library's singletons need no teardown: ending the process releases them at once.

@@ -1,5 +1,7 @@
 #include "platform/foundation/RunReset.hpp"
 
+#include "platform/foundation/MainQueue.hpp"
+
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -36,6 +38,15 @@ void RunReset::resetAll() {
         for (auto& entry : r.hooks) hooks.push_back(entry.second);
     }
     for (auto& hook : hooks) hook();
+}
+
+bool RunReset::windDown(double seconds) {
+    auto& queue = MainQueue::shared();
+    queue.reset();
+    resetAll();
+    const bool done = queue.runUntil([&] { return !queue.hasSourceWork(); }, seconds);
+    queue.reset();
+    return done;
 }
 
 } // namespace platform

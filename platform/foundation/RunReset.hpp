@@ -12,6 +12,10 @@ public:
     static void registerHook(const std::string& name, std::function<void()> hook);
     /// Runs every registered hook, in registration order.
     static void resetAll();
+    /// Ends a run's traffic on the main thread: nothing queued for it runs, every hook runs (so no
+    /// reply owed to the run is delivered), and the transfers it already started run out, for up
+    /// to `seconds` on the run loop. Returns whether they did.
+    static bool windDown(double seconds);
 };
 
 } // namespace platform

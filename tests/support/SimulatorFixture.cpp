@@ -1,6 +1,5 @@
 #include "tests/support/SimulatorFixture.hpp"
 
-#include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
 
 #include <arpa/inet.h>
@@ -52,13 +51,9 @@ gatewaysim::GatewaySimulator& simulator() {
 }
 
 bool windDownRequests(double seconds) {
-    auto& queue = platform::MainQueue::shared();
-    queue.reset();
-    platform::RunReset::resetAll();
     auto* sim = shared().get();
     if (sim) sim->setCutsDelays(true);
-    bool done = queue.runUntil([&] { return !queue.hasSourceWork(); }, seconds) && (!sim || sim->waitUntilIdle(seconds));
-    queue.reset();
+    const bool done = platform::RunReset::windDown(seconds) && (!sim || sim->waitUntilIdle(seconds));
     if (sim) sim->setCutsDelays(false);
     return done;
 }
