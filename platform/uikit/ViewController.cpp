@@ -121,6 +121,8 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
     });
 }
 
+bool ViewController::isViewInWindow() const { return view_ && view_->window(); }
+
 bool ViewController::coversPresenter() const {
     return modalPresentationStyle == ModalPresentationStyle::automatic ||
            modalPresentationStyle == ModalPresentationStyle::fullScreen;

@@ -27,6 +27,9 @@ public:
     std::shared_ptr<View> view();
     std::shared_ptr<View> viewIfLoaded() const { return view_; }
     bool isViewLoaded() const { return view_ != nullptr; }
+    /// Whether the root view is loaded and in a window: the screen shows (it was presented and
+    /// not dismissed since, or it is a window's root).
+    bool isViewInWindow() const;
     void loadViewIfNeeded() { (void)view(); }
 
     /// Makes the root view; the default is a plain view as large as the main screen.

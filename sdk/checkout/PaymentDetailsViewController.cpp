@@ -232,7 +232,7 @@ void PaymentDetailsViewController::bindResultStreams() {
     auto weak = weakAs<PaymentDetailsViewController>();
     model->isOnScreen = [weak] {
         auto self = weak.lock();
-        return self && self->isOnScreen();
+        return self && self->isViewInWindow();
     };
     // Each charge answer is taken from the view model here; when the screen no longer shows,
     // nothing more is shown for it, and an answer not yet given to the host goes to it as it is.
@@ -240,7 +240,7 @@ void PaymentDetailsViewController::bindResultStreams() {
         auto self = weak.lock();
         if (!self) return nullptr;
         self->viewModel()->chargeAnswerTaken();
-        return self->isOnScreen() ? self : nullptr;
+        return self->isViewInWindow() ? self : nullptr;
     };
     model->error.observeOnMain([taken](const std::shared_ptr<VorekError>& failure) {
         if (taken()) showToastWithMessage(failure ? failure->message().value_or("") : std::string());
@@ -275,11 +275,6 @@ void PaymentDetailsViewController::bindResultStreams() {
         HostStreams::success().onNext(std::any(response));
         if (self) self->showReceiptScreen(response);
     }) | disposeBag;
-}
-
-bool PaymentDetailsViewController::isOnScreen() const {
-    auto root = viewIfLoaded();
-    return root && root->window();
 }
 
 void PaymentDetailsViewController::bindBuilderCallbacks() {
@@ -648,7 +643,7 @@ void PaymentDetailsViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
     // Closed by the host in the middle of a 3-D Secure step: the customer cannot finish it, and
     // the host gets the charge's answer as the gateway gave it (its next action still open).
-    if (isOnScreen() || !unfinished3DS_) return;
+    if (isViewInWindow() || !unfinished3DS_) return;
     threeDSAnswered_ = true;
     auto response = std::exchange(unfinished3DS_, nullptr);
     HostStreams::success().onNext(std::any(response));
@@ -660,7 +655,7 @@ void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& re
     auto charge = std::exchange(unfinished3DS_, nullptr);
     // A return for another order or another charge is no payment of this one.
     const bool paid = result.statusCode == 200 && isResultOfThisCharge(result);
-    if (!isOnScreen()) {
+    if (!isViewInWindow()) {
         // The host closed the checkout as the step ended: it gets the step's payment, or else the
         // charge's own answer, and nothing more is shown.
         auto outcome = paid ? std::make_shared<PaymentChargeResponse>(result) : charge;

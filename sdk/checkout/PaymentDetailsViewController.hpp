@@ -50,8 +50,6 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
-    /// Whether the screen is still in a window (the host or the run's end has not closed it).
-    bool isOnScreen() const;
     void viewDidDisappear(bool animated) override;
 
     virtual void setUpScreenView();

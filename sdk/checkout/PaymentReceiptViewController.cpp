@@ -37,8 +37,7 @@ void PaymentReceiptViewController::reportToHost() {
 
 void PaymentReceiptViewController::viewDidDisappear(bool animated) {
     ChargeResultViewController::viewDidDisappear(animated);
-    auto root = viewIfLoaded();
-    if (!root || !root->window()) reportToHost();
+    if (!isViewInWindow()) reportToHost();
 }
 
 void PaymentReceiptViewController::doneButtonAction(const std::shared_ptr<platform::Object>&) {

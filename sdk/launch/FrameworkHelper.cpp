@@ -37,10 +37,7 @@ std::shared_ptr<VorekError> refusalError(VorekSDKStatusCode code, VorekSDKStatus
 }
 
 /// Whether `screen` is still in a window: presented, and not dismissed since.
-bool isShowing(const std::shared_ptr<platform::ViewController>& screen) {
-    auto view = screen ? screen->viewIfLoaded() : nullptr;
-    return view && view->window();
-}
+bool isShowing(const std::shared_ptr<platform::ViewController>& screen) { return screen && screen->isViewInWindow(); }
 
 /// The launch values the mode launcher's account check reads, straight from the launch model.
 struct AccountValues {
