@@ -622,20 +622,20 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     });
     // A new step: its first result counts, whatever the panel reports afterwards.
     threeDSAnswered_ = false;
-    unfinished3DS_ = response;
+    threeDSOpen_ = true;
     threeDSOrderReference_ = viewModel()->chargedOrderReference();
     threeDSCharge_ = response;
     auto weak = weakAs<PaymentDetailsViewController>();
     panel->loadWebView({.url = address,
                         .error = [weak](std::shared_ptr<VorekError> failure) {
-                            if (auto self = weak.lock()) self->unfinished3DS_ = nullptr;
+                            if (auto self = weak.lock()) self->threeDSOpen_ = false;
                             showToastWithMessage(failure ? failure->message() : std::nullopt);
                         },
                         .success = [weak](PaymentChargeResponse result) {
                             if (auto self = weak.lock()) self->threeDSResult(result);
                         },
                         .userDidCancel = [weak] {
-                            if (auto self = weak.lock()) self->unfinished3DS_ = nullptr;
+                            if (auto self = weak.lock()) self->threeDSOpen_ = false;
                         }});
 }
 
@@ -643,22 +643,22 @@ void PaymentDetailsViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
     // Closed by the host in the middle of a 3-D Secure step: the customer cannot finish it, and
     // the host gets the charge's answer as the gateway gave it (its next action still open).
-    if (isViewInWindow() || !unfinished3DS_) return;
+    if (isViewInWindow() || !threeDSOpen_ || !threeDSCharge_) return;
+    threeDSOpen_ = false;
     threeDSAnswered_ = true;
-    auto response = std::exchange(unfinished3DS_, nullptr);
-    HostStreams::success().onNext(std::any(response));
+    HostStreams::success().onNext(std::any(threeDSCharge_));
 }
 
 void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& result) {
     if (threeDSAnswered_) return;
     threeDSAnswered_ = true;
-    auto charge = std::exchange(unfinished3DS_, nullptr);
+    const bool wasOpen = std::exchange(threeDSOpen_, false);
     // A return for another order or another charge is no payment of this one.
     const bool paid = result.statusCode == 200 && isResultOfThisCharge(result);
     if (!isViewInWindow()) {
         // The host closed the checkout as the step ended: it gets the step's payment, or else the
         // charge's own answer, and nothing more is shown.
-        auto outcome = paid ? std::make_shared<PaymentChargeResponse>(result) : charge;
+        auto outcome = paid ? std::make_shared<PaymentChargeResponse>(result) : wasOpen ? threeDSCharge_ : nullptr;
         if (outcome) HostStreams::success().onNext(std::any(outcome));
         return;
     }

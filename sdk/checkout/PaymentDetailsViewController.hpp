@@ -110,8 +110,8 @@ private:
     std::shared_ptr<SectionTableSource> source_;
     /// Set by the first 3-D Secure result of a charge; later reports of the same step are ignored.
     bool threeDSAnswered_ = false;
-    /// The charge answer whose 3-D Secure step shows and has not ended yet.
-    std::shared_ptr<PaymentChargeResponse> unfinished3DS_;
+    /// Whether the 3-D Secure step shows and has not ended yet (no result, failure or cancel).
+    bool threeDSOpen_ = false;
     /// What the charge in its 3-D Secure step carried: its order reference (empty when the launch
     /// has none) and the gateway's first answer to it.
     std::string threeDSOrderReference_;
