@@ -2,8 +2,8 @@
 # Fails when an include of `sdk/` or `platform/` points against the layer order
 #   platform -> core -> api -> services and records -> ui_base -> screens -> launch
 # naming the file and the include. A file may include its own layer and the layers below it.
-# Fails too when two sdk folders include each other, naming the pair and one include each way:
-# within a layer data flows one way as well. A folder's subfolders in its own layer count with it
+# Fails too when sdk folders include each other, two of them or more in a circle (a -> b -> c -> a),
+# naming the folders and one include for each step: within a layer data flows one way as well. A folder's subfolders in its own layer count with it
 # (`checkout/cells` is part of `checkout`); one in another layer is a folder of its own
 # (`card_manager/screens` is not part of `card_manager`).
 #   scripts/check-layers.sh [ROOT]      (default: the repository)
@@ -52,6 +52,33 @@ BEGIN { split("platform core api services ui_base screens launch", name, " "); b
     order[++edges] = a SEP b
   }
 }
+# Walks the folder graph depth first; an include that leads back to a folder still on the walk
+# closes a circle. Two folders that include each other are named above, so only longer circles
+# are named here (a graph with any circle has a pair, or a longer circle this walk finds).
+function visit(u,   n, list, i, v, k) {
+  state[u] = 1; stack[++depth] = u
+  n = split(adj[u], list, " ")
+  for (i = 1; i <= n; i++) {
+    v = list[i]
+    if (state[v] == 1) {
+      for (k = depth; stack[k] != v; k--) ;
+      if (depth - k >= 2) circle(k)
+    } else if (state[v] == 0) {
+      visit(v)
+    }
+  }
+  depth--; state[u] = 2
+}
+function circle(k,   j, path, next_) {
+  path = stack[k]
+  for (j = k + 1; j <= depth; j++) path = path " -> " stack[j]
+  printf "%s -> %s include each other in a circle:\n", path, stack[k]
+  for (j = k; j <= depth; j++) {
+    next_ = j < depth ? stack[j + 1] : stack[k]
+    printf "  %s\n", example[stack[j], next_]
+  }
+  bad = 1
+}
 END {
   for (i = 1; i <= edges; i++) {
     split(order[i], pair, SEP); a = pair[1]; b = pair[2]
@@ -59,7 +86,12 @@ END {
       printf "%s and %s include each other:\n  %s\n  %s\n", a, b, example[a, b], example[b, a]
       bad = 1
     }
+    if (!(a in state)) { state[a] = 0; nodes[++nodeCount] = a }
+    if (!(b in state)) { state[b] = 0; nodes[++nodeCount] = b }
+    adj[a] = adj[a] " " b
   }
-  if (!bad) print "layers: every include points down, and no two sdk folders include each other"
+  depth = 0
+  for (i = 1; i <= nodeCount; i++) if (state[nodes[i]] == 0) visit(nodes[i])
+  if (!bad) print "layers: every include points down, and no sdk folders include each other, in pairs or in a circle"
   exit bad
 }'

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The layer script passes on a tree whose includes point down and fails, naming the file and
 # the include, on one that includes upward; it fails too, naming the pair and one include each
-# way, when two sdk folders include each other.
+# way, when two sdk folders include each other; and, naming the circle and one include for each
+# step, when three or more do so in a circle.
 set -euo pipefail
 script="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers.sh"
 tree=$(mktemp -d); trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree"/platform/foundation "$tree"/sdk/core "$tree"/sdk/api "$tree"/sdk/merchant \
          "$tree"/sdk/ui_base "$tree"/sdk/checkout "$tree"/sdk/launch \
-         "$tree"/sdk/shipping "$tree"/sdk/checkout/cells "$tree"/sdk/loyalty/screens
+         "$tree"/sdk/shipping "$tree"/sdk/checkout/cells "$tree"/sdk/loyalty/screens "$tree"/sdk/cart
 echo '#include "platform/foundation/URL.hpp"' > "$tree"/sdk/core/Run.hpp
 echo '#include "sdk/core/Run.hpp"'            > "$tree"/sdk/api/Client.hpp
 echo '#include "sdk/api/Client.hpp"'          > "$tree"/sdk/merchant/Service.cpp
@@ -17,6 +18,7 @@ echo '#include "sdk/checkout/Screen.hpp"'     > "$tree"/sdk/launch/Entry.cpp
 echo '#include "sdk/merchant/Service.hpp"'    > "$tree"/sdk/shipping/Call.cpp
 echo '#include "sdk/ui_base/Base.hpp"'        > "$tree"/sdk/checkout/cells/Cell.hpp
 echo '#include "sdk/merchant/Service.hpp"'    > "$tree"/sdk/loyalty/screens/Points.hpp
+echo '#include "sdk/shipping/Call.hpp"'       > "$tree"/sdk/cart/Bill.cpp
 "$script" "$tree" >/dev/null || { echo "a downward tree was refused"; exit 1; }
 
 check_refused() { # file include expected-text
@@ -49,4 +51,18 @@ check_pair_refused sdk/merchant/Service.cpp sdk/shipping/Call.hpp sdk/shipping/C
 check_pair_refused sdk/checkout/cells/Cell.hpp sdk/loyalty/screens/Points.hpp \
   sdk/loyalty/screens/Points.hpp sdk/checkout/cells/Cell.hpp "sdk/checkout and sdk/loyalty/screens"
 "$script" "$tree" >/dev/null || { echo "the tree was refused after the pairs were taken out"; exit 1; }
+
+# Three folders in a circle, no two of them both ways: cart -> shipping (above), shipping ->
+# merchant (above), and merchant -> cart closes it.
+echo '#include "sdk/cart/Bill.hpp"' >> "$tree"/sdk/merchant/Service.cpp
+if out=$("$script" "$tree"); then echo "accepted a circle of three folders"; exit 1; fi
+for want in "include each other in a circle" "sdk/merchant/Service.cpp: includes \"sdk/cart/Bill.hpp\"" \
+            "sdk/cart/Bill.cpp: includes \"sdk/shipping/Call.hpp\"" "sdk/shipping/Call.cpp: includes \"sdk/merchant/Service.hpp\""; do
+  grep -qF "$want" <<<"$out" || { echo "no \"$want\" in: $out"; exit 1; }
+done
+grep -qE "sdk/(cart|shipping|merchant) -> sdk/(cart|shipping|merchant) -> sdk/(cart|shipping|merchant) -> sdk/" <<<"$out" \
+  || { echo "the circle is not named: $out"; exit 1; }
+if grep -q "include each other:" <<<"$out"; then echo "a circle reported as a pair: $out"; exit 1; fi
+sed -i '$d' "$tree"/sdk/merchant/Service.cpp
+"$script" "$tree" >/dev/null || { echo "the tree was refused after the circle was broken"; exit 1; }
 echo "layer script: ok"
