@@ -45,3 +45,20 @@ TEST(Localized, EveryLanguageHoldsTheSameKeys) {
     EXPECT_GT(english.size(), 100u);
     for (const auto& localization : bundle->localizations()) EXPECT_EQ(keys(localization), english) << localization;
 }
+
+// The Arabic table names each thing with one word: the mobile number (هاتف محمول), removing
+// (إزالة), asking (يرجى) and the ValU brand as written. A word the table gave up must not come
+// back in a new entry, nor "المستبدل" (what was exchanged) as a discount's title.
+TEST(Localized, TheArabicTableNamesEachThingWithOneWord) {
+    auto bundle = vorek::frameworkBundle();
+    ASSERT_TRUE(bundle);
+    std::ifstream in(bundle->bundlePath() + "/ar.lproj/Target.strings");
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const auto& [key, value] : platform::parseStringsFile(text.str())) {
+        for (const char* retired : {"موبايل", "جوال", "حذف", "من فضلك", "فاليو", "المستبدل", "كاملا\n"})
+            EXPECT_EQ((value + "\n").find(retired), std::string::npos) << key << " = " << value << " holds " << retired;
+        if (value.find("هاتف") != std::string::npos)
+            EXPECT_NE(value.find("الهاتف المحمول"), std::string::npos) << key << " = " << value;
+    }
+}

@@ -80,7 +80,7 @@ TEST_F(PaymentReceiptControllerTest, CardReferenceNumberAndCashOnDeliveryInEngli
     const ReceiptTexts english = {"EN", "en", "Thank you for choosing Vorek", "Service type", "Order amount",
                                   "Pick-up fees", "Service fees", "Total", "Vorek order number"};
     const ReceiptTexts arabic = {"ar-eg", "ar", "شكراً لاختيارك زيلاك", "نوع الخدمة", "قيمة الطلب",
-                                 "رسوم الاستلام", "رسوم الخدمة", "الإجمالي", "رقم الطلب زيلاك"};
+                                 "رسوم الاستلام", "رسوم الخدمة", "الإجمالي", "رقم طلب زيلاك"};
     struct Case {
         const ReceiptTexts& texts;
         const char* method;
