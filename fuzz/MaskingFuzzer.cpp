@@ -1,5 +1,5 @@
-// Secret masking on arbitrary text: it never crashes, and a card number planted anywhere in the
-// text never survives it.
+// Secret masking on arbitrary text: it never crashes, and a card number or a URL's password
+// planted anywhere in the text never survives it.
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/api/SecretMasking.hpp"
 
@@ -29,5 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string planted = text.substr(0, size / 2) + " x4111 1111 1111 1111x " + text.substr(size / 2);
     if (occurrences(vorek::SecretMasking::text(planted), "1111 1111 1111") > occurrences(text, "1111 1111 1111"))
         std::abort();
+    std::string withUserInfo = text.substr(0, size / 2) + " http://mona:Zq9pw@gw.test/x " + text.substr(size / 2);
+    if (occurrences(vorek::SecretMasking::text(withUserInfo), "Zq9pw") > occurrences(text, "Zq9pw")) std::abort();
     return 0;
 }

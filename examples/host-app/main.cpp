@@ -111,6 +111,18 @@ public:
 
 void printLine(const json& line) { std::printf("%s\n", line.dump().c_str()); std::fflush(stdout); }
 
+/// The gateway address as the app prints it: a user name and password in it ("https://user:pw@host/")
+/// show as "***", the way the library's own lines show them.
+std::string shownAddress(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const auto start = scheme + 3;
+    const auto end = url.find('/', start);
+    const auto at = url.rfind('@', end == std::string::npos ? std::string::npos : end - 1);
+    if (at == std::string::npos || at < start) return url;
+    return url.substr(0, start) + "***" + url.substr(at);
+}
+
 /// Every host callback of the run, in order, as printed.
 std::vector<json> callbackLog;
 std::map<std::string, int> callbackCounts;
@@ -671,7 +683,7 @@ bool launch(const json& d, int number, const std::string& url, const std::shared
                 reportCallback("errorBlock", {{"error", errorJson(error)}}, number);
                 // A gateway that does not answer is the host's setting to fix, not the customer's.
                 if (error && error->networkError() && !simulated)
-                    std::fprintf(stderr, "host-app: the gateway at %s did not answer: %s (%s)\n", gateway.c_str(),
+                    std::fprintf(stderr, "host-app: the gateway at %s did not answer: %s (%s)\n", shownAddress(gateway).c_str(),
                                  vorek::description(*error->networkError()).c_str(),
                                  error->message().value_or("no message").c_str());
             },
@@ -767,7 +779,7 @@ int main(int argc, char** argv) {
         url = simulator->baseURL();
         simulated = simulator.get();
     }
-    printLine({{"host", "gateway"}, {"url", *url}, {"simulator", simulator != nullptr}});
+    printLine({{"host", "gateway"}, {"url", shownAddress(*url)}, {"simulator", simulator != nullptr}});
 
     auto window = std::make_shared<platform::Window>();
     auto host = std::make_shared<HostViewController>();

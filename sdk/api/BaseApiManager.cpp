@@ -4,6 +4,7 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "platform/net/HttpSession.hpp"
+#include "sdk/api/RequestAddress.hpp"
 #include "sdk/api/SecretMasking.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 
@@ -46,11 +47,19 @@ std::shared_ptr<platform::HttpRequest> BaseApiManager::getDataRequest(const std:
     session->setTimeoutInterval(requestTimeout);
     session->setCertificateAuthorityFile(VorekSDKConfigurationManager::shared()->certificateAuthorityFile);
     auto request = session->request(url, method, params, encoding, headers);
+    // A builder hands on an address that did not parse as the empty text: the lines show the
+    // address it attempted, and say that nothing goes out.
+    const auto attempted = takeUnparsedRequestAddress();
     if (!platform::Console::isListening()) return request;
-    platform::Console::print("url: " + SecretMasking::url(url));
+    const bool showsAttempted = url.empty() && attempted;
+    std::string notSent;
+    if (const auto& error = request->preparationError())
+        notSent = " (not sent: " + (showsAttempted ? std::string("the address is not a URL") : error->description) + ")";
+    platform::Console::print("url: " + SecretMasking::url(showsAttempted ? *attempted : url));
     platform::Console::print("Headers: " + SecretMasking::headersText(headers));
     platform::Console::print("Params: " + SecretMasking::jsonText(params));
-    platform::Console::print("Request: " + platform::methodName(request->method()) + " " + SecretMasking::url(request->url()));
+    platform::Console::print("Request: " + platform::methodName(request->method()) + " " +
+                             SecretMasking::url(showsAttempted ? *attempted : request->url()) + notSent);
     return request;
 }
 

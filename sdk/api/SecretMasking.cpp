@@ -117,6 +117,34 @@ std::string maskCredentials(const std::string& text) {
     return out;
 }
 
+// The user-info of every URL in the text ("http://user:password@host/" shows as
+// "http://***@host/"), JSON's escaped "http:\/\/" form too. The host part runs to the first
+// slash, blank or quote; its last "@" ends the user-info, so a password holding an unescaped "@"
+// or "#" is masked whole.
+std::string maskUserInfo(const std::string& text) {
+    std::string out;
+    std::size_t i = 0;
+    for (;;) {
+        std::size_t plain = text.find("://", i), escaped = text.find(":\\/\\/", i);
+        std::size_t at = std::min(plain, escaped);
+        if (at == std::string::npos) break;
+        std::size_t start = at + (at == plain ? 3 : 5);
+        std::size_t end = text.find_first_of("/\\ \t\r\n\"'<>", start);
+        if (end == std::string::npos) end = text.size();
+        std::size_t userInfoEnd = text.rfind('@', end - 1);
+        out.append(text, i, start - i);
+        if (end > start && userInfoEnd != std::string::npos && userInfoEnd >= start) {
+            out += SecretMasking::mask;
+            i = userInfoEnd;
+        } else {
+            i = start;
+        }
+    }
+    if (i == 0) return text;
+    out.append(text, i, std::string::npos);
+    return out;
+}
+
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool endsPairValue(char c) { return c == '"' || c == '\'' || c == '\\' || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || isSpace(c); }
@@ -125,9 +153,9 @@ bool endsPairValue(char c) { return c == '"' || c == '\'' || c == '\\' || c == '
 // their case and separators ("pin_code", "api-key").
 bool namesSecretInText(std::string_view name) { return SecretMasking::isSecretName(std::string(name)); }
 
-// Where the value of a name=value pair ends when it is not quoted: at a separator, or at the
-// blank before the next word that starts a pair of its own ("password=two words user=a" masks
-// "two words"); a value may hold blanks.
+// Where the value of a name=value or name: value pair ends when it is not quoted: at a
+// separator, or at the blank before the next word that starts a pair of its own
+// ("password=two words user=a" masks "two words"); a value may hold blanks.
 std::size_t endOfBareValue(const std::string& text, std::size_t j) {
     const std::size_t n = text.size();
     for (;;) {
@@ -140,6 +168,24 @@ std::size_t endOfBareValue(const std::string& text, std::size_t j) {
         if (word < n && (text[word] == ':' || text[word] == '=')) return j;
         j = k;
     }
+}
+
+// Where a quoted value ends: at its closing quote, written with as many backslashes as the
+// opening one (none for a plain "value", one for \"value\" inside a JSON string). A quote
+// escaped once more than that belongs to the value ("pa\"ss word" runs past its \"), and so does
+// every blank; a line break ends the value whatever the quotes say. Where the quotes cannot be
+// told apart the value runs on: more is masked, never less.
+std::size_t endOfQuotedValue(const std::string& text, std::size_t j, char quote, std::size_t openingEscapes) {
+    const std::size_t n = text.size();
+    while (j < n && text[j] != '\n' && text[j] != '\r') {
+        std::size_t run = 0;
+        while (j + run < n && text[j + run] == '\\') ++run;
+        const bool quoted = j + run < n && text[j + run] == quote;
+        if (quoted && openingEscapes == 0 && run % 2 == 0) return j + run;  // "a\\" ends after its escaped backslash
+        if (quoted && openingEscapes > 0 && run <= openingEscapes) return j;
+        j += run == 0 ? 1 : run + (quoted ? 1 : 0);
+    }
+    return j;
 }
 
 // A secret carried as a URL path segment after its name ("/cardToken/CT-9f8e7d/"): the segment is masked.
@@ -181,18 +227,16 @@ std::string maskSecretPairs(const std::string& text) {
         skipQuote(j);
         while (j < n && isSpace(text[j])) ++j;
         if (j == n || (text[j] != ':' && text[j] != '=')) continue;
-        const char separator = text[j++];
+        ++j;
         while (j < n && isSpace(text[j])) ++j;
+        const std::size_t quoteStart = j;
         const char quote = skipQuote(j);
         out.append(text, i, j - i);
         out += SecretMasking::mask;
         if (quote != 0) {
-            // A quoted value runs to its closing quote, blanks included.
-            while (j < n && text[j] != quote && text[j] != '\\' && text[j] != '\n' && text[j] != '\r') ++j;
-        } else if (separator == '=') {
-            j = endOfBareValue(text, j);
+            j = endOfQuotedValue(text, j, quote, j - 1 - quoteStart);
         } else {
-            while (j < n && !endsPairValue(text[j])) ++j;
+            j = endOfBareValue(text, j);
         }
         i = j;
     }
@@ -222,9 +266,9 @@ bool SecretMasking::isSecretName(const std::string& name) {
 platform::Json SecretMasking::maskJson(const platform::Json& json) {
     if (json.is_object()) {
         platform::Json out = platform::Json::object();
-        // A name can carry a card number as well as a value can.
+        // A name can carry a card number, or an address with its password, as well as a value can.
         for (auto it = json.begin(); it != json.end(); ++it)
-            out[maskCardNumbers(it.key())] = isSecretName(it.key()) && !it->is_null() ? platform::Json(mask) : maskJson(it.value());
+            out[maskCardNumbers(maskUserInfo(it.key()))] = isSecretName(it.key()) && !it->is_null() ? platform::Json(mask) : maskJson(it.value());
         return out;
     }
     if (json.is_array()) {
@@ -255,7 +299,8 @@ std::string SecretMasking::headersText(const std::optional<platform::HttpHeaders
     return out + "]";
 }
 
-std::string SecretMasking::url(const std::string& url) {
+std::string SecretMasking::url(const std::string& address) {
+    const std::string url = maskUserInfo(address);
     auto queryStart = url.find('?');
     // A secret may stand in the path too, as the segment after its name.
     const std::string path = maskSecretPairs(url.substr(0, queryStart));
@@ -286,7 +331,7 @@ std::string SecretMasking::text(const std::string& text) {
     // Card numbers first: a pair's value or a bearer token ends at a space, so a card number
     // written after a secret's name or "Bearer" would otherwise lose only its first group to
     // that mask and keep the rest in view.
-    return maskSecretPairs(maskCredentials(maskCardNumbers(text)));
+    return maskSecretPairs(maskCredentials(maskCardNumbers(maskUserInfo(text))));
 }
 
 std::string SecretMasking::responseDescription(const platform::HttpResponse& response) {

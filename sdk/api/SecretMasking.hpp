@@ -1,7 +1,7 @@
 #pragma once
 // Masks secrets in every text the library writes to the debug console: the Authorization
-// value, card numbers, CVVs, secure keys, tokens, passwords, one-time passwords and the `key`
-// query value of URLs.
+// value, card numbers, CVVs, secure keys, tokens, passwords, one-time passwords, and the user-info
+// and the `key` query value of URLs.
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HttpResponse.hpp"
 #include "platform/net/HttpTypes.hpp"
@@ -24,11 +24,12 @@ public:
     static std::string jsonText(const platform::Json& json);
     /// The header set as one line, secret values masked.
     static std::string headersText(const std::optional<platform::HttpHeaders>& headers);
-    /// The URL with secret query values, and path segments after a secret's name, masked.
+    /// The URL with its user-info, secret query values and path segments after a secret's name masked.
     static std::string url(const std::string& url);
-    /// Any text: JSON is masked by key; other text by name=value and "name": value patterns (a
-    /// quoted value, or a name=value one, may hold blanks), path segments after a secret's name
-    /// ("/cardToken/<token>"), bearer credentials and card-number-like digit runs.
+    /// Any text: JSON is masked by key; other text by name=value, name: value and "name": value
+    /// patterns (a value may hold blanks, and a quoted one escaped quotes), the user-info of URLs,
+    /// path segments after a secret's name ("/cardToken/<token>"), bearer credentials and
+    /// card-number-like digit runs.
     static std::string text(const std::string& text);
     /// The response's request, status, headers and body, masked.
     static std::string responseDescription(const platform::HttpResponse& response);

@@ -3,6 +3,7 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/URLComponents.hpp"
 #include "sdk/api/APIConstants.hpp"
+#include "sdk/api/RequestAddress.hpp"
 #include "sdk/card_manager/CardDetailsModel.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/charge_fields/ChargeRequestSupport.hpp"
@@ -23,7 +24,7 @@ std::string cardValue(const std::shared_ptr<CardDetailsModel>& card,
 // The server address followed directly by the card-token path, with the items added in order.
 std::string cardTokenURL(const std::vector<std::pair<CardTokenizationAPIKeys, std::string>>& items) {
     const std::string base = ChargeRequestSupport::serverAddress() + CardTokenizationAPIs::cardToken;
-    const auto url = platform::URL::fromString(base);
+    const auto url = parseRequestAddress(base);
     if (!url) return "";
     auto components = std::optional(platform::URLComponents::fromURL(*url));
     auto query = components->queryItems().value_or(std::vector<platform::URLQueryItem>{});

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/TextCase.hpp"
+#include "sdk/api/RequestAddress.hpp"
 #include "sdk/api/URLExtensions.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
@@ -39,7 +40,7 @@ std::string PromoCodeParams::getMerchantAccountNumber() {
 }
 
 std::string PromoCodeParams::urlToValidatePromoCode() {
-    auto url = platform::URL::fromString(VorekSDKConfigurationManager::shared()->getServerAddress() +
+    auto url = parseRequestAddress(VorekSDKConfigurationManager::shared()->getServerAddress() +
                                          PaymentMethodAPIs::validatePromoCode);
     if (!url) return "";
     appendQueryItem(*url, "merchantAccNo", getMerchantAccountNumber());

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/api/APIConstants.hpp"
+#include "sdk/api/RequestAddress.hpp"
 #include "sdk/api/URLExtensions.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -15,7 +16,7 @@ std::string PromoCodeParamsModel::getMerchnatAccountNumber() {
 }
 
 std::string PromoCodeParamsModel::urlToValidateCoupon() {
-    auto url = platform::URL::fromString(VorekSDKConfigurationManager::shared()->getServerAddress() +
+    auto url = parseRequestAddress(VorekSDKConfigurationManager::shared()->getServerAddress() +
                                          PaymentMethodAPIs::validatePromoCode);
     if (!url) return "";
     appendQueryItem(*url, APIConstants::accountNumber, getMerchnatAccountNumber());

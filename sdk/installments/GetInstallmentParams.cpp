@@ -3,6 +3,7 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/URL.hpp"
 #include "sdk/api/APIConstants.hpp"
+#include "sdk/api/RequestAddress.hpp"
 #include "sdk/api/URLExtensions.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -18,7 +19,7 @@ std::string GetInstallmentParams::getMerchantAccountNumber() {
 }
 
 std::string GetInstallmentParams::urlToGetInstallments() {
-    auto url = platform::URL::fromString(VorekSDKConfigurationManager::shared()->getServerAddress() + PaymentMethodAPIs::getPlans);
+    auto url = parseRequestAddress(VorekSDKConfigurationManager::shared()->getServerAddress() + PaymentMethodAPIs::getPlans);
     if (!url) return {};
     appendQueryItem(*url, APIConstants::accountNumber, getMerchantAccountNumber());
     std::string text = url->absoluteString();

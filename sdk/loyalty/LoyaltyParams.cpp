@@ -1,6 +1,7 @@
 #include "sdk/loyalty/LoyaltyParams.hpp"
 
 #include "platform/foundation/URL.hpp"
+#include "sdk/api/RequestAddress.hpp"
 #include "sdk/api/URLExtensions.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -26,7 +27,7 @@ std::string escapePlus(const std::string& text) {
 }
 
 std::string build(const std::string& path, const QueryItems& items) {
-    auto url = platform::URL::fromString(VorekSDKConfigurationManager::shared()->getServerAddress() + path);
+    auto url = parseRequestAddress(VorekSDKConfigurationManager::shared()->getServerAddress() + path);
     if (!url) return "";
     for (const auto& [key, value] : items) appendQueryItem(*url, key, value);
     return escapePlus(url->absoluteString());

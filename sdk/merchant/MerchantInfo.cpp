@@ -7,6 +7,7 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/api/MerchantAPIs.hpp"
+#include "sdk/api/RequestAddress.hpp"
 #include "sdk/api/ServiceDecoding.hpp"
 #include "sdk/core/Feedback.hpp"
 
@@ -42,7 +43,7 @@ std::shared_ptr<MerchantInfo> MerchantInfo::shared() {
 }
 
 std::string MerchantInfo::urlToGetMerchantInfo() {
-    auto url = platform::URL::fromString(VorekSDKConfigurationManager::shared()->getServerAddress() + MerchantAPIs::merchantInfo);
+    auto url = parseRequestAddress(VorekSDKConfigurationManager::shared()->getServerAddress() + MerchantAPIs::merchantInfo);
     if (!url) return {};
     auto components = platform::URLComponents::fromString(url->absoluteString());
     if (!components) return {};

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/CanonicalText.hpp"
 #include "platform/foundation/URL.hpp"
+#include "sdk/api/RequestAddress.hpp"
 #include "sdk/api/URLExtensions.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
@@ -83,7 +84,7 @@ std::shared_ptr<Record> samePlace(const std::optional<std::vector<std::shared_pt
 
 // The business-entity id travels percent-encoded, so it can never add or change a query item.
 std::string ShippingInfo::urlToGetGovLookUp() {
-    auto url = platform::URL::fromString(shipping_call::url(MerchantAPIs::govsLookUp));
+    auto url = parseRequestAddress(shipping_call::url(MerchantAPIs::govsLookUp));
     if (!url) return "";
     appendQueryItem(*url, "beId", SDKInitializeModel::shared()->beId);
     return url->absoluteString();

@@ -27,7 +27,7 @@ TEST(SecretMasking, MasksHeadersUrlsAndPlainText) {
     std::string url = SecretMasking::url("https://maps.test/geocode/json?latlng=1,2&key=MAPKEY&cardToken=CT9#top");
     EXPECT_EQ(url, "https://maps.test/geocode/json?latlng=1,2&key=***&cardToken=***#top");
 
-    std::string plain = SecretMasking::text("cvv=321&password=pw9 token: tk7 Authorization: Bearer zz1 card 4111 1111 1111 1111 ok");
+    std::string plain = SecretMasking::text("cvv=321&password=pw9 token: tk7 Authorization: Bearer zz1, card 4111 1111 1111 1111 ok");
     for (const char* secret : {"321", "pw9", "tk7", "zz1", "4111 1111 1111 1111"})
         EXPECT_EQ(plain.find(secret), std::string::npos) << secret << " in " << plain;
     EXPECT_NE(plain.find(" ok"), std::string::npos);
@@ -100,6 +100,16 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
         {R"(password="correct horse" user=a)", "horse"},
         {"DELETE https://gw.test/api/cards/cardToken/CT-9f8e7d2a", "CT-9f8e7d2a"},
         {"GET /api/cards/cardToken/CT-9f8e7d2a/details?x=1", "CT-9f8e7d2a"},
+        // A URL's user-info on each line that prints an address, in JSON's escaped form too, and
+        // in the address a base without its trailing slash makes.
+        {"url: http://user:pa55w0rd@127.0.0.1:8080/dodeduvo-api/api/merchant/info", "pa55w0rd"},
+        {"Request: GET https://user:pa55w0rd@gw.test/x?accountNumber=M1", "pa55w0rd"},
+        {"[Request]: POST https://mona:pa55@w0rd#1@gw.test/x", "w0rd#1"},
+        {R"(body=http:\/\/user:pa55w0rd@gw.test\/x)", "pa55w0rd"},
+        {"url: http://user:pa55w0rd@127.0.0.1:8080dodeduvo-api/api/merchant/info (not a URL: nothing was sent)", "pa55w0rd"},
+        {"login password: correct horse battery staple", "horse battery staple"},
+        {R"(password="pa\"ss word" user=a)", "ss word"},
+        {R"(Params: {\"cvv\": \"7\\\"37 x\"})", "37 x"},
     };
     for (const auto& c : cases) {
         std::string masked = SecretMasking::text(c.text);
@@ -114,6 +124,13 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
     // What stands around a masked value stays: the pair after a value with blanks, the path after a token.
     EXPECT_EQ(SecretMasking::text("password=correct horse battery user=a"), "password=*** user=a");
     EXPECT_EQ(SecretMasking::text("GET /api/cards/cardToken/CT-9f8e7d2a/details?x=1"), "GET /api/cards/cardToken/***/details?x=1");
+    EXPECT_EQ(SecretMasking::text("login password: correct horse battery staple, then user: mona"),
+              "login password: ***, then user: mona");
+    EXPECT_EQ(SecretMasking::text(R"(password="pa\"ss word" user=a)"), R"(password="***" user=a)");
+    EXPECT_EQ(SecretMasking::text(R"(password="a\\" user=a)"), R"(password="***" user=a)");
+    EXPECT_EQ(SecretMasking::url("http://user:pa55w0rd@127.0.0.1:8080dodeduvo-api/api/merchant/info?accountNumber=M1"),
+              "http://***@127.0.0.1:8080dodeduvo-api/api/merchant/info?accountNumber=M1");
+    EXPECT_EQ(SecretMasking::text("see http://gw.test/a@b and https://u:p@gw.test"), "see http://gw.test/a@b and https://***@gw.test");
     EXPECT_EQ(SecretMasking::url("https://gw.test/api/cards/cardToken/CT-9f8e7d2a?merchantCode=M1"),
               "https://gw.test/api/cards/cardToken/***?merchantCode=M1");
     EXPECT_EQ(SecretMasking::jsonText(platform::Json{{"pinCode", "4821"}, {"pass", "pw"}, {"userPwd", "pw2"}}),

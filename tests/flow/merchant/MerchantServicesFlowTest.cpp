@@ -9,6 +9,7 @@
 #include "sdk/services/InstallmentPlansInfo.hpp"
 #include "sdk/merchant/MerchantInfo.hpp"
 #include "sdk/services/PaymentInfoRoad.hpp"
+#include "tests/support/ConsoleCapture.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 
@@ -206,6 +207,36 @@ TEST_F(MerchantServicesFlow, NoServerListeningIsAParseError) {
     ASSERT_TRUE(info->error);
     EXPECT_EQ(info->error->errorCode(), 102);
     EXPECT_EQ(info->error->message(), "Response could not be parsed");
+}
+
+// A base address without its trailing slash, or no URL at all, gives no address the gateway can
+// be asked at: nothing goes out and the caller hears 102, while the console's url: and Request:
+// lines show the address that was attempted, its user-info masked.
+TEST_F(MerchantServicesFlow, AnAddressThatIsNoURLIsShownAndNotSent) {
+    std::string base = sim().baseURL();  // "http://127.0.0.1:PORT/"
+    base.pop_back();
+    const std::string hostAndPort = base.substr(std::string("http://").size());
+    struct Case {
+        std::string server;
+        std::string shown;
+    };
+    for (const auto& c : {Case{"http://mona:pa55w0rd@" + hostAndPort, "http://***@" + hostAndPort}, Case{"not a url", "not a url"}}) {
+        SCOPED_TRACE(c.server);
+        useServer(c.server);
+        sim().clearRecordedRequests();
+        testsupport::ConsoleCapture console;
+        auto info = std::make_shared<Outcome<std::shared_ptr<Merchant>>>();
+        MerchantInfo::shared()->getMerchantInfo(recorder(info));
+        waitFor(info);
+        ASSERT_TRUE(info->error);
+        EXPECT_EQ(info->error->errorCode(), 102);
+        EXPECT_EQ(info->error->message(), "Response could not be parsed");
+        EXPECT_TRUE(sim().recordedRequests().empty());
+        const std::string attempted = c.shown + "dodeduvo-api/api/merchant/info";
+        EXPECT_TRUE(console.contains("url: " + attempted));
+        EXPECT_TRUE(console.contains("Request: GET " + attempted + " (not sent: the address is not a URL)"));
+        EXPECT_FALSE(console.contains("pa55w0rd"));
+    }
 }
 
 TEST_F(MerchantServicesFlow, PlansComeFromTheCacheWithinARunAndAreFetchedAgainAfterALaunch) {
