@@ -19,15 +19,23 @@ std::unique_ptr<gatewaysim::GatewaySimulator>& shared() {
     return sim;
 }
 
+double& windDownSeconds() {
+    static double seconds = 10;
+    return seconds;
+}
+
 class SimulatorLifetime : public ::testing::EmptyTestEventListener {
+    // Still the test's own turn: a failure added here is that test's.
     void OnTestEnd(const ::testing::TestInfo& test) override {
-        if (!windDownRequests())
-            std::fprintf(stderr, "%s.%s: its requests were still in flight 10 s after it ended\n", test.test_suite_name(),
-                         test.name());
+        if (windDownRequests(windDownSeconds())) return;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", windDownSeconds());
+        ADD_FAILURE() << test.test_suite_name() << "." << test.name() << ": its requests were still running " << seconds
+                      << " s after it ended";
     }
     // After the last test, while everything the simulator reads is still there.
     void OnTestProgramEnd(const ::testing::UnitTest&) override {
-        windDownRequests();
+        windDownRequests(windDownSeconds());
         platform::RunReset::resetAll();  // closes the session's kept-alive connections
         if (auto& sim = shared()) sim->stop();
     }
@@ -48,6 +56,11 @@ gatewaysim::GatewaySimulator& simulator() {
         if (!sim->start(0)) throw std::runtime_error("gateway simulator did not start");
     }
     return *sim;
+}
+
+void setWindDownSeconds(double seconds) {
+    (void)lifetimeListened;
+    windDownSeconds() = seconds;
 }
 
 bool windDownRequests(double seconds) {

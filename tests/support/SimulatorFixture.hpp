@@ -1,8 +1,9 @@
 #pragma once
 // The loopback gateway simulator shared by a test binary: started on first use on an ephemeral
 // port. No test outlives its requests: when each test ends, the replies still owed to it are
-// dropped and what it sent runs out before the next test starts (delayed replies cut short), and
-// the simulator is stopped when the tests end, before anything it reads is destroyed.
+// dropped and what it sent runs out before the next test starts (delayed replies cut short); a
+// test whose transfers are still running 10 s after it ended fails. The simulator is stopped when
+// the tests end, before anything it reads is destroyed.
 // SimulatorTest clears its scripts and recordings before each test.
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
@@ -18,6 +19,10 @@ gatewaysim::GatewaySimulator& simulator();
 /// and the transfers it started run out with the simulator's delays cut short, bounded by
 /// `seconds`. Returns whether everything ran out in time.
 bool windDownRequests(double seconds = 10);
+
+/// How long the wind-down after each test of this binary waits for its transfers (10 s unless
+/// set), for a test that checks what happens when they outlast it.
+void setWindDownSeconds(double seconds);
 
 /// A port on 127.0.0.1 where nothing listens.
 int closedPort();
