@@ -35,6 +35,8 @@ struct Transfer {
     std::string hostKey;
     // The extra certificate authority trusted for this transfer, if the host named one.
     std::optional<std::string> certificateAuthorityFile;
+    // Sent before a run reset that dropped its reply: it runs out unseen.
+    bool ofResetRun = false;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
 };
 
@@ -234,6 +236,11 @@ struct HttpSession::Worker {
     std::map<std::string, std::deque<std::unique_ptr<Transfer>>> waiting;
     std::vector<CURL*> idleHandles;
     std::optional<std::string> idleAuthority;  // the certificate authority the idle handles were made with
+    // A reset run's transfers still running out, and whether the connections it kept alive are
+    // still open. Until they close, the new run's transfers go out on fresh connections.
+    std::size_t resetRunTransfers = 0;
+    bool resetRunConnectionsOpen = false;
+    int performDepth = 0;
 
     Worker() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -334,7 +341,7 @@ struct HttpSession::Worker {
         // A request that must not go out twice has a connection of its own, closed after its reply
         // rather than left idle at the gateway.
         const long ownConnection = mayBeResent(request.method()) ? 0L : 1L;
-        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, ownConnection);
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, resetRunConnectionsOpen ? 1L : ownConnection);
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, ownConnection);
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maximumBodySize));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(request.timeout()));
@@ -369,8 +376,10 @@ struct HttpSession::Worker {
 
     // A new run starts: no reply owed to the last one is delivered. Transfers whose request went
     // out run out (the server still answers what it received; their replies are dropped on
-    // arrival); those still resolving, connecting or in line never go out. Once none is in flight
-    // the kept-alive connections close, so that the session is back in its first state.
+    // arrival); those still resolving, connecting or in line never go out. The kept-alive
+    // connections close at once when none is in flight, else when the last of them ends (or, if
+    // the new run has transfers of its own by then, as soon as nothing is in flight), so that the
+    // session is back in its first state and no connection of the last run carries the next.
     void dropPendingReplies() {
         waiting.clear();  // each host's count now holds its active transfers alone
         for (auto it = active.begin(); it != active.end();) {
@@ -378,6 +387,8 @@ struct HttpSession::Worker {
             curl_easy_getinfo(it->first, CURLINFO_REQUEST_SIZE, &sent);
             if (sent > 0) {
                 it->second->handler = nullptr;
+                if (!it->second->ofResetRun) ++resetRunTransfers;
+                it->second->ofResetRun = true;
                 ++it;
                 continue;
             }
@@ -389,7 +400,15 @@ struct HttpSession::Worker {
             curl_slist_free_all(transfer->headerList);
             release(transfer->hostKey);
         }
-        if (!active.empty()) return;
+        resetRunConnectionsOpen = true;
+        closeResetRunConnectionsWhenDone();
+    }
+
+    // Closes every kept-alive connection once the reset run's transfers have all ended and
+    // nothing else is in flight (the connection cache is the multi handle's: it goes with it).
+    void closeResetRunConnectionsWhenDone() {
+        if (!resetRunConnectionsOpen || resetRunTransfers > 0 || !active.empty() || performDepth > 0) return;
+        resetRunConnectionsOpen = false;
         for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
         idleHandles.clear();
         std::lock_guard lock(multiMutex);
@@ -405,6 +424,7 @@ struct HttpSession::Worker {
             return;
         }
         auto transfer = std::move(node.mapped());
+        if (transfer->ofResetRun) --resetRunTransfers;
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_slist_free_all(transfer->headerList);
@@ -434,13 +454,18 @@ struct HttpSession::Worker {
     }
 
     // Moves every transfer along as far as it goes without waiting, and finishes those done.
+    // A transfer that ends may start the next in line (a nested perform); the connections of a
+    // reset run close only once the outermost call is done with the multi handle.
     void perform() {
+        ++performDepth;
         int running = 0;
         curl_multi_perform(multi, &running);
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
             if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
         }
+        --performDepth;
+        closeResetRunConnectionsWhenDone();
     }
 
     // The run loop's wait: until a transfer has news, a wake-up, or `seconds` pass.

@@ -7,7 +7,8 @@
 // transport send them twice; redirects are not followed; a reply body larger than
 // `maximumResponseSize` ends the transfer. When the run is reset, replies still owed to the last
 // run are dropped (their transfers run out unseen, or never go out if nothing was sent yet) and the
-// kept-alive connections close.
+// kept-alive connections close: at once, or when the last of those transfers has run out; until
+// then the next run's requests go out on connections of their own.
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HttpRequest.hpp"
 #include "platform/net/HttpTypes.hpp"

@@ -1,10 +1,15 @@
 // The HTTP facility's own rules, over real HTTP against the loopback simulator.
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/RunReset.hpp"
 #include "platform/net/HttpSession.hpp"
+#include "tests/support/RawHttpServer.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -74,4 +79,63 @@ TEST_F(HttpSessionTest, ARequestStartedOffTheMainThreadCompletesOnItOnce) {
     MainQueue::shared().drain();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(onMain);
+}
+
+// A run reset while a reply is still on its way: the connections the old run kept alive close
+// when that transfer ends, with no second reset, and the new run's calls meanwhile never ride one
+// of them.
+TEST(HttpSessionResetTest, TheResetRunsConnectionsCloseWhenItsLastTransferEnds) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool answer = false;
+    testsupport::RawHttpServer server([&](const testsupport::RawRequest& request) {
+        if (request.target == "/slow") {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return answer; });
+        }
+        return testsupport::RawReply{testsupport::RawHttpServer::reply(200, "application/json", "{}"), false};
+    });
+    auto release = [&] {
+        {
+            std::lock_guard lock(mutex);
+            answer = true;
+        }
+        released.notify_all();
+    };
+    struct Releasing {
+        std::function<void()> release;
+        ~Releasing() { release(); }
+    } releasing{release};  // the server's thread is let go however the test ends
+
+    auto& queue = MainQueue::shared();
+    // The loop wakes for the transfers' sockets alone: the server's side is looked at in short turns.
+    auto pumpUntil = [&](const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) queue.runUntil([] { return false; }, 0.02);
+        return done();
+    };
+    auto get = [&](const std::string& path, int& calls) {
+        HttpSession::shared()->request(server.url(path), HttpMethod::Get, Json(), ParameterEncoding::URLQuery, std::nullopt)
+            ->responseJSON({}, [&calls](const HttpResponse& response) { calls += response.error ? 100 : 1; });
+    };
+    int slowCalls = 0, idleCalls = 0, nextCalls = 0;
+    get("/slow", slowCalls);
+    ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == 1; }));
+    get("/idle", idleCalls);  // a second connection, kept alive once answered
+    ASSERT_TRUE(pumpUntil([&] { return idleCalls > 0; }));
+    ASSERT_EQ(idleCalls, 1);
+    ASSERT_EQ(server.openConnections(), 2);
+
+    RunReset::resetAll();
+    get("/next", nextCalls);
+    ASSERT_TRUE(pumpUntil([&] { return nextCalls > 0; }));
+    EXPECT_EQ(nextCalls, 1);
+    release();
+    EXPECT_TRUE(pumpUntil([&] { return server.openConnections() == 0; })) << server.openConnections() << " still open";
+    queue.drain();
+    EXPECT_EQ(slowCalls, 0);
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[2].target, "/next");
+    EXPECT_EQ(requests[2].connection, 2) << "the new run rode a connection of the reset one";
 }

@@ -77,6 +77,11 @@ int RawHttpServer::connections() const {
     return connections_;
 }
 
+int RawHttpServer::openConnections() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(openFds_.size());
+}
+
 std::string RawHttpServer::reply(int status, const std::string& contentType, const std::string& body,
                                  const std::string& extraHeaders) {
     return "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: " + contentType +

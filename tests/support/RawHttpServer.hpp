@@ -42,6 +42,8 @@ public:
     std::vector<RawRequest> requests() const;
     /// Connections accepted so far.
     int connections() const;
+    /// Connections accepted and not yet closed by the client (or by a reply that closes).
+    int openConnections() const;
 
     /// A complete reply with a Content-Length body.
     static std::string reply(int status, const std::string& contentType, const std::string& body,
