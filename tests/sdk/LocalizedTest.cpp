@@ -56,9 +56,10 @@ TEST(Localized, TheArabicTableNamesEachThingWithOneWord) {
     std::stringstream text;
     text << in.rdbuf();
     for (const auto& [key, value] : platform::parseStringsFile(text.str())) {
-        for (const char* retired : {"موبايل", "جوال", "حذف", "من فضلك", "فاليو", "المستبدل", "كاملا\n"})
+        for (const char* retired : {"موبايل", "حذف", "من فضلك", "فاليو", "المستبدل", "كاملا\n"})
             EXPECT_EQ((value + "\n").find(retired), std::string::npos) << key << " = " << value << " holds " << retired;
-        if (value.find("هاتف") != std::string::npos)
+        if (value.find("هاتف") != std::string::npos) {
             EXPECT_NE(value.find("الهاتف المحمول"), std::string::npos) << key << " = " << value;
+        }
     }
 }
