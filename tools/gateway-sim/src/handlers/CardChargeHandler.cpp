@@ -14,6 +14,7 @@
 
 #include "tools/gateway-sim/src/CardVault.hpp"
 #include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
+#include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 
@@ -65,10 +66,6 @@ std::optional<CardOutcome> seededOutcome(const SeedData& seed, const std::string
     return std::nullopt;
 }
 
-Reply cardMethod(const ChargeRequest& charge) {
-    if (auto reply = cardCharge(charge.request, charge.body, charge.seed)) return *reply;
-    return gatewayError(400, "Card data missing");
-}
 
 std::string percentEncoded(const std::string& value) {
     static const char* hex = "0123456789ABCDEF";
@@ -101,7 +98,8 @@ Reply authenticate(const RecordedRequest& request, const SeedData& seed) {
 
 } // namespace
 
-std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::json& body, const SeedData& seed) {
+std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::json& body, const SeedData& seed,
+                                Ledgers& ledgers) {
     const bool savedCard = body.contains("cardToken");
     const bool cardNumber = body.contains("cardNumber");
     if (!savedCard && !cardNumber) return std::nullopt;
@@ -136,6 +134,10 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
     if (!cvvless && text(body, "cvv").size() < 3) return declined("Invalid CVV");
     const auto outcome = seededOutcome(seed, stored ? stored->cardNumber : text(body, "cardNumber"));
     if (outcome && outcome->outcome == "declined") return declined(outcome->statusDescription, outcome->statusCode);
+    // Every card charge pays the merchant's card fee, whichever code it is sent under.
+    auto priced = charges::priceCharge(body, seed, "PayUsingCC", ledgers.charges(seed), ledgers.loyalty()->pointValue(seed));
+    if (priced.refusal) return *priced.refusal;
+    const bool authenticationFails = secure && !enteredCard && outcome && outcome->outcome == "authenticationFailed";
 
     static std::atomic<long> nextReference{7000001};
     nlohmann::json result = {{"type", "ChargeResponse"},
@@ -144,9 +146,14 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
                              {"referenceNumber", std::to_string(nextReference++)},
                              {"merchantRefNumber", text(body, "merchantRefNum")},
                              {"customerProfileId", profileId},
-                             {"orderAmount", amountIt->get<double>()},
-                             {"paymentAmount", amountIt->get<double>()},
                              {"paymentMethod", "PayUsingCC"}};
+    charges::putAmounts(result, priced.quote);
+    // The charge is taken when it is accepted (a 3-D Secure step that succeeds confirms it); a
+    // step seeded to fail takes nothing.
+    if (!authenticationFails) {
+        if (auto refused = charges::settle(priced.quote, {}, request, text(result, "referenceNumber"), ledgers, seed))
+            return *refused;
+    }
     if (!secure || enteredCard) return Reply{200, "application/json", result.dump()};
 
     nlohmann::json authenticated = result;
@@ -163,11 +170,14 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
     return Reply{200, "application/json", reply.dump()};
 }
 
-void registerCardAuthentication(RouteRegistry& registry) {
+void registerCardAuthentication(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledgers) {
     // Saved-card and card-number charges send "CARD"; an entered card sends the merchant's method.
     // "PayUsingCC" is shared with the AVL transfer and has its one handler with the other charges,
     // which hands every body that is no transfer to cardCharge.
-    registerChargeMethod(registry, "CARD", cardMethod);
+    registerChargeMethod(registry, "CARD", [ledgers](const ChargeRequest& charge) {
+        if (auto reply = cardCharge(charge.request, charge.body, charge.seed, *ledgers)) return *reply;
+        return gatewayError(400, "Card data missing");
+    });
     registry.add("GET", "acs/authenticate", authenticate);
 }
 

@@ -5,6 +5,7 @@
 // the merchant's secure key; then the seeded unpaid charge.
 #include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
 
+#include "tools/gateway-sim/src/Ledgers.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
@@ -63,16 +64,16 @@ Reply seededChargeReply(const ChargeRequest& charge) {
     return Reply{200, "application/json", reply.dump()};
 }
 
-void registerCharge(RouteRegistry& registry) {
+void registerCharge(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledgers) {
     // The registry belongs to the simulator and outlives its server; every method is registered
     // before the server starts, so the look-up needs no lock.
-    registry.add("POST", "dodeduvo-api/api/payments/charge", [&registry](const RecordedRequest& request, const SeedData& seed) {
+    registry.add("POST", "dodeduvo-api/api/payments/charge", [&registry, ledgers](const RecordedRequest& request, const SeedData& seed) {
         if (auto refusal = checkGatewayHeaders(request, seed)) return *refusal;
         auto body = nlohmann::json::parse(request.body, nullptr, false);
         if (!body.is_object()) return gatewayError(400, "Body is not a JSON object");
         ChargeRequest charge{request, body, seed, seed.merchant(text(body, "merchantCode"))};
         if (const ChargeMethodHandler* handler = registry.chargeMethod(text(body, "paymentMethod"))) return (*handler)(charge);
-        if (auto card = cardCharge(request, body, seed)) return *card;
+        if (auto card = cardCharge(request, body, seed, *ledgers)) return *card;
         return defaultCharge(charge);
     });
 }

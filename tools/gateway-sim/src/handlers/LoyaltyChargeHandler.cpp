@@ -1,13 +1,12 @@
 // The "Loyalty" charge: signed like every charge (merchantCode, merchantRefNum,
-// customerProfileId, "Loyalty", the amount with two decimals, the secure key); paid from the
-// token's customer's points: the redeemed points when the body names them, else the amount's
-// worth of points at the ledger's point value. A short balance is refused.
+// customerProfileId, "Loyalty", the amount with two decimals, the secure key); the whole payment
+// is made in the token's customer's points, at the ledger's point value, on top of any points
+// redeemed against the order. A short balance is refused.
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 #include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
-#include "tools/gateway-sim/src/loyalty/LoyaltyLedger.hpp"
+#include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -26,8 +25,8 @@ std::string twoDecimals(double value) {
 }
 } // namespace
 
-void registerLoyaltyCharge(RouteRegistry& registry, const std::shared_ptr<LoyaltyLedger>& ledger) {
-    registerChargeMethod(registry, "Loyalty", [ledger](const ChargeRequest& charge) {
+void registerLoyaltyCharge(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledgers) {
+    registerChargeMethod(registry, "Loyalty", [ledgers](const ChargeRequest& charge) {
         if (!charge.merchant) return gatewayError(404, "Merchant not found");
         auto amountIt = charge.body.find("amount");
         if (amountIt == charge.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
@@ -38,7 +37,7 @@ void registerLoyaltyCharge(RouteRegistry& registry, const std::shared_ptr<Loyalt
                                        charge.merchant->secureKey;
         if (!sameDigest(sha256Hex(signedText), text(charge.body, "signature"))) return invalidSignatureReply();
 
-        auto customer = ledger->customerFor(charge.request, charge.seed);
+        auto customer = ledgers->loyalty()->customerFor(charge.request, charge.seed);
         if (!customer) return gatewayError(401, "Unauthorized");
         if (customer->merchantCode != charge.merchant->merchantCode) return gatewayError(404, "Merchant not found");
         auto account = charge.body.find("loyaltyAccount");
@@ -47,17 +46,13 @@ void registerLoyaltyCharge(RouteRegistry& registry, const std::shared_ptr<Loyalt
              text(*account, "accountNumber") != "1000" + customer->mobile))
             return gatewayError(400, "Loyalty account not found");
 
-        double points = std::ceil(amount / ledger->pointValue(charge.seed));
-        auto redeemed = charge.body.find("loyaltyPoints");
-        if (redeemed != charge.body.end() && redeemed->is_number() && redeemed->get<double>() > 0) points = redeemed->get<double>();
-        Reply reply = seededChargeReply(charge);
-        auto body = nlohmann::json::parse(reply.body);
-        if (!ledger->debitForCharge(customer->token, points, amount, text(body, "referenceNumber")))
-            return gatewayError(400, "Not enough points");
-        body["orderStatus"] = "PAID";
-        body["customerMobile"] = customer->mobile;
-        reply.body = body.dump();
-        return reply;
+        auto answer = nlohmann::json::parse(seededChargeReply(charge).body);
+        answer["orderStatus"] = "PAID";
+        answer["customerMobile"] = customer->mobile;
+        charges::Payer payer;
+        payer.paysInPoints = true;
+        return charges::priceAndSettle(charge.body, charge.request, charge.seed, *ledgers, "Loyalty", std::move(answer),
+                                       payer);
     });
 }
 

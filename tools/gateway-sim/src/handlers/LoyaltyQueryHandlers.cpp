@@ -1,6 +1,7 @@
 // The loyalty look-ups: "dodeduvo-api/api/customers/auth-data" (the profile of the token's
 // customer), the points and voucher histories page by page, and the program's voucher offers.
 // The history and offer queries must name the token's own customer and merchant.
+#include "tools/gateway-sim/src/Ledgers.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/loyalty/LoyaltyLedger.hpp"
 
@@ -29,12 +30,19 @@ std::optional<Reply> refuseQuery(const RecordedRequest& request, const LoyaltyLe
 Reply json200(const nlohmann::json& body) { return Reply{200, "application/json", body.dump()}; }
 } // namespace
 
-void registerLoyaltyQueries(RouteRegistry& registry, const std::shared_ptr<LoyaltyLedger>& ledger) {
-    registry.add("GET", "dodeduvo-api/api/customers/auth-data", [ledger](const RecordedRequest& request, const SeedData& seed) {
+void registerLoyaltyQueries(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledgers) {
+    const std::shared_ptr<LoyaltyLedger>& ledger = ledgers->loyalty();
+    registry.add("GET", "dodeduvo-api/api/customers/auth-data", [ledgers](const RecordedRequest& request, const SeedData& seed) {
         if (auto refusal = loyaltyHeaderRefusal(request)) return *refusal;
-        auto customer = ledger->customerFor(request, seed);
+        auto customer = ledgers->loyalty()->customerFor(request, seed);
         if (!customer) return gatewayError(401, "Unauthorized");
-        return json200(ledger->profileBody(*customer));
+        auto profile = ledgers->loyalty()->profileBody(*customer);
+        // A cash account shows the balance its charges left: the cash-account ledger's.
+        for (auto& account : profile["walletAccounts"]) {
+            if (!account.is_object() || account.value("accountTypeCode", "") != "SDA") continue;
+            if (auto balance = ledgers->charges(seed).balance(account.value("accountNumber", ""))) account["balance"] = *balance;
+        }
+        return json200(profile);
     });
     registry.add("GET", "dodeduvo-api/api/merchant/promo/customer-points", [ledger](const RecordedRequest& request, const SeedData& seed) {
         if (auto refusal = loyaltyHeaderRefusal(request)) return *refusal;

@@ -4,13 +4,14 @@
 // charge is paid at once.
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/handlers/ValuLedger.hpp"
+#include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
 
 #include <algorithm>
 #include <atomic>
 
 namespace gatewaysim::valu {
 
-Reply charge(const ChargeRequest& request) {
+Reply charge(const ChargeRequest& request, Ledgers& ledgers) {
     if (!request.merchant) return gatewayError(404, "Merchant not found");
     auto amountIt = request.body.find("amount");
     if (amountIt == request.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
@@ -36,6 +37,10 @@ Reply charge(const ChargeRequest& request) {
         return declined(9923, "Tenure not offered");
     auto customer = seededCustomer(request.seed, code);
     if (!customer || text(bill, "otpValue") != customer->otp) return declined(9924, "Invalid OTP");
+    // The bill's amount is the verified sub-total; what the payer finances is priced on top of it.
+    auto priced = charges::priceCharge(request.body, request.seed, "VALU", ledgers.charges(request.seed),
+                                       ledgers.loyalty()->pointValue(request.seed));
+    if (priced.refusal) return *priced.refusal;
     if (!markCharged(verification->referenceNumber)) return declined(9926, "ValU verification already charged");
 
     static std::atomic<long> nextReference{7300001};
@@ -44,10 +49,12 @@ Reply charge(const ChargeRequest& request) {
                             {"statusDescription", "Operation done successfully"},
                             {"referenceNumber", std::to_string(nextReference++)},
                             {"merchantRefNumber", text(request.body, "merchantRefNum")},
-                            {"orderAmount", amount},
-                            {"paymentAmount", amount},
                             {"paymentMethod", "VALU"},
                             {"orderStatus", "PAID"}};
+    if (auto refused = charges::settle(priced.quote, {}, request.request, text(reply, "referenceNumber"), ledgers,
+                                       request.seed))
+        return *refused;
+    charges::putAmounts(reply, priced.quote);
     return Reply{200, "application/json", reply.dump()};
 }
 

@@ -88,9 +88,9 @@ Reply declined(int statusCode, const std::string& description) {
 
 } // namespace valu
 
-void registerValu(RouteRegistry& registry) {
-    registerChargeMethod(registry, "VALU", [](const ChargeRequest& request) {
-        return request.body.contains("valUBillData") ? valu::charge(request) : valu::verify(request);
+void registerValu(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledgers) {
+    registerChargeMethod(registry, "VALU", [ledgers](const ChargeRequest& request) {
+        return request.body.contains("valUBillData") ? valu::charge(request, *ledgers) : valu::verify(request);
     });
 }
 

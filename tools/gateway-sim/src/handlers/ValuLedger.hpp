@@ -2,6 +2,7 @@
 // ValU at the gateway: the seeded ValU customers (section "valuCustomers" of the seed file: code,
 // one-time password, credit limit and the tenures with their yearly rates) and the verifications
 // handed out so far, which a ValU charge must name. Both ValU handlers share it.
+#include "tools/gateway-sim/src/Ledgers.hpp"
 #include "tools/gateway-sim/src/SeedData.hpp"
 #include "tools/gateway-sim/src/SimTypes.hpp"
 #include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
@@ -58,6 +59,6 @@ Reply declined(int statusCode, const std::string& description);
 
 /// The two ValU steps on the charge endpoint (a body with "valUBillData" is the charge).
 Reply verify(const ChargeRequest& charge);
-Reply charge(const ChargeRequest& charge);
+Reply charge(const ChargeRequest& charge, Ledgers& ledgers);
 
 } // namespace gatewaysim::valu

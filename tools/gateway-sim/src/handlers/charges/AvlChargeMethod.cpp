@@ -14,7 +14,8 @@ bool isAvlTransfer(const nlohmann::json& body) {
     return it != body.end() && it->is_array();
 }
 
-Reply chargeAvlTransfer(const nlohmann::json& body, const SeedMerchant& merchant, ChargesLedger& ledger) {
+Reply chargeAvlTransfer(const ChargeRequest& charge, const SeedMerchant& merchant, Ledgers& ledgers) {
+    const nlohmann::json& body = charge.body;
     if (auto missing = missingField(body, {"merchantRefNum", "amount", "signature", "cardNumber", "cardExpiryYear",
                                            "cardExpiryMonth", "cvv", "customProperties"}))
         return declined(400, "Missing field: " + *missing);
@@ -25,10 +26,10 @@ Reply chargeAvlTransfer(const nlohmann::json& body, const SeedMerchant& merchant
     const std::string wallet = property(body, "beneficiaryWalletNumber");
     if (wallet.empty()) return declined(400, "Beneficiary wallet number is missing");
     if (text(body, "cardNumber").size() < 12) return declined(402, "Card declined");
-    if (auto refused = checkCoupon(body, ledger, true)) return *refused;
     auto reply = successReply(body, "PayUsingCC");
     reply["statusDescription"] = "Transferred to wallet " + wallet;
-    return Reply{200, "application/json", reply.dump()};
+    // The transfer is paid by card: the card method's fee applies.
+    return priceAndSettle(body, charge.request, charge.seed, ledgers, "PayUsingCC", std::move(reply));
 }
 
 } // namespace gatewaysim::charges

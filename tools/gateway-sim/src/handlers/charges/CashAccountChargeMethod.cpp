@@ -2,22 +2,22 @@
 
 namespace gatewaysim::charges {
 
-Reply chargeByCashAccount(const nlohmann::json& body, const SeedMerchant& merchant, ChargesLedger& ledger) {
+Reply chargeByCashAccount(const ChargeRequest& charge, const SeedMerchant& merchant, Ledgers& ledgers) {
+    const nlohmann::json& body = charge.body;
     if (auto missing = missingField(body, {"merchantRefNum", "amount", "signature", "cashAccount"}))
         return declined(400, "Missing field: " + *missing);
     if (!signatureMatches(body, merchant, "CashAccount")) return declined(9901, "Invalid signature");
     const std::string account = text(body["cashAccount"], "accountNumber");
+    ChargesLedger& ledger = ledgers.charges(charge.seed);
     if (!ledger.balance(account)) return declined(404, "Cash account not found");
-    const double amount = body["amount"].get<double>();
-    if (amount < 0) return declined(400, "Amount must not be negative");
-    if (auto refused = checkCoupon(body, ledger, true)) return *refused;
-    if (!ledger.debit(account, amount)) {
-        releaseCoupon(body, ledger);
-        return declined(412, "Insufficient cash account balance");
-    }
-    auto reply = successReply(body, "CashAccount");
-    reply["cashAccountBalance"] = *ledger.balance(account);
-    return Reply{200, "application/json", reply.dump()};
+    if (body["amount"].get<double>() < 0) return declined(400, "Amount must not be negative");
+    Reply reply = priceAndSettle(body, charge.request, charge.seed, ledgers, "CashAccount",
+                                 successReply(body, "CashAccount"), Payer{account, false});
+    auto answer = nlohmann::json::parse(reply.body, nullptr, false);
+    if (reply.status != 200 || text(answer, "statusCode") != "200") return reply;
+    answer["cashAccountBalance"] = *ledger.balance(account);
+    reply.body = answer.dump();
+    return reply;
 }
 
 } // namespace gatewaysim::charges

@@ -65,6 +65,11 @@ bool ChargesLedger::debit(const std::string& accountNumber, double amount) {
     return true;
 }
 
+void ChargesLedger::credit(const std::string& accountNumber, double amount) {
+    std::lock_guard lock(mutex_);
+    if (auto it = balances_.find(accountNumber); it != balances_.end()) it->second += amount;
+}
+
 std::string text(const nlohmann::json& j, const char* key) {
     if (!j.is_object()) return {};
     auto it = j.find(key);
@@ -105,7 +110,6 @@ Reply declined(int statusCode, const std::string& description) {
 
 nlohmann::json successReply(const nlohmann::json& body, const std::string& method) {
     static std::atomic<long> nextReference{7100001};
-    const double amount = body.value("amount", 0.0);
     return {{"type", "ChargeResponse"},
             {"statusCode", 200},
             {"statusDescription", "Operation done successfully"},
@@ -114,35 +118,12 @@ nlohmann::json successReply(const nlohmann::json& body, const std::string& metho
             {"customerProfileId", text(body, "customerProfileId")},
             {"customerMobile", text(body, "customerMobile")},
             {"customerMail", text(body, "customerEmail")},
-            {"orderAmount", amount},
-            {"paymentAmount", amount},
-            {"vorekFees", 0.0},
             {"paymentMethod", method}};
 }
 
 double discountFor(const SeedCoupon& coupon, double amount) {
     double discount = coupon.amount > 0 ? coupon.amount : amount * coupon.percent / 100.0;
     return std::min(discount, std::max(amount, 0.0));
-}
-
-std::optional<Reply> checkCoupon(const nlohmann::json& body, ChargesLedger& ledger, bool spend) {
-    auto request = body.find("couponValidationRequest");
-    if (request == body.end() || request->is_null()) return std::nullopt;
-    if (!request->is_object()) return declined(400, "couponValidationRequest is not an object");
-    const std::string code = text(*request, "coupon");
-    auto coupon = ledger.coupon(text(body, "merchantCode"), code);
-    if (!coupon) return declined(404, "Coupon not found");
-    if (!coupon->singleUse) return std::nullopt;
-    // Checking and spending is one step, so two charges at once cannot both use the coupon.
-    if (spend ? !ledger.spend(code) : ledger.isSpent(code)) return declined(409, "Coupon already used");
-    return std::nullopt;
-}
-
-void releaseCoupon(const nlohmann::json& body, ChargesLedger& ledger) {
-    auto request = body.find("couponValidationRequest");
-    if (request == body.end() || !request->is_object()) return;
-    auto coupon = ledger.coupon(text(body, "merchantCode"), text(*request, "coupon"));
-    if (coupon && coupon->singleUse) ledger.release(coupon->code);
 }
 
 } // namespace gatewaysim::charges

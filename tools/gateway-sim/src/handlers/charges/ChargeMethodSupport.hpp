@@ -41,6 +41,8 @@ class ChargesLedger {
     std::optional<double> balance(const std::string& accountNumber) const;
     /// Takes `amount` off the account; false (and nothing taken) when it holds less.
     bool debit(const std::string& accountNumber, double amount);
+    /// Gives back what a debit took for a charge that then failed.
+    void credit(const std::string& accountNumber, double amount);
 
   private:
     mutable std::mutex mutex_;
@@ -61,14 +63,10 @@ bool signatureMatches(const nlohmann::json& body, const SeedMerchant& merchant, 
                       const std::vector<std::string>& extraPieces = {});
 /// A charge the gateway declines: HTTP 200 with its own status code, as the gateway answers.
 Reply declined(int statusCode, const std::string& description);
-/// The common successful charge reply, with a fresh reference number.
+/// The common successful charge reply, with a fresh reference number (its amounts are the
+/// pricing's, ChargePricing.hpp).
 nlohmann::json successReply(const nlohmann::json& body, const std::string& method);
 
-/// Checks the coupon a charge carries under "couponValidationRequest" (if any) and, when
-/// `spend` is set, marks a single-use coupon as spent. A reply when the coupon is refused.
-std::optional<Reply> checkCoupon(const nlohmann::json& body, ChargesLedger& ledger, bool spend);
-/// Gives back the coupon that checkCoupon spent for a charge that then failed.
-void releaseCoupon(const nlohmann::json& body, ChargesLedger& ledger);
 /// The discount a coupon gives on an amount.
 double discountFor(const SeedCoupon& coupon, double amount);
 

@@ -1,5 +1,5 @@
-// Registers promo-code validation and the non-card charge methods. They share one ledger per
-// simulator, made from the seed on the first request.
+// Registers promo-code validation and the non-card charge methods, over the simulator's ledgers.
+#include "tools/gateway-sim/src/Ledgers.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 #include "tools/gateway-sim/src/handlers/GatewayHeaders.hpp"
@@ -7,37 +7,25 @@
 #include "tools/gateway-sim/src/handlers/charges/ChargeMethods.hpp"
 
 #include <memory>
-#include <mutex>
 
 namespace gatewaysim {
 namespace charges {
 
 Reply validatePromoCode(const RecordedRequest& request, const SeedData& seed, ChargesLedger& ledger);
 
-namespace {
-struct LedgerHolder {
-    std::once_flag once;
-    std::unique_ptr<ChargesLedger> ledger;
-    ChargesLedger& get(const SeedData& seed) {
-        std::call_once(once, [&] { ledger = std::make_unique<ChargesLedger>(seed); });
-        return *ledger;
-    }
-};
-} // namespace
 } // namespace charges
 
-void registerPromoAndNonCardCharges(RouteRegistry& registry) {
-    auto holder = std::make_shared<charges::LedgerHolder>();
+void registerPromoAndNonCardCharges(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledgers) {
     registry.add("POST", "dodeduvo-api/api/merchant/promo/coupons/validate",
-                 [holder](const RecordedRequest& request, const SeedData& seed) {
+                 [ledgers](const RecordedRequest& request, const SeedData& seed) {
                      if (auto refusal = checkGatewayHeaders(request, seed)) return *refusal;
-                     return charges::validatePromoCode(request, seed, holder->get(seed));
+                     return charges::validatePromoCode(request, seed, ledgers->charges(seed));
                  });
-    using Method = Reply (*)(const nlohmann::json&, const SeedMerchant&, charges::ChargesLedger&);
-    auto method = [holder](Method handle) {
-        return [holder, handle](const ChargeRequest& charge) {
+    using Method = Reply (*)(const ChargeRequest&, const SeedMerchant&, Ledgers&);
+    auto method = [ledgers](Method handle) {
+        return [ledgers, handle](const ChargeRequest& charge) {
             if (!charge.merchant) return gatewayError(404, "Merchant not found");
-            return handle(charge.body, *charge.merchant, holder->get(charge.seed));
+            return handle(charge, *charge.merchant, *ledgers);
         };
     };
     registerChargeMethod(registry, "MWALLET", method(&charges::chargeByWallet));
@@ -46,9 +34,9 @@ void registerPromoAndNonCardCharges(RouteRegistry& registry) {
     registerChargeMethod(registry, "PayAtVorek", method(&charges::chargeAtOutlet));
     // An AVL transfer shares "PayUsingCC" with the card-number charge; the card charge keeps the rest.
     auto avl = method(&charges::chargeAvlTransfer);
-    registerChargeMethod(registry, "PayUsingCC", [avl](const ChargeRequest& charge) {
+    registerChargeMethod(registry, "PayUsingCC", [avl, ledgers](const ChargeRequest& charge) {
         if (charges::isAvlTransfer(charge.body)) return avl(charge);
-        if (auto card = cardCharge(charge.request, charge.body, charge.seed)) return *card;
+        if (auto card = cardCharge(charge.request, charge.body, charge.seed, *ledgers)) return *card;
         return gatewayError(400, "Card data missing");
     });
 }

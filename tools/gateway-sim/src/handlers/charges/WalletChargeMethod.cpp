@@ -11,20 +11,20 @@ const std::string& walletQrDataURL() {
     return *url;
 }
 
-Reply chargeByWallet(const nlohmann::json& body, const SeedMerchant& merchant, ChargesLedger& ledger) {
+Reply chargeByWallet(const ChargeRequest& charge, const SeedMerchant& merchant, Ledgers& ledgers) {
+    const nlohmann::json& body = charge.body;
     if (auto missing = missingField(body, {"merchantRefNum", "amount", "signature", "customerMobile"}))
         return declined(400, "Missing field: " + *missing);
     const bool byNotification = body.contains("debitMobileWalletNo");
     const std::string wallet = text(body, "debitMobileWalletNo");
     if (!signatureMatches(body, merchant, "MWALLET", {wallet})) return declined(9901, "Invalid signature");
     if (byNotification && wallet.empty()) return declined(400, "Wallet number is empty");
-    if (auto refused = checkCoupon(body, ledger, true)) return *refused;
     auto reply = successReply(body, "MWALLET");
     if (byNotification)
         reply["statusDescription"] = "Payment request sent to wallet " + wallet;
     else
         reply["walletQr"] = walletQrDataURL();
-    return Reply{200, "application/json", reply.dump()};
+    return priceAndSettle(body, charge.request, charge.seed, ledgers, "MWALLET", std::move(reply));
 }
 
 } // namespace gatewaysim::charges
