@@ -203,7 +203,10 @@ TEST_F(CardFlow, ThreeDSecureChargeAnswersWithANextActionWhosePageReturnsTheResu
     const std::string location = page->get_header_value("Location");
     EXPECT_EQ(location.rfind("http://merchant.vorek.example/returnpage?", 0), 0u) << location;
     EXPECT_NE(location.find("statusCode=200"), std::string::npos);
-    EXPECT_NE(location.find("paymentAmount=75.25"), std::string::npos);
+    // The order, and the payment with the merchant's card fee: 2% of 75.25 (within 1 and 20) and 0.50.
+    EXPECT_NE(location.find("orderAmount=75.25"), std::string::npos) << location;
+    EXPECT_NE(location.find("vorekFees=2.01"), std::string::npos) << location;
+    EXPECT_NE(location.find("paymentAmount=77.26"), std::string::npos) << location;
 }
 
 TEST_F(CardFlow, UnreadableListAndCardlessSaveRepliesEndTheCallOnceWithAnError) {

@@ -243,6 +243,93 @@ TEST(GatewaySimulator, WrongTypedChargeAndPromoFieldsAreRefusedBeforeACouponIsSp
     EXPECT_EQ(accepted.value("shippingFees", 0.0), 15.0);
 }
 
+TEST(GatewaySimulator, ChargesTheOrderWithItsFeesDeliveryAndTaxLessItsDiscounts) {
+    Started s;
+    const json nextDay = {{"name", "Next day"}, {"code", "DELIVERY"}, {"courierCode", "SWIFT"}, {"shippingFees", 25.0}, {"tax", 3.5}};
+    struct Case {
+        const char* name;
+        json charge;
+        double vorekFees, shippingFees, taxes, paymentAmount;
+    };
+    std::vector<Case> cases = {
+        // The merchant's wallet fee: 1% of 230, within 0.5 and 10.
+        {"wallet percentage fee", signedCharge("MWALLET", 230.0, "w-1"), 2.3, 0, 0, 232.3},
+        // Cash on delivery: a fixed fee of 5 (no percentage), the courier's option and its tax.
+        {"delivery option", signedCharge("CashOnDelivery", 230.0, "cod-1"), 5, 25, 3.5, 263.5},
+        // Pay at outlet: a fixed fee of 3; SAVE10 takes 10% of the sub-total off.
+        {"coupon", signedCharge("PayAtVorek", 230.0, "out-1"), 3, 0, 0, 210},
+        // Each line's tax times its quantity, an add-on's once.
+        {"cart tax", signedCharge("CashOnDelivery", 205.0, "cod-2"), 5, 0, 29, 239},
+        // 200 points redeemed for 10.00.
+        {"points", signedCharge("CashOnDelivery", 230.0, "cod-3"), 5, 0, 0, 225},
+    };
+    cases[1].charge["selectedDeliveryType"] = nextDay;
+    cases[2].charge["couponValidationRequest"] = {{"coupon", "SAVE10"}, {"purchaseAmount", 230.0}};
+    cases[3].charge["chargeItems"] = json::array(
+        {{{"price", 100.0}, {"quantity", 2}, {"tax", 14.0}, {"addons", json::array({{{"price", 5.0}, {"tax", 1.0}}})}}});
+    cases[4].charge["loyaltyPoints"] = 200;
+    cases[4].charge["loyaltyPointsMonetary"] = 10.0;
+    for (const auto& c : cases) {
+        json reply = post(s.sim, kChargePath, c.charge);
+        ASSERT_TRUE(paid(reply)) << c.name << ": " << reply.dump();
+        EXPECT_DOUBLE_EQ(reply.value("orderAmount", -1.0), c.charge["amount"].get<double>()) << c.name;
+        EXPECT_DOUBLE_EQ(reply.value("vorekFees", -1.0), c.vorekFees) << c.name;
+        EXPECT_DOUBLE_EQ(reply.value("shippingFees", -1.0), c.shippingFees) << c.name;
+        EXPECT_DOUBLE_EQ(reply.value("taxes", -1.0), c.taxes) << c.name;
+        EXPECT_DOUBLE_EQ(reply.value("paymentAmount", -1.0), c.paymentAmount) << c.name;
+    }
+}
+
+TEST(GatewaySimulator, BalancesMoveByWhatWasChargedAndInconsistentChargesAreRefused) {
+    Started s;
+    const double pointsBefore = monaPoints(s.sim);
+    // 100 less FLAT25, and 100 points (5.00) redeemed: the account pays 70.00.
+    json cash = signedCharge("CashAccount", 100.0, "cash-1");
+    cash["cashAccount"] = {{"accountNumber", kMonaCashAccount}};
+    cash["couponValidationRequest"] = {{"coupon", "FLAT25"}};
+    cash["loyaltyPoints"] = 100;
+    json reply = post(s.sim, kChargePath, cash);
+    ASSERT_TRUE(paid(reply)) << reply.dump();
+    EXPECT_DOUBLE_EQ(reply.value("paymentAmount", -1.0), 70.0);
+    EXPECT_DOUBLE_EQ(reply.value("cashAccountBalance", -1.0), 680.5);
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore - 100);
+    // The profile shows the cash account the charge debited.
+    json profile = get(s.sim, "/dodeduvo-api/api/customers/auth-data");
+    double shown = -1;
+    for (const auto& account : profile.value("walletAccounts", json::array()))
+        if (account.value("accountTypeCode", "") == "SDA") shown = account.value("balance", -1.0);
+    EXPECT_DOUBLE_EQ(shown, 680.5);
+
+    // A loyalty payment is made in points: 40.00 at 0.05 a point.
+    ASSERT_TRUE(paid(post(s.sim, kChargePath, signedCharge("Loyalty", 40.0, "points-40"))));
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore - 100 - 800);
+
+    // Charges whose fields disagree are refused, and take nothing.
+    const double pointsNow = monaPoints(s.sim);
+    std::vector<std::pair<const char*, json>> refused;
+    json morePointsThanOrder = signedCharge("CashOnDelivery", 20.0, "bad-1");
+    morePointsThanOrder["loyaltyPoints"] = 1000;  // 50.00 against 25.00
+    refused.emplace_back("points worth more than the order", morePointsThanOrder);
+    json valueWithoutPoints = signedCharge("CashOnDelivery", 100.0, "bad-2");
+    valueWithoutPoints["loyaltyPointsMonetary"] = 10.0;
+    refused.emplace_back("money value without points", valueWithoutPoints);
+    json valueAbovePoints = signedCharge("CashOnDelivery", 100.0, "bad-3");
+    valueAbovePoints["loyaltyPoints"] = 100;
+    valueAbovePoints["loyaltyPointsMonetary"] = 50.0;
+    refused.emplace_back("points worth less than their money value", valueAbovePoints);
+    json cheaperDelivery = signedCharge("CashOnDelivery", 100.0, "bad-4");
+    cheaperDelivery["selectedDeliveryType"] = {{"name", "Next day"}, {"courierCode", "SWIFT"}, {"shippingFees", 5.0}};
+    refused.emplace_back("a courier's option at another price", cheaperDelivery);
+    for (auto [name, body] : refused) {
+        body["couponValidationRequest"] = {{"coupon", "ONCE50"}};
+        EXPECT_EQ(post(s.sim, kChargePath, body).value("httpStatus", 0), 400) << name;
+    }
+    EXPECT_EQ(monaPoints(s.sim), pointsNow);
+    json once = signedCharge("CashOnDelivery", 120.0, "once");
+    once["couponValidationRequest"] = {{"coupon", "ONCE50"}};
+    EXPECT_TRUE(paid(post(s.sim, kChargePath, once)));
+}
+
 TEST(GatewaySimulator, AnswersUncompressedUnlessAskedToCompress) {
     Started s;
     s.sim.script("t/reply", gatewaysim::Reply{200, "application/json", json{{"text", std::string(4096, 'a')}}.dump()});

@@ -230,14 +230,15 @@ TEST_F(LoyaltyFlowTest, PaysWithPointsAndSpendsTheRedemption) {
     const double balance = *before->getLoyaltyAccount()->balance;
     auto loyalty = LoyaltyInfo::shared();
     loyalty->setCustomerInfo(before);
-    loyalty->setLoyaltyPoints(510.2);
-    loyalty->setLoyaltyPointsMonetary(25.51);
+    loyalty->setLoyaltyPoints(500.2);
+    loyalty->setLoyaltyPointsMonetary(25.01);
 
     auto paid = await<std::shared_ptr<PaymentChargeResponse>>(
         [](auto done) { PaymentInfo::shared()->payUsingLoyalty(25.5, nullptr, done); });
     ASSERT_FALSE(paid.error) << paid.error->message().value_or("");
     ASSERT_TRUE(paid.result);
     EXPECT_EQ(paid.result->paymentMethod.value_or(""), "Loyalty");
+    EXPECT_DOUBLE_EQ(paid.result->paymentAmount.value_or(-1), 0.49);  // 25.50 less the 25.01 redeemed
     EXPECT_TRUE(paid.result->referenceNumber);
     EXPECT_FALSE(loyalty->loyaltyPoints());
     EXPECT_FALSE(loyalty->loyaltyPointsMonetary());
@@ -247,8 +248,9 @@ TEST_F(LoyaltyFlowTest, PaysWithPointsAndSpendsTheRedemption) {
     ASSERT_EQ(sent.size(), 1u);
     auto body = nlohmann::json::parse(sent[0].body);
     EXPECT_EQ(body["signature"], "33E40AB2DE2FD404069C19D7060CA8116FC67989CE1B8E27416988ACDE9EFCCE");
-    EXPECT_EQ(body["loyaltyPoints"], 511.0);
+    EXPECT_EQ(body["loyaltyPoints"], 501.0);
     EXPECT_EQ(body["loyaltyAccount"]["accountTypeCode"], "LYA");
+    // The 501 points redeemed, and 10 more that pay the 0.49 left.
     EXPECT_EQ(*profile()->getLoyaltyAccount()->balance, balance - 511);
 }
 

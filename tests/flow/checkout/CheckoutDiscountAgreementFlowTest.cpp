@@ -183,3 +183,52 @@ TEST_F(CheckoutDiscountAgreementFlowTest, TheChargeCarriesWhatTheBreakUpShows) {
         EXPECT_FALSE(host->presentedViewController());
     }
 }
+
+namespace {
+// The first number a rendering shows in `pattern`'s group, or -1.
+double shownNumber(const std::string& rendering, const std::string& pattern) {
+    std::smatch match;
+    if (!std::regex_search(rendering, match, std::regex(pattern))) return -1;
+    return std::stod(match[1]);
+}
+} // namespace
+
+// Paid against the simulator's own answer: the gateway charges what the break-up showed, and the
+// balances the next checkout shows moved by exactly that.
+TEST_F(CheckoutDiscountAgreementFlowTest, BalancesMoveByWhatTheCheckoutShowed) {
+    const std::string cashRow = R"re("Mirtal cash" \| "([0-9.]+) EGP")re";
+    const std::string pointsHeader = R"re(You have, ([0-9.]+) points)re";
+
+    // A cash-account payment with a courier and a voucher: debited by the total shown.
+    openThroughCourier("Swift Express", "Next day - 25.0 EGP");
+    const double cashBefore = shownNumber(rendering(), cashRow);
+    ASSERT_GT(cashBefore, 0) << rendering();
+    perform("cash account");
+    perform("voucher");
+    const BreakUp cashBreakUp = readBreakUp(rendering());
+    const double cashTotal = cashBreakUp.amount("total");
+    ASSERT_GT(cashBreakUp.amount("deliveryFees"), 0) << rendering();
+    act({"tap checkout-confirm"});
+    ASSERT_TRUE(waitForHostCharges(1));
+    EXPECT_DOUBLE_EQ(hostCharges()[0]->paymentAmount.value_or(-1), cashTotal);
+
+    // A card payment that redeems points: the points shown for them are taken, the card pays the rest.
+    callbacks = {};
+    openThroughCourier("Swift Express", "Next day - 25.0 EGP");
+    EXPECT_DOUBLE_EQ(shownNumber(rendering(), cashRow), cents(cashBefore - cashTotal)) << rendering();
+    perform("card");
+    const double pointsBefore = shownNumber(rendering(), pointsHeader);
+    ASSERT_GT(pointsBefore, 0) << rendering();
+    perform("points 50");
+    const double pointsShown = shownNumber(rendering(), R"re("([0-9.]+) pts")re");
+    ASSERT_GT(pointsShown, 0) << rendering();
+    const double cardTotal = readBreakUp(rendering()).amount("total");
+    act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
+    ASSERT_TRUE(waitForHostCharges(1));
+    EXPECT_DOUBLE_EQ(hostCharges()[0]->paymentAmount.value_or(-1), cardTotal);
+
+    callbacks = {};
+    openThroughCourier("Swift Express", "Next day - 25.0 EGP");
+    perform("card");
+    EXPECT_DOUBLE_EQ(shownNumber(rendering(), pointsHeader), pointsBefore - pointsShown) << rendering();
+}

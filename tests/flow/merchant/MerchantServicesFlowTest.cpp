@@ -314,7 +314,8 @@ TEST_F(MerchantServicesFlow, ChargeRoadDecodesTheGatewaysReply) {
     ASSERT_FALSE(outcome->error) << outcome->error->message().value_or("");
     EXPECT_EQ(outcome->result->statusCode, 200);
     EXPECT_EQ(outcome->result->paymentMethod, "PayAtVorek");
-    EXPECT_DOUBLE_EQ(*outcome->result->paymentAmount, 10.0);
+    EXPECT_DOUBLE_EQ(*outcome->result->orderAmount, 10.0);
+    EXPECT_DOUBLE_EQ(*outcome->result->paymentAmount, 13.0);  // with the merchant's fixed outlet fee
     auto requests = requestsTo(kChargePath);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "POST");

@@ -78,15 +78,15 @@ bool cartTax(const json& body, double& tax) {
 }
 
 // The seeded delivery option the body's option names (by courier code and option name), if any.
-const json* seededOption(const SeedData& seed, const json& option) {
+std::optional<json> seededOption(const SeedData& seed, const json& option) {
     const std::string courierCode = text(option, "courierCode");
-    if (courierCode.empty()) return nullptr;
+    if (courierCode.empty()) return std::nullopt;
     for (const auto& courier : seed.shipping().value("couriers", json::array())) {
         if (text(courier, "code") != courierCode) continue;
         for (const auto& seeded : courier.value("options", json::array()))
-            if (text(seeded, "name") == text(option, "name")) return &seeded;
+            if (seeded.is_object() && text(seeded, "name") == text(option, "name")) return seeded;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 Reply badRequest(const std::string& description) { return gatewayError(400, description); }
@@ -140,7 +140,7 @@ PricedCharge priceCharge(const json& body, const SeedData& seed, const std::stri
         delivery = fee.value.value_or(0);
         deliveryTax = tax.value.value_or(0);
         // The gateway charges its couriers' own prices: an option that claims others is refused.
-        if (const json* seeded = seededOption(seed, *option)) {
+        if (auto seeded = seededOption(seed, *option)) {
             const double seededFee = seeded->value("shippingFees", 0.0);
             const double seededTax = seeded->value("tax", 0.0);
             if (std::abs(seededFee - delivery) >= kCent || std::abs(seededTax - deliveryTax) >= kCent)
