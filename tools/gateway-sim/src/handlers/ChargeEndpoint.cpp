@@ -2,7 +2,7 @@
 // to the handler registered for its "paymentMethod". A method without a handler of its own gets
 // the default check: the merchant is seeded and the body is signed over merchantCode,
 // merchantRefNum, customerProfileId, paymentMethod and the amount with two decimals, closed by
-// the merchant's secure key; then the seeded unpaid charge.
+// the merchant's secure key; then the seeded unpaid charge, priced as every charge is.
 #include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
 
 #include "tools/gateway-sim/src/Ledgers.hpp"
@@ -10,6 +10,7 @@
 #include "tools/gateway-sim/src/SimDigest.hpp"
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 #include "tools/gateway-sim/src/handlers/GatewayHeaders.hpp"
+#include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
 
 #include <atomic>
 #include <cstdio>
@@ -23,7 +24,7 @@ std::string text(const nlohmann::json& j, const char* key) {
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-Reply defaultCharge(const ChargeRequest& charge) {
+Reply defaultCharge(const ChargeRequest& charge, Ledgers& ledgers) {
     if (!charge.merchant) return gatewayError(404, "Merchant not found");
     auto amountIt = charge.body.find("amount");
     if (amountIt == charge.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
@@ -33,7 +34,15 @@ Reply defaultCharge(const ChargeRequest& charge) {
                                    text(charge.body, "customerProfileId") + text(charge.body, "paymentMethod") + amount +
                                    charge.merchant->secureKey;
     if (!sameDigest(sha256Hex(signedText), text(charge.body, "signature"))) return invalidSignatureReply();
-    return seededChargeReply(charge);
+    // Unpaid: priced for the answer, nothing settled yet.
+    auto priced = charges::priceCharge(charge.body, charge.seed, text(charge.body, "paymentMethod"),
+                                       ledgers.charges(charge.seed), ledgers.loyalty()->pointValue(charge.seed));
+    if (priced.refusal) return *priced.refusal;
+    Reply reply = seededChargeReply(charge);
+    auto answer = nlohmann::json::parse(reply.body);
+    charges::putAmounts(answer, priced.quote);
+    reply.body = answer.dump();
+    return reply;
 }
 
 } // namespace
@@ -74,7 +83,7 @@ void registerCharge(RouteRegistry& registry, const std::shared_ptr<Ledgers>& led
         ChargeRequest charge{request, body, seed, seed.merchant(text(body, "merchantCode"))};
         if (const ChargeMethodHandler* handler = registry.chargeMethod(text(body, "paymentMethod"))) return (*handler)(charge);
         if (auto card = cardCharge(request, body, seed, *ledgers)) return *card;
-        return defaultCharge(charge);
+        return defaultCharge(charge, *ledgers);
     });
 }
 
