@@ -21,6 +21,7 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ShippingConstants.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
+#include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
 namespace vorek {
@@ -122,9 +123,7 @@ void PaymentDetailsController::buildViewModels() {
     }
 
     auto loyaltyAccount = vm.customerInfo.value().getLoyaltyAccount();
-    bool pointsMethod = selected == rawValue(PaymentMethod::card) || selected == rawValue(PaymentMethod::loyalty) ||
-                        selected == rawValue(PaymentMethod::cashAccount);
-    if (loyaltyAccount && loyaltyAccount->balance && *loyaltyAccount->balance >= 0 && pointsMethod)
+    if (loyaltyAccount && loyaltyAccount->balance && *loyaltyAccount->balance >= 0 && vm.redeemsPoints())
         sections.push_back(std::make_shared<HeaderRedeemPointsViewModel>(asRows(getRedeemPointsVM()), true, 100,
                                                                          getRedeemPointsSectionModel(),
                                                                          SectionType::textWithArrow, nullptr));
@@ -310,12 +309,17 @@ std::shared_ptr<RowViewModel> PaymentDetailsController::getAddCardRowVM() {
 std::vector<std::shared_ptr<PointsToRedeemCellViewModel>> PaymentDetailsController::getRedeemPointsVM() {
     pointsToRedeemCellViewModel = std::make_shared<PointsToRedeemCellViewModel>(
         std::string(), std::string(), platform::KeyboardType::decimalPad, viewModel->getTotalAmount(),
-        viewModel->selectedPaymentMethod, viewModel->isVoucherApplied.value());
+        viewModel->selectedPaymentMethod,
+        viewModel->isVoucherApplied.value() || viewModel->clearPointsRow);
     pointsToRedeemCellViewModel->balanceWarningShown = balanceWarningShown_;
     auto weak = weakSelf();
     pointsToRedeemCellViewModel->clearVoucher = [weak] {
         auto self = weak.lock();
         if (!self) return;
+        // An amount worth nothing redeems nothing, nor does a field left over from a method with
+        // points: a voucher stays.
+        if (!(LoyaltyInfo::shared()->loyaltyPointsMonetary().value_or(0) > 0) || !self->viewModel->redeemsPoints())
+            return;
         if (self->viewModel->isVoucherApplied.value())
             showToastWithMessage(std::string("Voucher cleared, You can't use Loyalty and Voucher together"));
         // The points' value, just written, is the discount now: ending the voucher keeps it.
@@ -388,7 +392,8 @@ std::vector<std::shared_ptr<PaymentBreakupCellViewModel>> PaymentDetailsControll
     };
     bool plain = !vm.avlMode && !vm.anonymousMode;
     if (plain && merchant && merchant->branch()) textRow("branch", merchant->branch());
-    if (plain) amountRow("redeemed", discount);
+    // A discount taken off the total always shows, so that the rows add up.
+    if (plain || discount != 0) amountRow("redeemed", discount);
     if (serviceType) textRow("serviceType", serviceType);
     amountRow("subtotal", subtotal);
     if (vm.courier && serviceType == rawValue(ServiceTypeCode::delivery)) amountRow("deliveryFees", delivery);

@@ -322,8 +322,7 @@ void PaymentDetailsViewController::bindBuilderCallbacks() {
 void PaymentDetailsViewController::paymentMethodSelected(const std::shared_ptr<PaymentMethods>& method) {
     auto model = viewModel();
     const std::string code = method && method->code ? *method->code : std::string();
-    model->addVoucherDimmed = code == rawValue(PaymentMethod::loyalty) || code == rawValue(PaymentMethod::cashOnDelivery) ||
-                              code == rawValue(PaymentMethod::payAtVorek);
+    model->addVoucherDimmed = !PaymentDetailsViewModel::takesVoucher(method);
     controller()->resetSelectedPaymentMethod(method);
     model->selectedWalletPaymentMethod.setValue(WalletPaymentMethods::none);
     model->selectedPaymentMethod = method;
@@ -405,8 +404,18 @@ void PaymentDetailsViewController::fireCourierRequest() {
 
 // ---- Confirm and prompts ----
 
+std::string PaymentDetailsViewController::shownCharge() {
+    std::string shown = viewModel()->showsVoucher() ? "voucher\n" : "";
+    for (const auto& row : controller()->getPaymentBreakUpsVM()) shown += row->rowDescription() + "\n";
+    return shown;
+}
+
 void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_ptr<platform::Object>&) {
+    // The customer confirms the break-up on screen: when ending an edit (points still being
+    // typed) changes it, this tap only shows the new one, and the next pays it.
+    const std::string confirmed = shownCharge();
     endEditing(true);
+    if (shownCharge() != confirmed) return;
     auto model = viewModel();
     ShippingInfo::shared()->setSelectedCourier(model->courier);
     if (model->selectedPaymentMethod && model->selectedPaymentMethod->code == rawValue(PaymentMethod::loyalty)) {

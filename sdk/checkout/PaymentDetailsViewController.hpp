@@ -105,6 +105,8 @@ private:
     bool isResultOfThisCharge(const PaymentChargeResponse& result) const;
     void presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response);
     void rebuild();
+    /// The break-up as it shows (its amounts and whether a voucher applies), to compare.
+    std::string shownCharge();
 
     std::shared_ptr<PaymentDetailsController> controller_;
     std::shared_ptr<SectionTableSource> source_;

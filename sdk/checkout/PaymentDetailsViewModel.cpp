@@ -145,7 +145,15 @@ void PaymentDetailsViewModel::clearLoyaltyPoints() {
 }
 
 void PaymentDetailsViewModel::applyPointsDiscount(double monetaryValue) {
-    if (monetaryValue == 0) clearLoyaltyPoints();
+    clearPointsRow = false;
+    if (monetaryValue == 0) {
+        clearLoyaltyPoints();
+        // An empty or refused entry redeems nothing: a voucher's discount is not the points' to end.
+        if (isVoucherApplied.value()) return;
+    } else if (!redeemsPoints()) {
+        // A field left over from a method with points ends its edit after another was chosen.
+        return;
+    }
     if (monetaryValue != discount.value()) discount.setValue(monetaryValue);
 }
 
@@ -160,9 +168,27 @@ void PaymentDetailsViewModel::removeVoucher() {
 }
 
 void PaymentDetailsViewModel::resetDiscount() {
+    // Points dropped here leave no amount behind in the next points row.
+    if (LoyaltyInfo::shared()->loyaltyPointsMonetary() || (discount.value() != 0 && !isVoucherApplied.value()))
+        clearPointsRow = true;
     clearLoyaltyPoints();
     endVoucher();
     discount.setValue(0);
+}
+
+bool PaymentDetailsViewModel::redeemsPoints() const {
+    const std::string code = selectedPaymentMethod ? selectedPaymentMethod->code.value_or("") : "";
+    return code == rawValue(PaymentMethod::card) || code == rawValue(PaymentMethod::loyalty) ||
+           code == rawValue(PaymentMethod::cashAccount);
+}
+
+bool PaymentDetailsViewModel::takesVoucher(const std::shared_ptr<PaymentMethods>& method) {
+    const std::string code = method ? method->code.value_or("") : "";
+    // Paid whole by points, at the door or at an outlet, or through a wallet or ValU, whose
+    // charges carry no voucher.
+    return code != rawValue(PaymentMethod::loyalty) && code != rawValue(PaymentMethod::cashOnDelivery) &&
+           code != rawValue(PaymentMethod::payAtVorek) && code != rawValue(PaymentMethod::mWallet) &&
+           code != rawValue(PaymentMethod::valu);
 }
 
 bool PaymentDetailsViewModel::showsVoucher() const { return isVoucherApplied.value() && !avlMode && !anonymousMode; }
@@ -527,7 +553,8 @@ void PaymentDetailsViewModel::validatePromoCode(const std::string& code) {
                 self->error.onNext(failure);
                 return;
             }
-            if (!reply) return;
+            // Answered after a method that takes no voucher was chosen: nothing applies.
+            if (!reply || self->addVoucherDimmed) return;
             LoyaltyInfo::shared()->setVoucher(std::make_shared<PromoCodeParams>(code, PromoCode::partnerId, amount));
             self->discount.setValue(reply->discountAmount.value_or(0));
             self->promoCodeResponse.onNext(*reply);

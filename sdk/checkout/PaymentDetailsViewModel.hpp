@@ -113,6 +113,7 @@ public:
     bool anonymousMode = false;
     /// "PICKUP", "DELIVERY", "DINING_IN" or whatever the host passed.
     std::optional<std::string> serviceType;
+    /// True while the chosen method takes no voucher (see `takesVoucher`).
     bool addVoucherDimmed = false;
     bool loyaltyPointsDimmed = false;
     bool enable3Ds = false;
@@ -197,7 +198,9 @@ public:
     void clearLoyaltyPoints();
     /// The redeem-points row reports the money value of the points it accepted, or 0 when it
     /// rejected or cleared the amount. A new value becomes the discount; 0 also ends the
-    /// redemption in the loyalty service, so no charge redeems points the screen no longer shows.
+    /// redemption in the loyalty service, so no charge redeems points the screen no longer shows,
+    /// and takes off only what points added: an applied voucher keeps its discount. A value from
+    /// a row of a method without points is ignored.
     void applyPointsDiscount(double monetaryValue);
     /// The applied voucher stops applying: it leaves the loyalty service with its flag, in one
     /// step. The discount is the caller's: points that push a voucher out bring their own value.
@@ -206,6 +209,13 @@ public:
     void removeVoucher();
     /// Another payment method is chosen: no discount stays, neither redeemed points nor a voucher.
     void resetDiscount();
+    /// Whether the chosen method offers the redeem-points row (card, loyalty and cash account).
+    bool redeemsPoints() const;
+    /// Whether a voucher may apply while `method` is chosen.
+    static bool takesVoucher(const std::shared_ptr<PaymentMethods>& method);
+    /// Set when a method change drops redeemed points: the points rows built until the row reports
+    /// an amount again show their field cleared.
+    bool clearPointsRow = false;
     /// Whether the break-up shows an applied voucher (its row shows only outside AVL and
     /// anonymous checkouts).
     bool showsVoucher() const;

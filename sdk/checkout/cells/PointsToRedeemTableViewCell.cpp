@@ -68,6 +68,14 @@ void PointsToRedeemTableViewCell::setup(const std::shared_ptr<RowViewModel>& row
     if (!field) return;
     field->keyboardType = model->keyBoardTypeRedeemPoints.value_or(platform::KeyboardType::defaultType);
     if (!model->shouldClear) return;
+    if (*model->shouldClear) {
+        // Cleared first: paying by points alone then fills in the total afresh and accepts it,
+        // even when the field still shows that total from an earlier choice of the method.
+        field->setText(std::string("0"));
+        field->userInteractionEnabled = true;
+        setText(labelAmountWithCurrency_, "0");
+        setText(labelRemainingPoints, "-");
+    }
     if (isFullPayment(*model)) {
         // Paying by points alone: the amount is the whole total, not the customer's to type.
         field->userInteractionEnabled = false;
@@ -93,12 +101,6 @@ void PointsToRedeemTableViewCell::setup(const std::shared_ptr<RowViewModel>& row
     } else {
         field->userInteractionEnabled = true;
         field->setAlpha(1.0);
-    }
-    if (*model->shouldClear) {
-        field->setText(std::string("0"));
-        field->userInteractionEnabled = true;
-        setText(labelAmountWithCurrency_, "0");
-        setText(labelRemainingPoints, "-");
     }
 }
 

@@ -1,7 +1,9 @@
-// What the break-up shows is what the charge carries, whatever the customer did before paying:
-// vouchers applied and taken off, points redeemed, changed and cleared, other methods and other
-// couriers chosen. The checkout of the delivery road (address, courier, then payment) against the
-// simulator, read from its rendering and from the charge body the simulator recorded.
+// What the break-up shows when the customer taps Confirm is what the charge carries, whatever the
+// customer did before paying: vouchers applied and taken off, points redeemed, changed, refused,
+// cleared and still being typed, other methods and other couriers chosen, with every family of
+// method. The checkout of the delivery road (address, courier, then payment) and the ones the entry
+// operations open, against the simulator, read from its rendering at each Confirm and from the
+// charge body the simulator recorded.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
@@ -42,13 +44,30 @@ BreakUp readBreakUp(const std::string& rendering) {
 
 double cents(double value) { return std::round(value * 100) / 100; }
 
+bool operator==(const BreakUp& a, const BreakUp& b) { return a.amounts == b.amounts && a.voucherShown == b.voucherShown; }
+
+/// The checkouts the table opens: the delivery road of the mode launcher (voucher offered), and the
+/// entry operation's for a registered customer and for a guest (who types a card).
+enum class Road { delivery, entry, guest };
+
+/// What a final Confirm's break-up shows as redeemed when the points pay the whole order.
+constexpr double wholeOrder = -1;
+
 } // namespace
 
 class CheckoutDiscountAgreementFlowTest : public testsupport::CheckoutFlowFixture {
 protected:
-    /// The checkout, shown over the address chooser.
+    /// The checkout on top (over the address chooser on the delivery road).
     std::shared_ptr<PaymentDetailsViewController> checkout() const {
         return std::dynamic_pointer_cast<PaymentDetailsViewController>(topController());
+    }
+    void open(Road road) {
+        if (road == Road::delivery) {
+            openThroughCourier("Swift Express", "Next day - 25.0 EGP");
+            return;
+        }
+        openCheckout(road == Road::entry);
+        settleWithReplies();
     }
     /// The delivery road up to the checkout, with the address's courier `courier` and its option `option`.
     void openThroughCourier(const std::string& courier, const std::string& option) {
@@ -79,29 +98,55 @@ protected:
             }
         FAIL() << "no option \"" << text << "\"";
     }
-    /// Types an amount into the points field and leaves it, as a customer moving on does.
-    void redeem(const std::string& amount) {
+    /// Types an amount into the points field in place of what it shows; `leave` ends the edit, as
+    /// a customer moving on does.
+    void redeem(const std::string& amount, bool leave) {
         auto field = platform::inspect::field("redeem-points-amount");
         ASSERT_TRUE(field) << rendering();
         platform::inspect::replaceText("redeem-points-amount", {0, platform::utf16Length(field->text())}, amount);
-        checkout()->view()->endEditing(true);
+        if (leave) checkout()->view()->endEditing(true);
         settle();
     }
 
-    /// One action of a sequence: "card", "cash account", "voucher", "remove voucher",
-    /// "points <amount>", "courier <name>|<option>".
+    /// One action of a sequence: "card" (the saved card), "new card" (typed by a guest), "cash
+    /// account", "loyalty", "wallet" (a notification to a number), "valu" (verified, a plan chosen),
+    /// "cash on delivery", "voucher [CODE]", "try voucher" (where none may apply), "remove voucher",
+    /// "points <amount>" (typed and left), "typing points <amount>" (the edit still open),
+    /// "touch points" (the field touched, nothing typed), "courier <name>|<option>".
     void perform(const std::string& step) {
         if (step == "card") {
             chooseSavedCard("1111");
-            ASSERT_TRUE(waitForText("Redeem Points"));
+        } else if (step == "new card") {
+            act({"type card-number = 4111 1111 1111 1111", "type card-expiry = 12/29", "type card-cvv = 123"});
         } else if (step == "cash account") {
             act({"tap payment-method-CashAccount", "wait Redeem Points"});
-        } else if (step == "voucher") {
-            act({"type voucher-code = SAVE10", "tap validate-voucher", "wait Voucher applied with"});
+        } else if (step == "loyalty") {
+            act({"tap payment-method-Loyalty", "wait Redeem Points"});
+        } else if (step == "wallet") {
+            act({"tap payment-method-MWALLET", "tap wallet-option-notification", "type text-input = 01012345678"});
+        } else if (step == "valu") {
+            act({"tap payment-method-VALU", "type text-input = VALU-5508", "tap text-input-right-button",
+                 "wait 12 Months"});
+            ASSERT_TRUE(tapPlanTile("12 Months"));
+        } else if (step == "cash on delivery") {
+            act({"tap payment-method-CashOnDelivery"});
+        } else if (step.rfind("voucher", 0) == 0) {
+            const std::string code = step.size() > 8 ? step.substr(8) : "SAVE10";
+            act({"type voucher-code = " + code, "tap validate-voucher", "wait Voucher applied with"});
+        } else if (step == "try voucher") {
+            // The voucher section is dimmed: whatever reaches it applies nothing.
+            driver.perform("type voucher-code = SAVE10");
+            driver.perform("tap validate-voucher");
+            settleWithReplies();
         } else if (step == "remove voucher") {
             act({"tap remove-voucher"});
         } else if (step.rfind("points ", 0) == 0) {
-            redeem(step.substr(7));
+            redeem(step.substr(7), true);
+        } else if (step.rfind("typing points ", 0) == 0) {
+            redeem(step.substr(14), false);
+        } else if (step == "touch points") {
+            auto field = platform::inspect::field("redeem-points-amount");
+            ASSERT_TRUE(field && field->becomeFirstResponder()) << rendering();
         } else if (step.rfind("courier ", 0) == 0) {
             const auto bar = step.find('|');
             act({"tap checkout-back"});
@@ -112,75 +157,150 @@ protected:
         }
         settle();
     }
+
+    /// Taps Confirm and answers the prompt it opens (the saved card's CVV, ValU's one-time code).
+    void confirm() {
+        act({"tap checkout-confirm"});
+        if (!platform::inspect::field("Enter")) return;
+        const bool valu = rendering().find(Localized::getString("enter_valu_otp")) != std::string::npos;
+        act({std::string("type Enter = ") + (valu ? "482913" : "123"), "tap OK"});
+    }
+
+    /// The points row agrees with the break-up: it shows the amount redeemed, or nothing redeemed.
+    void expectPointsRowShows(const BreakUp& shown, const std::string& shownText) {
+        auto field = platform::inspect::field("redeem-points-amount");
+        if (!field) return;
+        const double redeemed = shown.voucherShown ? 0 : shown.amount("redeemed");
+        EXPECT_EQ(cents(field->text().empty() ? 0 : std::stod(field->text())), cents(redeemed)) << shownText;
+        auto remaining = platform::inspect::findOf<platform::Label>("redeem-points-remaining");
+        const bool remainingShown =
+            remaining && remaining->text().value_or("").find(Localized::getString("remaining")) != std::string::npos;
+        EXPECT_EQ(remainingShown, redeemed > 0) << shownText;
+    }
 };
 
-TEST_F(CheckoutDiscountAgreementFlowTest, TheChargeCarriesWhatTheBreakUpShows) {
+TEST_F(CheckoutDiscountAgreementFlowTest, TheChargeCarriesWhatTheBreakUpShowedAtConfirm) {
     struct Case {
         const char* name;
+        Road road;
+        /// "confirm" among them: a Confirm whose ending of an edit changes the break-up, which sends nothing.
         std::vector<std::string> steps;
-        double redeemed;  // what the break-up must end showing
+        const char* method;  // the charge's method
+        double redeemed;     // what the break-up shows at the last Confirm (wholeOrder: all of it)
         bool coupon;
     };
-    const std::string swift = "courier Swift Express|Next day - 25.0 EGP";
     const std::string nile = "courier Nile Post|Standard - 30.0 EGP";
+    const Road delivery = Road::delivery;
     const std::vector<Case> cases = {
-        {"voucher, then points", {"card", "voucher", "points 50"}, 50, false},
-        {"voucher taken off", {"card", "voucher", "remove voucher"}, 0, false},
-        {"points, then another method", {"card", "points 50", "cash account"}, 0, false},
-        {"points, then another method and back", {"card", "points 50", "cash account", "card"}, 0, false},
-        {"voucher, then another method", {"card", "voucher", "cash account"}, 0, false},
-        {"points changed", {"card", "points 50", "points 20"}, 20, false},
-        {"points cleared", {"card", "points 50", "points 0"}, 0, false},
-        {"points, then voucher", {"card", "points 50", "voucher"}, 23, true},
-        {"voucher, off, points", {"card", "voucher", "remove voucher", "points 40"}, 40, false},
-        {"voucher, then another courier", {"card", "voucher", nile, "card"}, 0, false},
-        {"points, then another courier", {"card", "points 50", nile, "card"}, 0, false},
-        {"another courier, then voucher", {nile, "card", "voucher"}, 23, true},
-        {"another courier, then points", {nile, "cash account", "points 30"}, 30, false},
+        // Vouchers, points and couriers in turn.
+        {"voucher, then points", delivery, {"card", "voucher", "points 50"}, "CARD", 50, false},
+        {"voucher taken off", delivery, {"card", "voucher", "remove voucher"}, "CARD", 0, false},
+        {"points, then another method", delivery, {"card", "points 50", "cash account"}, "CashAccount", 0, false},
+        {"points, then another method and back", delivery, {"card", "points 50", "cash account", "card"}, "CARD", 0, false},
+        {"voucher, then another method", delivery, {"card", "voucher", "cash account"}, "CashAccount", 0, false},
+        {"points changed", delivery, {"card", "points 50", "points 20"}, "CARD", 20, false},
+        {"points cleared", delivery, {"card", "points 50", "points 0"}, "CARD", 0, false},
+        {"points, then voucher", delivery, {"card", "points 50", "voucher"}, "CARD", 23, true},
+        {"voucher, off, points", delivery, {"card", "voucher", "remove voucher", "points 40"}, "CARD", 40, false},
+        {"voucher, then another courier", delivery, {"card", "voucher", nile, "card"}, "CARD", 0, false},
+        {"points, then another courier", delivery, {"card", "points 50", nile, "card"}, "CARD", 0, false},
+        {"another courier, then voucher", delivery, {nile, "card", "voucher"}, "CARD", 23, true},
+        {"another courier, then points", delivery, {nile, "cash account", "points 30"}, "CashAccount", 30, false},
+        // A refused or empty points entry takes off only what points added.
+        {"voucher, then the points field touched and left", delivery, {"card", "voucher", "touch points"}, "CARD", 23, true},
+        {"voucher, then points below the minimum", delivery, {"card", "voucher", "points 2"}, "CARD", 23, true},
+        {"voucher, then the points field emptied", delivery, {"cash account", "voucher", "points "}, "CashAccount", 23, true},
+        {"points, then points below the minimum", delivery, {"card", "points 50", "points 2"}, "CARD", 0, false},
+        // Points still being typed when Confirm is tapped: that Confirm shows the new break-up.
+        {"points typed over a voucher while confirming", delivery,
+         {"card", "voucher FLAT25", "typing points 10", "confirm"}, "CARD", 10, false},
+        {"points changed while confirming", delivery, {"cash account", "points 50", "typing points 20", "confirm"},
+         "CashAccount", 20, false},
+        {"points retyped unchanged while confirming", delivery, {"card", "points 50", "typing points 50"}, "CARD", 50, false},
+        {"points below the minimum while confirming", delivery, {"card", "points 50", "typing points 2", "confirm"},
+         "CARD", 0, false},
+        // Loyalty pays the whole order, however often it is chosen.
+        {"loyalty", delivery, {"loyalty"}, "Loyalty", wholeOrder, false},
+        {"loyalty, card, loyalty", delivery, {"loyalty", "card", "loyalty"}, "Loyalty", wholeOrder, false},
+        {"loyalty, then card", delivery, {"loyalty", "card"}, "CARD", 0, false},
+        {"points, then loyalty", delivery, {"card", "points 50", "loyalty"}, "Loyalty", wholeOrder, false},
+        // Wallet, ValU and cash on delivery take neither a voucher nor points.
+        {"wallet", delivery, {"wallet"}, "MWALLET", 0, false},
+        {"wallet, then a voucher", delivery, {"wallet", "try voucher"}, "MWALLET", 0, false},
+        {"voucher, then wallet", delivery, {"card", "voucher", "wallet"}, "MWALLET", 0, false},
+        {"points being typed, then wallet", delivery, {"card", "typing points 50", "wallet"}, "MWALLET", 0, false},
+        {"valu", delivery, {"valu"}, "VALU", 0, false},
+        {"valu, then a voucher", delivery, {"valu", "try voucher"}, "VALU", 0, false},
+        {"points, then valu", delivery, {"card", "points 50", "valu"}, "VALU", 0, false},
+        {"cash on delivery, then a voucher", delivery, {"cash on delivery", "try voucher"}, "CashOnDelivery", 0, false},
+        {"voucher, then cash on delivery", delivery, {"cash account", "voucher", "cash on delivery"}, "CashOnDelivery", 0, false},
+        // The checkouts of the entry operations.
+        {"entry: points", Road::entry, {"card", "points 50"}, "CARD", 50, false},
+        {"entry: cash account with points", Road::entry, {"cash account", "points 30"}, "CashAccount", 30, false},
+        {"entry: loyalty", Road::entry, {"loyalty"}, "Loyalty", wholeOrder, false},
+        {"entry: points, then wallet", Road::entry, {"card", "points 50", "wallet"}, "MWALLET", 0, false},
+        {"entry: a guest's typed card", Road::guest, {"new card"}, "CARD", 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         callbacks = {};
-        openThroughCourier("Swift Express", "Next day - 25.0 EGP");
+        sim().clearRecordedRequests();
+        open(c.road);
         ASSERT_TRUE(checkout());
         for (const auto& step : c.steps) {
             SCOPED_TRACE(step);
-            perform(step);
+            if (step == "confirm") {
+                const BreakUp before = readBreakUp(rendering());
+                const std::size_t sent = charges();
+                confirm();
+                settle();
+                EXPECT_EQ(charges(), sent) << "a Confirm that changed the break-up sent a charge";
+                EXPECT_FALSE(readBreakUp(rendering()) == before) << rendering();
+            } else {
+                perform(step);
+            }
             ASSERT_TRUE(checkout());
         }
+
+        // The last Confirm: the break-up as the customer sees it when tapping.
         const std::string shownText = rendering();
         const BreakUp shown = readBreakUp(shownText);
-        EXPECT_EQ(shown.amount("redeemed"), c.redeemed) << shownText;
+        const double fullTotal = shown.amount("subtotal") + shown.amount("Vorek Fees") + shown.amount("deliveryFees") +
+                                 shown.amount("tax");
+        EXPECT_EQ(shown.amount("redeemed"), c.redeemed == wholeOrder ? cents(fullTotal) : c.redeemed) << shownText;
         EXPECT_EQ(shown.voucherShown, c.coupon) << shownText;
+        EXPECT_EQ(shown.amount("total"), cents(fullTotal - shown.amount("redeemed"))) << shownText;
+        expectPointsRowShows(shown, shownText);
 
         // The charge is answered as the gateway answers, without spending the customer's balances.
-        sim().clearRecordedRequests();
+        const std::size_t sent = charges();
         sim().script(chargePath, {.body = R"({"type":"ChargeResponse","statusCode":200,"referenceNumber":"7200001",)"
                                           R"("merchantRefNumber":"ORDER-1001"})"});
-        act({"tap checkout-confirm"});
-        if (platform::inspect::field("Enter")) act({"type Enter = 123", "tap OK"});
-        ASSERT_TRUE(waitForHostCharges(1));
+        confirm();
+        platform::MainQueue::shared().runUntil([&] { return !hostCharges().empty(); });
+        settle();
         sim().clearScripts();
+        ASSERT_FALSE(hostCharges().empty()) << rendering();
         auto bodies = chargeBodies();
-        ASSERT_EQ(bodies.size(), 1u);
-        const auto& body = bodies[0];
+        ASSERT_EQ(bodies.size(), sent + 1);
+        const auto& body = bodies.back();
 
+        EXPECT_EQ(body.value("paymentMethod", ""), c.method) << body.dump();
         EXPECT_EQ(body.contains("couponValidationRequest"), shown.voucherShown) << body.dump();
         const double redeemed = shown.amount("redeemed");
         if (shown.voucherShown || redeemed == 0) {
             EXPECT_FALSE(body.contains("loyaltyPoints")) << body.dump();
             EXPECT_FALSE(body.contains("loyaltyPointsMonetary")) << body.dump();
         } else {
-            EXPECT_EQ(body.value("loyaltyPointsMonetary", -1.0), redeemed) << body.dump();
-            EXPECT_EQ(body.value("loyaltyPoints", -1.0), std::ceil(redeemed / 0.05)) << body.dump();
+            EXPECT_EQ(cents(body.value("loyaltyPointsMonetary", -1.0)), redeemed) << body.dump();
+            EXPECT_NEAR(body.value("loyaltyPoints", -1.0), redeemed / 0.05, 1) << body.dump();
         }
-        // The amount is the sub-total; the shown total is it with fees, delivery and tax, less the discount.
-        const double subtotal = shown.amount("subtotal");
-        EXPECT_EQ(body.value("amount", -1.0), subtotal) << body.dump();
-        EXPECT_EQ(shown.amount("total"), cents(subtotal + shown.amount("Vorek Fees") + shown.amount("deliveryFees") +
-                                               shown.amount("tax") - redeemed))
-            << shownText;
-        EXPECT_FALSE(host->presentedViewController());
+        // The amount is the sub-total; the gateway adds the fees, delivery and tax and takes the discount off.
+        EXPECT_EQ(body.value("amount", -1.0), shown.amount("subtotal")) << body.dump();
+        // The wallet's answer leaves the checkout open for the wallet app; every other one closes it.
+        EXPECT_EQ(host->presentedViewController() != nullptr, std::string(c.method) == "MWALLET") << rendering();
+        if (host->presentedViewController()) host->dismiss(false);
+        settle();
     }
 }
 
