@@ -112,7 +112,8 @@ protected:
     /// account", "loyalty", "wallet" (a notification to a number), "valu" (verified, a plan chosen),
     /// "cash on delivery", "voucher [CODE]", "try voucher" (where none may apply), "remove voucher",
     /// "points <amount>" (typed and left), "typing points <amount>" (the edit still open),
-    /// "touch points" (the field touched, nothing typed), "courier <name>|<option>".
+    /// "touch points" (the field touched and left, nothing typed), "touching points" (the same, the
+    /// edit still open), "courier <name>|<option>".
     void perform(const std::string& step) {
         if (step == "card") {
             chooseSavedCard("1111");
@@ -144,9 +145,10 @@ protected:
             redeem(step.substr(7), true);
         } else if (step.rfind("typing points ", 0) == 0) {
             redeem(step.substr(14), false);
-        } else if (step == "touch points") {
+        } else if (step == "touch points" || step == "touching points") {
             auto field = platform::inspect::field("redeem-points-amount");
             ASSERT_TRUE(field && field->becomeFirstResponder()) << rendering();
+            if (step == "touch points") checkout()->view()->endEditing(true);
         } else if (step.rfind("courier ", 0) == 0) {
             const auto bar = step.find('|');
             act({"tap checkout-back"});
@@ -208,6 +210,7 @@ TEST_F(CheckoutDiscountAgreementFlowTest, TheChargeCarriesWhatTheBreakUpShowedAt
         {"another courier, then points", delivery, {nile, "cash account", "points 30"}, "CashAccount", 30, false},
         // A refused or empty points entry takes off only what points added.
         {"voucher, then the points field touched and left", delivery, {"card", "voucher", "touch points"}, "CARD", 23, true},
+        {"voucher, then the points field touched at Confirm", delivery, {"card", "voucher", "touching points"}, "CARD", 23, true},
         {"voucher, then points below the minimum", delivery, {"card", "voucher", "points 2"}, "CARD", 23, true},
         {"voucher, then the points field emptied", delivery, {"cash account", "voucher", "points "}, "CashAccount", 23, true},
         {"points, then points below the minimum", delivery, {"card", "points 50", "points 2"}, "CARD", 0, false},
