@@ -374,8 +374,14 @@ TEST_F(PaymentDetailsControllerTest, PointsRowClearsAnAppliedVoucherOnceAndWrite
     EXPECT_EQ(deliveries, 1);
     EXPECT_EQ(vm->discount.value(), 10);
 
-    // Points accepted: no voucher section afterwards (the applied flag is off) and a rebuild ran.
+    // An amount worth nothing redeems nothing: the voucher stays.
     vm->isVoucherApplied.setValue(true);
+    LoyaltyInfo::shared()->setLoyaltyPointsMonetary(0);
+    points->clearVoucher();
+    EXPECT_TRUE(vm->isVoucherApplied.value());
+
+    // Points accepted: no voucher section afterwards (the applied flag is off) and a rebuild ran.
+    LoyaltyInfo::shared()->setLoyaltyPointsMonetary(10);
     points->clearVoucher();
     EXPECT_FALSE(vm->isVoucherApplied.value());
     EXPECT_EQ(vm->sectionViewModels.value()[2]->rowViewModels[0]->className(), "AddVoucherCellViewModel");

@@ -229,6 +229,7 @@ TEST_F(CheckoutAmountsTest, ClearedOrRejectedPointsEndTheRedemption) {
     auto loyalty = LoyaltyInfo::shared();
     loyalty->setLoyaltyPoints(400);
     loyalty->setLoyaltyPointsMonetary(20);
+    vm->selectedPaymentMethod = method("PayUsingCC");
     vm->applyPointsDiscount(20);
     EXPECT_EQ(vm->discount.value(), 20);
     EXPECT_EQ(loyalty->loyaltyPointsMonetary(), 20);
@@ -242,6 +243,19 @@ TEST_F(CheckoutAmountsTest, ClearedOrRejectedPointsEndTheRedemption) {
     vm->clearLoyaltyPoints();
     EXPECT_FALSE(loyalty->loyaltyPoints().has_value());  // absent, not zero
     EXPECT_FALSE(loyalty->loyaltyPointsMonetary().has_value());
+
+    // Nothing was redeemed over an applied voucher: its discount stays.
+    vm->isVoucherApplied.setValue(true);
+    vm->discount.setValue(23);
+    vm->applyPointsDiscount(0);
+    EXPECT_EQ(vm->discount.value(), 23);
+    EXPECT_TRUE(vm->isVoucherApplied.value());
+
+    // A method without points takes no points' value, from a field left over from the card.
+    vm->removeVoucher();
+    vm->selectedPaymentMethod = method("MWALLET");
+    vm->applyPointsDiscount(20);
+    EXPECT_EQ(vm->discount.value(), 0);
 }
 
 TEST_F(CheckoutValidationTest, EachMethodEndsInOneToastOnePromptOrOneOperation) {
