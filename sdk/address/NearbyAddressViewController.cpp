@@ -18,6 +18,7 @@
 #include "sdk/ui_base/SceneLoader.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
+#include <utility>
 
 PLATFORM_REGISTER_CLASS(vorek::NearbyAddressViewController)
 
@@ -139,7 +140,21 @@ void NearbyAddressViewController::doneButtonAction(const std::shared_ptr<platfor
         showToastWithMessage(Localized::getString("emptyAddress"));
         return;
     }
+    if (courierRequired_ && !viewModel()->selectedCourier) {
+        // Asked as when the address was chosen; the checkout opens once an option is picked.
+        checkoutOnCourier_ = true;
+        getCouriersPerAddress(address);
+        return;
+    }
     presentCheckout(sharedAs<BaseViewController>(), address, viewModel()->selectedCourier);
+}
+
+void NearbyAddressViewController::courierChosen() {
+    if (!std::exchange(checkoutOnCourier_, false)) return;
+    // After the picker has gone, so that the checkout is presented over the chooser itself.
+    afterClosingPopUp([self = sharedAs<NearbyAddressViewController>()] {
+        presentCheckout(self, self->viewModel()->selectedAddress, self->viewModel()->selectedCourier);
+    });
 }
 
 void NearbyAddressViewController::addNewAddressAction() {
@@ -155,6 +170,8 @@ void NearbyAddressViewController::addNewAddressAction() {
 void NearbyAddressViewController::selectAddressAction(const std::shared_ptr<AddressList>& address) {
     viewModel()->selectedAddress = address;
     viewModel()->selectedCourier = nullptr;
+    courierRequired_ = false;
+    checkoutOnCourier_ = false;
     if (mode == ProceedMode::proceedToPaymentDetails) getCouriersPerAddress(address);
     controller()->buildViewModels();
 }
@@ -170,11 +187,14 @@ void NearbyAddressViewController::getCouriersPerAddress(const std::shared_ptr<Ad
                 const auto& only = couriers->front();
                 const auto options = only && only->deliveryDataModelObjects ? only->deliveryDataModelObjects->size() : 0;
                 if (options == 0) return;
+                self->courierRequired_ = true;
                 if (options == 1) {
                     self->viewModel()->selectedCourier = only;
+                    self->courierChosen();
                     return;
                 }
             }
+            self->courierRequired_ = true;
             self->showCouriers(couriers);
         });
 }
@@ -238,6 +258,7 @@ void NearbyAddressViewController::showCouriersDeliveries(const std::optional<std
         if (auto option = self->getDeliveryByName(name, picked)) chosen.push_back(option);
         self->viewModel()->selectedCourier =
             std::make_shared<Courier>(picked->code.value_or(""), picked->name.value_or(""), std::move(chosen));
+        self->courierChosen();
     });
 }
 

@@ -64,6 +64,14 @@ private:
     void setupBindings();
     /// Runs `action` once the pop-up this screen presents has closed (at once when none is shown).
     void afterClosingPopUp(std::function<void()> action);
+    /// The courier for the checkout was just chosen: a Done that asked for it opens the checkout.
+    void courierChosen();
+
+    /// The courier search for the chosen address offered a delivery option: the order does not go
+    /// to the checkout without one, also after the courier was dropped on the way back from it.
+    bool courierRequired_ = false;
+    /// Done found no courier where one is required and asked for it: the choice opens the checkout.
+    bool checkoutOnCourier_ = false;
 
     std::shared_ptr<NearbyAddressesController> controller_;
     std::shared_ptr<SectionTableSource> source_;

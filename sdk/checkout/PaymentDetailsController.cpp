@@ -254,7 +254,9 @@ std::vector<std::shared_ptr<WalletPaymentOptionsCellViewModel>> PaymentDetailsCo
 }
 
 std::vector<std::shared_ptr<TextInputCellViewModel>> PaymentDetailsController::addPhoneNumberRowVM() {
-    mobileNumberRowVM = std::make_shared<TextInputCellViewModel>(Localized::getString("mobile_number"), std::nullopt,
+    // The number typed so far stays through every rebuild of the table.
+    auto typed = mobileNumberRowVM ? mobileNumberRowVM->inputValue : std::nullopt;
+    mobileNumberRowVM = std::make_shared<TextInputCellViewModel>(Localized::getString("mobile_number"), std::move(typed),
                                                                  std::any(), platform::KeyboardType::phonePad, false,
                                                                  false, false);
     return {mobileNumberRowVM};

@@ -19,6 +19,7 @@
 #include "sdk/checkout/QRCodeViewController.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/services/CardInfo.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
 #include "platform/foundation/MainQueue.hpp"
 
@@ -262,8 +263,14 @@ void PaymentDetailsViewController::bindResultStreams() {
         else HostStreams::success().onNext(std::any(response));
     }) | disposeBag;
     model->payByR2PResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
-        taken();
+        auto self = taken();
         HostStreams::success().onNext(std::any(response));
+        // The customer finishes in the wallet app: the checkout says where the request went.
+        if (!self) return;
+        if (PaymentDetailsViewModel::isAcceptedWalletRequest(response))
+            showToastWithMessage(Localized::getString("wallet_request_sent"));
+        else if (response && response->statusDescription)
+            showToastWithMessage(*response->statusDescription);
     }) | disposeBag;
     model->payUsingQRCodeResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
         auto self = taken();
@@ -582,6 +589,12 @@ void PaymentDetailsViewController::cardAdded(const SavedCard& card) {
     cards.push_back(card);
     sheetModel->savedCards = cards;
     sheetModel->cards.onNext(cards);
+    // The chooser opens again from the run's cached list: the card stays in it for this checkout.
+    auto service = CardInfo::shared();
+    if (auto cached = service->savedCards()) {
+        cached->push_back(card);
+        service->setSavedCards(std::move(cached));
+    }
 }
 
 void PaymentDetailsViewController::showLinkMirtalsCard() {

@@ -1,6 +1,9 @@
 #include "sdk/checkout/PaymentDetailsViewModel.hpp"
 
+#include "sdk/api/ErrorCode.hpp"
+#include "sdk/api/ErrorMessages.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 #include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/checkout/cells/CreditCardTableCellViewModel.hpp"
@@ -286,6 +289,11 @@ void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input
         toast("select_payment_method");
         return;
     }
+    // Before any prompt: a CVV or a code asked for a charge that cannot go out is asked in vain.
+    if (auto refusal = unchargeableAmount()) {
+        error.onNext(refusal);
+        return;
+    }
     if (selectedCard && selectedCard->brand == rawValue(CardBrands::mirtals)) {
         payWithSelectedCardToken(*selectedCard, "", 0, enable3Ds);
         return;
@@ -327,6 +335,10 @@ void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input
             const auto& row = input.mobileNumberRowVM;
             if (!row || !row->inputValue || trim(*row->inputValue).empty()) {
                 toast("please_enter_mobile_number");
+                break;
+            }
+            if (walletRequestSent(*row->inputValue)) {
+                toast("wallet_request_already_sent");
                 break;
             }
             payUsingR2P(*row->inputValue);
@@ -394,8 +406,26 @@ std::optional<SavedCard> PaymentDetailsViewModel::savedCardForCreditCardValidati
 
 // ---- Gateway operations ----
 
+std::shared_ptr<VorekError> PaymentDetailsViewModel::unchargeableAmount() {
+    bool chargeable = true;
+    if (avlMode) {
+        const auto fees = SDKInitializeModel::shared()->avlFees;
+        chargeable = !fees || (std::isfinite(*fees) && *fees >= 0);
+    } else {
+        const double subTotal = getSubTotal();
+        chargeable = std::isfinite(subTotal) && subTotal > 0 && !ChargeRequestSupport::amountText(subTotal).empty();
+    }
+    if (chargeable) return nullptr;
+    // Refused as a body with a number that is not finite is refused: nothing goes out.
+    return VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest));
+}
+
 std::optional<double> PaymentDetailsViewModel::beginCharge() {
     if (chargeInFlight_) return std::nullopt;
+    if (auto refusal = unchargeableAmount()) {
+        error.onNext(refusal);
+        return std::nullopt;
+    }
     chargeInFlight_ = true;
     isLoading.setValue(true);
     alignRedemptionWithBreakUp();
@@ -470,8 +500,10 @@ void PaymentDetailsViewModel::payUsingCardNumber(std::optional<SavedCard> card, 
 
 void PaymentDetailsViewModel::loadAVL(std::optional<SavedCard> card, std::optional<std::string> senderName,
                                       std::optional<std::string> transactionPurpose, std::optional<bool>) {
-    // Only a real amount above zero is money to transfer; anything else never leaves the checkout.
-    if (const double typed = getSubTotal(); !std::isfinite(typed) || !(typed > 0)) {
+    // Only a real amount above zero, with an amount text to sign, is money to transfer; anything
+    // else never leaves the checkout.
+    if (const double typed = getSubTotal();
+        !std::isfinite(typed) || !(typed > 0) || ChargeRequestSupport::amountText(typed).empty()) {
         if (!chargeInFlight_) toast("invalid_avl_amount");
         return;
     }
@@ -506,10 +538,29 @@ void PaymentDetailsViewModel::payUsingCashAccount() {
     PaymentInfo::shared()->payUsingCashAccount(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
 }
 
+namespace {
+std::string walletKey(const std::string& mobileNumber) { return removingWhitespaces(trim(mobileNumber)); }
+} // namespace
+
+bool PaymentDetailsViewModel::walletRequestSent(const std::string& mobileNumber) const {
+    return requestedWallets_.count(walletKey(mobileNumber)) != 0;
+}
+
+bool PaymentDetailsViewModel::isAcceptedWalletRequest(const std::shared_ptr<PaymentChargeResponse>& response) {
+    return response && response->statusCode.value_or(200) == 200;
+}
+
 void PaymentDetailsViewModel::payUsingR2P(const std::string& mobileNumber) {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingR2P(mobileNumber, *amount, address, chargeCompletion(payByR2PResponse, false));
+    PaymentInfo::shared()->payUsingR2P(
+        mobileNumber, *amount, address,
+        [self = self(), wallet = walletKey(mobileNumber), done = chargeCompletion(payByR2PResponse, false)](
+            std::shared_ptr<PaymentChargeResponse> response, std::shared_ptr<VorekError> failure) {
+            // Kept before the answer is published, so that a Confirm it prompts finds it.
+            if (!failure && isAcceptedWalletRequest(response)) self->requestedWallets_.insert(wallet);
+            done(std::move(response), std::move(failure));
+        });
 }
 
 void PaymentDetailsViewModel::payUsingQRCode() {

@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,12 @@ public:
     virtual void payUsingR2P(const std::string& mobileNumber);
     virtual void payUsingQRCode();
 
+    /// Whether the gateway accepted a payment request of this checkout's order for the wallet
+    /// `mobileNumber` (blanks aside): a second one would ask the customer to pay twice.
+    bool walletRequestSent(const std::string& mobileNumber) const;
+    /// Whether a wallet request's answer says the gateway sent the request on.
+    static bool isAcceptedWalletRequest(const std::shared_ptr<PaymentChargeResponse>& response);
+
     /// Whether a charge started here is waiting for its answer.
     bool isChargeInFlight() const { return chargeInFlight_; }
     /// The order reference the last charge started here was sent with ("" when the launch has none).
@@ -227,9 +234,13 @@ private:
 
     /// This view model, owned, for completions to hold.
     std::shared_ptr<PaymentDetailsViewModel> self();
-    /// Starts a charge unless one is in flight: sets the flags, hands the loyalty service the
-    /// discounts the break-up shows, and returns the sub-total to send.
+    /// Starts a charge unless one is in flight or its amounts cannot be charged: sets the flags,
+    /// hands the loyalty service the discounts the break-up shows, and returns the sub-total to send.
     std::optional<double> beginCharge();
+    /// Why the order's amounts cannot go out in a charge (a sub-total of 0 or below, one that is
+    /// not finite or has no amount text, a host AVL fee that is no number or below 0), or null.
+    /// The AVL amount the customer types is checked, with its own toast, where it is sent.
+    std::shared_ptr<VorekError> unchargeableAmount();
     /// The loyalty service's voucher and points as the break-up shows them: the voucher only while
     /// its row shows, the points' value only as the discount shown without a voucher.
     void alignRedemptionWithBreakUp();
@@ -250,6 +261,8 @@ private:
     bool chargeInFlight_ = false;
     bool chargeAnswerAwaited_ = false;
     std::string chargedOrderReference_;
+    /// The wallet numbers (blanks removed) whose payment request the gateway accepted.
+    std::set<std::string> requestedWallets_;
     platform::DisposeBag disposable;
 };
 

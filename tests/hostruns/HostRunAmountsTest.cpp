@@ -97,9 +97,14 @@ TEST_P(HostRunAmounts, CheckoutReceiptAndAnswerAgree) {
     const auto lines = runHostApp(GetParam());
     ASSERT_FALSE(lines.empty());
 
-    // The checkout as it showed when the customer confirmed: the last screen printed before.
-    std::size_t confirm = lines.size();
+    // The checkout as it showed when the customer confirmed the charge the host heard of last: the
+    // last screen printed before. A later Confirm that sends nothing (a wallet request already
+    // sent) does not count.
+    std::size_t answered = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind(R"({"callback":"onSuccessHandler","type":"PaymentChargeResponse")", 0) == 0) answered = i;
+    std::size_t confirm = lines.size();
+    for (std::size_t i = 0; i < std::min(answered, lines.size()); ++i)
         if (isConfirm(lines[i])) confirm = i;
     ASSERT_LT(confirm, lines.size()) << "the run never confirmed";
     std::size_t shown = confirm;

@@ -14,6 +14,8 @@ namespace vorek {
 std::string defaultDecimalText(double value) { return decimalDescription(value); }
 
 std::string amountText(double amount, const std::string& currency) {
+    // An amount that is no number is shown as none, never as "nan" or "inf".
+    if (!std::isfinite(amount)) return "- " + currency;
     char buffer[400];  // the widest double in "%.2f" takes 312 characters
     std::snprintf(buffer, sizeof buffer, "%.2f", amount);
     return std::string(buffer) + " " + currency;

@@ -37,6 +37,8 @@ void InstallmentsCellViewModel::buildViewModel() {
         std::weak_ptr<InstallmentsCellViewModel> weak = weakAs<InstallmentsCellViewModel>();
         for (const auto& entry : *installmentPlans) {
             auto plan = entry ? entry->installmentPlan : std::nullopt;
+            // A plan without months is no plan to pay by.
+            if (!plan || plan->noOfMonths.value_or(0) <= 0) continue;
             auto tile = std::make_shared<InstallmentsCollectionCellViewModel>(plan, selectedPlan, totalAmount, false);
             tile->didSelectInstallmentPlan = [weak](const InstallmentPlans& chosen) {
                 if (auto row = weak.lock()) row->select(chosen);

@@ -3,6 +3,8 @@
 #include "sdk/checkout/cells/InstallmentTileTexts.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
+#include <cmath>
+
 namespace vorek {
 
 InstallmentsCollectionCellViewModel::InstallmentsCollectionCellViewModel(std::optional<InstallmentPlans> plan,
@@ -16,8 +18,10 @@ double InstallmentsCollectionCellViewModel::getPerMonthInstallment(const std::op
                                                                    std::optional<double> amount) const {
     if (!plan || !plan->noOfMonths || !plan->rate || !amount) return 0;
     const double a = *amount, r = *plan->rate, n = static_cast<double>(*plan->noOfMonths);
+    if (!(n > 0)) return 0;  // such a plan gets no tile
     const double interest = ((a * r) * n) / 1200;
-    return (a + interest) / n;  // no guard: 0 months gives a value that is not finite
+    const double perMonth = (a + interest) / n;
+    return std::isfinite(perMonth) ? perMonth : 0;
 }
 
 std::string InstallmentsCollectionCellViewModel::duration() const {

@@ -3,6 +3,8 @@
 #include "sdk/checkout/cells/InstallmentTileTexts.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
+#include <cmath>
+
 namespace vorek {
 
 ValUInstallmentCellViewModel::ValUInstallmentCellViewModel(std::optional<TenureList> plan,
@@ -16,7 +18,10 @@ double ValUInstallmentCellViewModel::getRateOfInstallment(const std::optional<Te
                                                           std::optional<double> amount) const {
     if (!plan || !plan->emi || !plan->tenureMonth || !amount) return 0;
     const double e = *plan->emi, m = static_cast<double>(*plan->tenureMonth), a = *amount;
-    return ((e * m) - a) * 100 / a;  // no guard: an amount of 0 gives a value that is not finite
+    // Against no amount there is no rate to tell: it reads as none rather than as "inf".
+    if (!(a > 0)) return 0;
+    const double rate = ((e * m) - a) * 100 / a;
+    return std::isfinite(rate) ? rate : 0;
 }
 
 std::string ValUInstallmentCellViewModel::duration() const {

@@ -25,6 +25,8 @@ void valUInstallmentsCellViewModel::buildViewModel() {
     if (installmentPlans) {
         std::weak_ptr<valUInstallmentsCellViewModel> weak = weakAs<valUInstallmentsCellViewModel>();
         for (const auto& tenure : *installmentPlans) {
+            // A tenure without months is no plan to pay by.
+            if (tenure.tenureMonth.value_or(0) <= 0) continue;
             auto tile = std::make_shared<ValUInstallmentCellViewModel>(tenure, selectedPlan, totalAmount, false);
             tile->didSelectInstallmentPlan = [weak](const TenureList& chosen) {
                 if (auto row = weak.lock()) row->select(chosen);

@@ -3,10 +3,12 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Pasteboard.hpp"
+#include "sdk/core/Constants.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/loyalty/screens/CreateVoucherPopUpViewController.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
@@ -14,9 +16,53 @@
 #include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
+#include <cstdio>
+#include <vector>
+
 PLATFORM_REGISTER_CLASS(vorek::CreateVoucherViewController)
 
 namespace vorek {
+namespace {
+
+/// The bought voucher's worth: "15%" for a percentage offer, "100.00 EGP" for an amount.
+std::string voucherDiscountText(const std::optional<ProgramVouchersModel>& offer, std::int64_t discount) {
+    const Gift* gift = offer && offer->gift ? &*offer->gift : nullptr;
+    const bool amount = gift && !(gift->giftType == "DISCOUNT" && gift->discountType == "PERCENTAGE");
+    if (!amount) return std::to_string(discount) + "%";
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.2f", static_cast<double>(discount));
+    return std::string(digits) + " " + VorekSDKConfigurationManager::shared()->currency.value_or(Currency::egp);
+}
+
+/// The string table's sentence with "%1$@" to "%3$@" (or "%@" in turn) replaced by `parts`, and
+/// "%%" by a percent sign.
+std::string fillVoucherBody(const std::string& format, const std::vector<std::string>& parts) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 >= format.size()) {
+            out += format[i];
+            continue;
+        }
+        const char mark = format[i + 1];
+        if (mark == '%') {
+            out += '%';
+            ++i;
+        } else if (mark == '@') {
+            if (next < parts.size()) out += parts[next++];
+            ++i;
+        } else if (mark >= '1' && mark <= '9' && format.compare(i + 2, 2, "$@") == 0) {
+            const std::size_t index = static_cast<std::size_t>(mark - '1');
+            if (index < parts.size()) out += parts[index];
+            i += 3;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 std::shared_ptr<CreateVoucherController> CreateVoucherViewController::controller() {
     if (!controller_) controller_ = std::make_shared<CreateVoucherController>();
@@ -120,6 +166,7 @@ void CreateVoucherViewController::buy(const ProgramVouchersModel& offer) {
         showToastWithMessage(std::string("Loyalty Account Not Found"));
         return;
     }
+    purchasedOffer_ = offer;
     model->createVoucher(offer, *account);
 }
 
@@ -140,13 +187,12 @@ void CreateVoucherViewController::showCouponCode(const std::shared_ptr<PmtInfoVa
     // An answer whose date could not be read shows no date rather than 1 January 1970.
     std::optional<std::string> date;
     if (auto created = record->transactionCreationDate())
-        date = toString(platform::Date::fromTimeIntervalSince1970(static_cast<double>(*created) / 1000.0), "d MMMM, yyyy | h:m a");
+        date = toString(platform::Date::fromTimeIntervalSince1970(static_cast<double>(*created) / 1000.0), "d MMMM, yyyy | h:mm a");
     auto customer = SDKInitializeModel::shared()->customer;
     const std::string name = customer ? customer->customerName().value_or("") : std::string();
     const std::string code = record->discountInfo()->promoCode();
-    const std::string body = "Hi " + name + ", enjoy " + std::to_string(record->discountInfo()->discountAmount()) +
-                             "% OFF, valid till end of this week, Add this code \u201C" + code +
-                             "\u201D while checking out";
+    const std::string body = fillVoucherBody(Localized::getString("voucher_offer_body"),
+                                             {name, voucherDiscountText(purchasedOffer_, record->discountInfo()->discountAmount()), code});
     CreateVoucherPopUpViewController::show(sharedAs<BaseViewController>(),
                                            {.header = std::string("Offer Value"),
                                             .date = date,

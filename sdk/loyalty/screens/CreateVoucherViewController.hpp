@@ -10,6 +10,7 @@
 #include "sdk/ui_base/IntrinsicTableView.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace vorek {
 
@@ -31,7 +32,8 @@ public:
     virtual void setUpScreenView();
     virtual void setupBinding();
     virtual void registerCells();
-    /// Shows the coupon-code pop-up for the purchase's payment record.
+    /// Shows the coupon-code pop-up for the purchase's payment record. Its discount reads as a
+    /// percentage unless the offer bought was an amount, which reads with its currency.
     virtual void showCouponCode(const std::shared_ptr<PmtInfoValDataModel>& record);
 
     void loadView() override;
@@ -42,6 +44,8 @@ private:
     void buy(const ProgramVouchersModel& offer);
     void handlePurchase(const std::shared_ptr<VoucherSubmitionResponse>& response);
 
+    /// The offer of the purchase last started: whether its voucher is a percentage or an amount.
+    std::optional<ProgramVouchersModel> purchasedOffer_;
     platform::DisposeBag disposeBag_;
     std::shared_ptr<CreateVoucherController> controller_;
     std::shared_ptr<SectionTableSource> source_;

@@ -89,3 +89,33 @@ TEST_F(CardChooserFlowTest, SelectsAddsAndCloses) {
         if (card.lastFourDigits == "5556") token = card.token;
     EXPECT_EQ(chargeBodies().at(0)["cardToken"], token);
 }
+
+TEST_F(CardChooserFlowTest, ACardAddedIsListedWhenTheChooserOpensAgain) {
+    openCheckout(true);
+    act({"tap payment-method-PayUsingCC", "wait xxxx-4444"});
+    addCard("5200828282828210");
+    act({"tap choose-card-close"});
+    settle();
+    ASSERT_TRUE(chooserRows().empty());
+
+    // Another method, then the card row again: the chooser opens with the card added before.
+    act({"tap payment-method-CashAccount"});
+    settle();
+    act({"tap payment-method-PayUsingCC", "wait xxxx-4444"});
+    settle();
+    auto rows = chooserRows();
+    EXPECT_NE(rows.find(R"(row 2: image "mastercard_small" | "xxxx-8210" | "-" | image "unselected_card")"),
+              std::string::npos)
+        << rows;
+    EXPECT_EQ(rows.find("row 3:"), std::string::npos) << "listed once\n" << rows;
+
+    // It pays like the others.
+    act({"select xxxx-8210", "tap choose-card-close"});
+    settle();
+    act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
+    ASSERT_TRUE(waitForHostCharges(1));
+    std::string token;
+    for (const auto& card : gatewaysim::CardVault::of(sim().seed()).cards(kMerchant, "cust-777"))
+        if (card.lastFourDigits == "8210") token = card.token;
+    EXPECT_EQ(chargeBodies().at(0)["cardToken"], token);
+}

@@ -90,9 +90,11 @@ public:
 class CheckoutValidationTest : public ::testing::Test {
 protected:
     void SetUp() override { reset(); }
-    /// A new run; the reset also forgets the application's windows, so toasts get a new one.
+    /// A new run with an order to pay; the reset also forgets the application's windows, so
+    /// toasts get a new one.
     void reset() {
         platform::RunReset::resetAll();
+        SDKInitializeModel::shared()->chargeItems = ChargeItems{line(100, 2)};
         window = std::make_shared<platform::Window>();
         window->makeKeyAndVisible();
     }

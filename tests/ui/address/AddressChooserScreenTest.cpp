@@ -107,9 +107,20 @@ TEST_F(AddressChooserScreenTest, SeveralCouriersGoThroughTwoPickersToTheCheckout
     EXPECT_FALSE(checkout());
     EXPECT_FALSE(screen->viewModel()->selectedCourier);
     EXPECT_EQ(screen->viewModel()->selectedAddress, address);
+    // Done asks for the courier as the first time did; the checkout opens with the new choice.
     act({"tap address-chooser-done"});
+    settleWithReplies();
+    EXPECT_FALSE(checkout());
+    EXPECT_EQ(wheelOptions(), (std::vector<std::string>{"Swift Express", "Nile Post"}));
+    pickOption("Nile Post");
+    EXPECT_FALSE(checkout());
+    pickOption("Standard - 30.0 EGP");
+    settle();
     ASSERT_TRUE(checkout());
-    EXPECT_FALSE(checkout()->viewModel()->courier);
+    EXPECT_EQ(screen->presentedViewController(), checkout());
+    ASSERT_TRUE(checkout()->viewModel()->courier);
+    EXPECT_EQ(checkout()->viewModel()->courier->code, "NILE");
+    EXPECT_EQ(checkout()->viewModel()->courier, screen->viewModel()->selectedCourier);
 }
 
 TEST_F(AddressChooserScreenTest, OneCourierWithOneOptionIsTakenAndNoneLeavesNoCourier) {

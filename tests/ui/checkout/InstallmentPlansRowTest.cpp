@@ -57,11 +57,13 @@ TEST_F(CheckoutRowsTest, PlanTilesShowMonthsAmountAndInterest) {
         {"a year at 10%", texts(Bank(plan(1, 12, 10), {}, 1000, false)), {"12 Months", "91.67 EGP", "10.0% Interest"}},
         {"one month", texts(Bank(plan(1, 1, 0), {}, 500, false)), {"1 Months", "500.00 EGP", "0.0% Interest"}},
         {"no months", texts(Bank(plan(1, {}, 5), {}, 1000, false)), {"0 Months", "0.00 EGP", "5.0% Interest"}},
-        {"zero months divides by zero", texts(Bank(plan(1, 0, 10), {}, 1000, false)), {"0 Months", "inf EGP", "10.0% Interest"}},
+        // The strip makes no tile of it; its texts read no "inf" all the same.
+        {"zero months", texts(Bank(plan(1, 0, 10), {}, 1000, false)), {"0 Months", "0.00 EGP", "10.0% Interest"}},
+        {"a year on no amount", texts(Bank(plan(1, 12, 10), {}, 0, false)), {"12 Months", "0.00 EGP", "10.0% Interest"}},
         {"no plan at all", texts(Bank({}, {}, 1000, false)), {"0 Months", "0.00 EGP", "0.0% Interest"}},
         {"a ValU year", texts(ValU(TenureList{12, 100.0}, {}, 1000, false)), {"12 Months", "100.00 EGP", "20.0% Interest"}},
         {"a ValU tenure a cent short", texts(ValU(TenureList{3, 76.66}, {}, 230, false)), {"3 Months", "76.66 EGP", "0.0% Interest"}},
-        {"a ValU tenure on no amount", texts(ValU(TenureList{6, 50.0}, {}, 0, false)), {"6 Months", "50.00 EGP", "inf% Interest"}},
+        {"a ValU tenure on no amount", texts(ValU(TenureList{6, 50.0}, {}, 0, false)), {"6 Months", "50.00 EGP", "0.0% Interest"}},
         {"a ValU tenure without data", texts(ValU(TenureList::absent(), {}, 1000, false)), {"0 Months", "0.00 EGP", "0.0% Interest"}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
@@ -118,15 +120,16 @@ protected:
 
 TEST_F(PlanStripTest, BankStripStartsWithTheFullAmountAndHighlightsTheTappedPlan) {
     auto row = std::make_shared<vorek::InstallmentsCellViewModel>(
-        std::vector{entry(plan(7, 6, 12)), entry(plan(9, 12, 10)), entry(std::nullopt)}, 1000.0);
+        std::vector{entry(plan(7, 6, 12)), entry(plan(9, 12, 10)), entry(std::nullopt), entry(plan(11, 0, 5)),
+                    entry(plan(12, std::nullopt, 5))},
+        1000.0);
     std::vector<InstallmentPlans> told;
     row->didSelectInstallmentPlan = [&](const InstallmentPlans& p) { told.push_back(p); };
     show({row});
     EXPECT_EQ(tiles(), (std::vector<std::string>{"Pay the \nfull amount | 1000.00 EGP | ",
                                                  "6 Months | 176.67 EGP | 12.0% Interest",
-                                                 "12 Months | 91.67 EGP | 10.0% Interest",
-                                                 // no plan and no choice: both count as id -1
-                                                 "0 Months | 0.00 EGP | 0.0% Interest (chosen)"}));
+                                                 // no plan, or a plan without months: no tile
+                                                 "12 Months | 91.67 EGP | 10.0% Interest"}));
 
     tapTile(2);
     ASSERT_EQ(told.size(), 1u);
@@ -139,10 +142,6 @@ TEST_F(PlanStripTest, BankStripStartsWithTheFullAmountAndHighlightsTheTappedPlan
     EXPECT_EQ(told[1].id, 0);
     EXPECT_EQ(told[1].noOfMonths, std::nullopt);
     EXPECT_EQ(told[1].rate, std::nullopt);
-    EXPECT_NE(tiles()[0].find("(chosen)"), std::string::npos);
-
-    tapTile(3);  // an entry without a plan changes nothing
-    EXPECT_EQ(told.size(), 2u);
     EXPECT_NE(tiles()[0].find("(chosen)"), std::string::npos);
 
     // The whole row reads its tiles' texts.
@@ -158,12 +157,14 @@ TEST_F(PlanStripTest, StripTileCounts) {
     };
     for (const auto& c : std::vector<Case>{{"no list", std::nullopt, 0},
                                            {"an empty list", std::vector<std::shared_ptr<vorek::InstallmentPlansData>>{}, 1},
-                                           {"three plans", std::vector{entry(plan(1, 3, 1)), entry(plan(2, 6, 1)), entry(plan(3, 9, 1))}, 4}}) {
+                                           {"three plans", std::vector{entry(plan(1, 3, 1)), entry(plan(2, 6, 1)), entry(plan(3, 9, 1))}, 4},
+                                           {"plans without months", std::vector{entry(plan(1, 0, 1)), entry(plan(2, {}, 1)), entry(plan(3, -3, 1)), entry(plan(4, 6, 1))}, 2}}) {
         show({std::make_shared<vorek::InstallmentsCellViewModel>(c.plans, 100.0)});
         EXPECT_EQ(strip()->numberOfItems(0), c.tiles) << c.name;
     }
     for (const auto& c : std::vector<std::pair<std::optional<std::vector<TenureList>>, int>>{
-             {std::nullopt, 0}, {std::vector<TenureList>{}, 0}, {std::vector<TenureList>{{3, 1.0}, {6, 1.0}, {9, 1.0}}, 3}}) {
+             {std::nullopt, 0}, {std::vector<TenureList>{}, 0}, {std::vector<TenureList>{{3, 1.0}, {6, 1.0}, {9, 1.0}}, 3},
+             {std::vector<TenureList>{{0, 1.0}, {6, 1.0}, TenureList::absent()}, 1}}) {
         show({std::make_shared<vorek::valUInstallmentsCellViewModel>(c.first, 100.0)});
         EXPECT_EQ(strip()->numberOfItems(0), c.second);
     }

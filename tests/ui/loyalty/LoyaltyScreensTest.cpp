@@ -3,6 +3,7 @@
 // create-voucher screen buying an offer once, showing and copying the coupon code.
 #include "tests/support/ScreenFixture.hpp"
 
+#include "platform/foundation/Locale.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/inspect/Inspector.hpp"
@@ -247,7 +248,7 @@ TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
     ASSERT_TRUE(popUp);
     EXPECT_EQ(text(popUp->labelHeader), "Offer Value");
     const auto body = text(popUp->labelBody);
-    EXPECT_EQ(body.rfind("Hi Mona Adel, enjoy 100% OFF, valid till end of this week, Add this code \u201CVRK-", 0), 0u) << body;
+    EXPECT_EQ(body.rfind("Hi Mona Adel, enjoy 100.00 EGP OFF, valid till end of this week, Add this code \u201CVRK-", 0), 0u) << body;
     const auto open = body.find("\u201C") + std::string("\u201C").size();
     const auto code = body.substr(open, body.find("\u201D") - open);
     EXPECT_EQ(body.substr(body.find("\u201D")), "\u201D while checking out");
@@ -269,7 +270,8 @@ TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
     EXPECT_EQ(topController(), screen);
     EXPECT_TRUE(callbacks.errors.empty());
 
-    // The date line: no leading zeros; a customer without a name gives "Hi , enjoy".
+    // The date line: no leading zeros but the minutes'; a customer without a name gives "Hi , enjoy";
+    // the discount reads as the offer last bought gives it, an amount here.
     SDKInitializeModel::shared()->customer->setCustomerName(std::nullopt);
     PmtInfoValDataModel::Fields record;
     record.transactionCreationDate = 300000;
@@ -278,10 +280,44 @@ TEST_F(LoyaltyScreensTest, CreateVoucherBuysOnceShowsTheCodeAndCopiesIt) {
     settle();
     popUp = std::dynamic_pointer_cast<CreateVoucherPopUpViewController>(topController());
     ASSERT_TRUE(popUp);
-    EXPECT_EQ(text(popUp->labelDate), "1 January, 1970 | 12:5 AM");
+    EXPECT_EQ(text(popUp->labelDate), "1 January, 1970 | 12:05 AM");
     EXPECT_EQ(text(popUp->labelBody),
-              "Hi , enjoy 15% OFF, valid till end of this week, Add this code \u201C" "ABC\u201D while checking out");
+              "Hi , enjoy 15.00 EGP OFF, valid till end of this week, Add this code \u201C" "ABC\u201D while checking out");
     EXPECT_EQ(popUp->baseView.lock()->layer()->cornerRadius, 30);
+}
+
+TEST_F(LoyaltyScreensTest, TheCouponPopUpSaysWhatTheVoucherIsWorth) {
+    struct Case {
+        int offer;  // the tile bought
+        const char* language;
+        const char* body;  // how the pop-up's text starts
+    };
+    const Case cases[] = {
+        {0, "en-GB", "Hi Mona Adel, enjoy 100.00 EGP OFF, valid till end of this week, Add this code \u201CVRK-"},
+        {1, "en-GB", "Hi Mona Adel, enjoy 10% OFF, valid till end of this week, Add this code \u201CVRK-"},
+        {0, "ar-EG", "مرحبًا Mona Adel، استمتع بخصم 100.00 EGP، صالح حتى نهاية هذا الأسبوع"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offer) + " " + c.language);
+        platform::Locale::setPreferredLanguages({c.language});
+        open(SDKMode::createVoucher);
+        ASSERT_TRUE(waitForText("500.0 EGP"));
+        settleWithReplies();
+        auto buy = platform::inspect::topCollection()->cellForItem({0, c.offer})->viewWithIdentifier("offer-buy");
+        ASSERT_TRUE(platform::inspect::tap(buy));
+        ASSERT_TRUE(driver.waitUntil([&] { return std::dynamic_pointer_cast<CreateVoucherPopUpViewController>(topController()) != nullptr; }));
+        settleWithReplies();
+        auto popUp = std::dynamic_pointer_cast<CreateVoucherPopUpViewController>(topController());
+        ASSERT_TRUE(popUp);
+        const auto body = text(popUp->labelBody);
+        EXPECT_EQ(body.rfind(c.body, 0), 0u) << body;
+        for (const char* wrong : {"100%", "inf", "nan"}) EXPECT_EQ(body.find(wrong), std::string::npos) << body;
+        act({"tap coupon-popup-close"});
+        settle();
+        host->dismiss(false);
+        settle();
+    }
+    platform::Locale::setPreferredLanguages({"en-GB"});
 }
 
 TEST_F(LoyaltyScreensTest, WithoutALoyaltyAccountNothingIsBoughtAndFailuresReachTheHost) {

@@ -1,0 +1,134 @@
+// Orders whose amounts cannot be charged, against the simulator: a sub-total of 0 or below, one
+// that is no number or too large to write, and a host AVL fee that is no number or below 0. The
+// Confirm is refused with the host's error and a toast, nothing reaches the gateway, and no amount
+// reads "nan" or "inf"; a negative line in a cart still above 0 is charged as it stands.
+#include "tests/flow/checkout/CheckoutFlowFixture.hpp"
+
+#include "platform/foundation/Locale.hpp"
+#include "sdk/api/ErrorCode.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+
+#include <limits>
+
+using namespace vorek;
+
+namespace {
+
+constexpr double kUnchargeableNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kUnchargeableInf = std::numeric_limits<double>::infinity();
+
+ChargeItems unchargeableCart(std::initializer_list<std::pair<double, std::int64_t>> lines) {
+    ChargeItems items;
+    int n = 0;
+    for (auto [price, quantity] : lines)
+        items.push_back(std::make_shared<ChargeItemsParamsModel>("item-" + std::to_string(++n), "Line", price, quantity));
+    return items;
+}
+
+} // namespace
+
+class CheckoutUnchargeableAmountFlowTest : public testsupport::CheckoutFlowFixture {
+protected:
+    /// The host's error callback got the refusal of an amount that cannot be charged, once.
+    void expectRefused() {
+        ASSERT_TRUE(waitForHostErrors(1)) << rendering();
+        ASSERT_TRUE(callbacks.errors[0]);
+        EXPECT_EQ(callbacks.errors[0]->errorCode(), rawValue(ErrorCode::invalidRequest));
+        EXPECT_TRUE(toastShown(callbacks.errors[0]->message().value_or("?"))) << rendering();
+        settle(3);
+        EXPECT_EQ(charges(), 0u);
+        EXPECT_TRUE(hostCharges().empty());
+        EXPECT_TRUE(checkout());
+    }
+    void expectNoNonNumberShown() {
+        const std::string shown = rendering();
+        for (const char* word : {"nan", "inf"}) EXPECT_EQ(shown.find(word), std::string::npos) << word << "\n" << shown;
+    }
+};
+
+TEST_F(CheckoutUnchargeableAmountFlowTest, AConfirmOfAnAmountThatCannotBeChargedSendsNothing) {
+    struct Case {
+        const char* name;
+        ChargeItems items;
+        const char* method;     // the payment-method row tapped
+        double charged;         // the amount sent; 0: refused
+    };
+    const Case cases[] = {
+        {"empty cart", {}, "CashOnDelivery", 0},
+        {"negative price", unchargeableCart({{-50, 1}}), "CashOnDelivery", 0},
+        {"negative quantity", unchargeableCart({{50, -2}}), "CashOnDelivery", 0},
+        {"lines that cancel out", unchargeableCart({{50, 1}, {-50, 1}}), "CashOnDelivery", 0},
+        {"price that is no number", unchargeableCart({{kUnchargeableNaN, 1}}), "CashOnDelivery", 0},
+        {"infinite price", unchargeableCart({{kUnchargeableInf, 1}}), "CashOnDelivery", 0},
+        {"price too large to write", unchargeableCart({{1e300, 1}}), "CashOnDelivery", 0},
+        // Refused before the CVV is asked for.
+        {"negative price, by card", unchargeableCart({{-50, 1}}), "card", 0},
+        {"a negative line, sub-total above 0", unchargeableCart({{100, 2}, {-30, 1}}), "CashOnDelivery", 170},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        sim().clearRecordedRequests();
+        auto model = launchModel(true);
+        model->setChargeItems(c.items);
+        FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(model));
+        settle();
+        ASSERT_TRUE(waitForText("Credit / Debit Card"));
+        if (std::string(c.method) == "card") chooseSavedCard("1111");
+        else act({std::string("tap payment-method-") + c.method});
+        settle();
+        expectNoNonNumberShown();
+        act({"tap checkout-confirm"});
+        if (c.charged == 0) {
+            expectRefused();
+            EXPECT_FALSE(platform::inspect::field("Enter")) << "no CVV asked for";
+            expectNoNonNumberShown();
+            act({"tap checkout-back"});
+            settle();
+        } else {
+            ASSERT_TRUE(waitForHostCharges(1));
+            ASSERT_EQ(charges(), 1u);
+            EXPECT_EQ(chargeBodies()[0]["amount"], c.charged);
+            EXPECT_TRUE(callbacks.errors.empty());
+        }
+        EXPECT_FALSE(host->presentedViewController());
+    }
+}
+
+TEST_F(CheckoutUnchargeableAmountFlowTest, AnAVLFeeThatIsNoNumberOrBelowZeroSendsNothing) {
+    struct Case {
+        const char* name;
+        double fee;
+        bool sent;
+    };
+    const Case cases[] = {{"no number", kUnchargeableNaN, false}, {"infinite", kUnchargeableInf, false}, {"below 0", -200, false},
+                          {"0", 0, true}, {"5", 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        sim().clearRecordedRequests();
+        auto model = launchModel(false);
+        model->setBeneficiaryName(std::string("Omar Adel"));
+        model->setBeneficiaryWalletNumber(std::string("01098765432"));
+        model->setAvlFees(c.fee);
+        FrameworkHelper::shared()->launchAVL(launchParameters(model));
+        settle();
+        ASSERT_TRUE(driver.waitUntil([] { return platform::inspect::field("avl-amount") != nullptr; }));
+        act({"type avl-amount = 300", "type avl-sender-name = Mona Adel", "type card-number = 4111 1111 1111 1111",
+             "type card-expiry = 12/29", "type card-cvv = 123"});
+        checkout()->view()->endEditing(true);
+        settle();
+        expectNoNonNumberShown();
+        act({"tap checkout-confirm"});
+        if (!c.sent) {
+            expectRefused();
+            act({"tap checkout-back"});
+            settle();
+        } else {
+            ASSERT_TRUE(waitForHostCharges(1));
+            ASSERT_EQ(charges(), 1u);
+            EXPECT_EQ(chargeBodies()[0]["amount"], 300.0);
+        }
+        EXPECT_FALSE(host->presentedViewController());
+    }
+}
