@@ -86,8 +86,7 @@ private:
     };
     static HostCallbacks callbacksOf(const LaunchParameters& parameters);
 
-    /// Why a launch must change nothing, or none: a screen of the open run still shows, or the
-    /// launch data hold a scheduled time that cannot be sent as it would be shown.
+    /// Why a launch must change nothing, or none: a screen of the open run still shows.
     std::shared_ptr<VorekError> refusal(const LaunchParameters& parameters) const;
     /// Reports `refusal(parameters)` to the launch's own pre-completion callback; true when the
     /// launch is refused.
