@@ -48,7 +48,8 @@ for lang in "${langs[@]}"; do
     # The one run against a gateway that does not answer: a closed loopback port.
     [ "$name" = unreachable-gateway ] && args+=(--url http://127.0.0.1:9/)
     start=$(date +%s.%N)
-    if env LANG="$locale" LC_ALL= LC_MESSAGES= "$app" "${args[@]}" >"$logs/$name.log" 2>&1; then
+    # The device's clock in UTC, so that a scheduled time a run checks reads the same on every machine.
+    if env LANG="$locale" LC_ALL= LC_MESSAGES= TZ=UTC "$app" "${args[@]}" >"$logs/$name.log" 2>&1; then
       result=ok
     else
       result=FAILED; failed=1

@@ -238,27 +238,18 @@ void AddAddressViewController::updateAddressList(const std::shared_ptr<AddressLi
 namespace {
 std::any heldRecord(const std::shared_ptr<TextInputCellViewModel>& row) { return row ? row->inputCode : std::any(); }
 
-std::optional<std::string> primaryOf(const Governorate& g) { return g.namePrimaryLang(); }
-std::optional<std::string> secondaryOf(const Governorate& g) { return g.nameSecondaryLang(); }
 template <class Record>
 std::optional<std::string> primaryOf(const Record& r) {
     return r.namePrimaryLang;
 }
-template <class Record>
-std::optional<std::string> secondaryOf(const Record& r) {
-    return r.nameSecondaryLang;
-}
 
-// The pickers offer each record by the name its row will show in the run's language (a record
-// without that name by its other one), and the choice is looked up by either name, so the
-// cascade reads the same in every language.
+// The pickers offer the primary-language names in every language; the records come from the
+// ones the rows hold, not from the names they show, which are secondary-language names in an
+// Arabic run. A pick is looked up by either name, and its row shows the run language's name.
 template <class Record>
 ShippingInfo::Names pickerEntries(const std::vector<std::shared_ptr<Record>>& records) {
     ShippingInfo::Names names;
-    for (const auto& r : records) {
-        auto shown = r->nameToDisplay();
-        names.push_back(!shown.empty() ? std::optional<std::string>(shown) : primaryOf(*r) ? primaryOf(*r) : secondaryOf(*r));
-    }
+    for (const auto& r : records) names.push_back(primaryOf(*r));
     return names;
 }
 } // namespace
@@ -276,9 +267,7 @@ void AddAddressViewController::showAvailableGovernorates() {
         });
         return;
     }
-    auto governorates = shipping->governorate().value_or(ShippingInfo::Governorates{});
-    std::erase(governorates, nullptr);
-    PickerViewController::show(self, pickerEntries(governorates), std::nullopt, [self](const std::string& name, int) {
+    PickerViewController::show(self, shipping->getGovernoratesNames(), std::nullopt, [self](const std::string& name, int) {
         self->controller()->updateGovernorate(std::optional<std::string>(name));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/crypto/Sha256.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
@@ -14,9 +15,7 @@
 #include "sdk/shipping/ShippingInfo.hpp"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace vorek {
 namespace {
@@ -111,23 +110,16 @@ std::string ChargeRequestSupport::amountText(double amount) {
     return std::string(buffer, end);
 }
 
-std::string ChargeRequestSupport::scheduledTimeText(double secondsSince1970) {
-    // Pattern "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in UTC, Gregorian calendar, ASCII digits.
-    using namespace std::chrono;
-    // Only years 0001 to 9999 have a four-digit text; anything else (or not a number) has none.
-    constexpr double firstSecond = -62135596800.0, lastSecond = 253402300799.999;
-    if (!std::isfinite(secondsSince1970) || secondsSince1970 < firstSecond || secondsSince1970 > lastSecond) return "";
-    const auto totalMillis = static_cast<long long>(std::floor(secondsSince1970 * 1000.0 + 1e-6));
-    const sys_time<milliseconds> tp{milliseconds{totalMillis}};
-    const auto day = floor<days>(tp);
-    const year_month_day ymd{day};
-    const hh_mm_ss<milliseconds> tod{tp - day};
-    char buffer[128];  // room for any value of the fields' types; the text itself is 24 characters
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02lld:%02lld:%02lld.%03lldZ", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<long long>(tod.hours().count()), static_cast<long long>(tod.minutes().count()),
-                  static_cast<long long>(tod.seconds().count()), static_cast<long long>(tod.subseconds().count()));
-    return buffer;
+std::optional<std::string> ChargeRequestSupport::scheduledTimeText(double secondsSince1970) {
+    if (!std::isfinite(secondsSince1970)) return std::nullopt;
+    // The device's wall-clock time, as the checkout shows it; the POSIX locale keeps a gateway's
+    // reading of it free of the device's digits and calendar.
+    platform::DateFormatter formatter;
+    formatter.locale = platform::Locale("en_US_POSIX");
+    formatter.dateFormat = "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'";
+    auto text = formatter.string(platform::Date{secondsSince1970});
+    if (text.empty()) return std::nullopt;
+    return text;
 }
 
 std::shared_ptr<platform::Json> ChargeRequestSupport::deliveryOption(const ChargeRunState& run) {

@@ -125,9 +125,11 @@ public:
     /// An amount as "%.2f" writes it in the C locale: no grouping, a "." before two digits.
     static std::string amountText(double amount);
 
-    /// The scheduled time as the gateway reads it: "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in UTC, with the
-    /// POSIX locale and the Gregorian calendar, so the literal "Z" tells the truth.
-    static std::string scheduledTimeText(double secondsSince1970);
+    /// The scheduled time as the charges send it: "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in the device's
+    /// time zone (the "Z" is a literal letter), with ASCII digits and the Gregorian calendar
+    /// whatever the device's locale; a year past 9999 is written in full. None for a time that is
+    /// no number (the charge then leaves its key out).
+    static std::optional<std::string> scheduledTimeText(double secondsSince1970);
 
     /// The delivery option a charge sends: the chosen courier's first option, only for a merchant
     /// whose service type is "DELIVERY".

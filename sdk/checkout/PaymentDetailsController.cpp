@@ -24,6 +24,8 @@
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
+#include <cmath>
+
 namespace vorek {
 namespace {
 
@@ -107,7 +109,8 @@ void PaymentDetailsController::buildViewModels() {
     if (vm.courier && withAddress)
         sections.push_back(makeSection({.rowViewModels = {getCourierPaymentAddress()}, .isEnable = true,
                                         .sectionHeight = 30, .sectionType = SectionType::noText}));
-    if (SDKInitializeModel::shared()->scheduledTime)
+    // A time that is no number has no date to show.
+    if (const auto& time = SDKInitializeModel::shared()->scheduledTime; time && std::isfinite(time->timeIntervalSince1970))
         sections.push_back(makeSection({.rowViewModels = asRows(getScheduledTimeRowVM()), .isEnable = true,
                                         .sectionHeight = 30, .sectionType = SectionType::noText}));
     sections.push_back(makeSection({.rowViewModels = getPaymentMethodsVM(), .isEnable = true, .sectionHeight = 50,

@@ -4,6 +4,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/checkout/CheckoutHeaderView.hpp"
+#include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ShippingConstants.hpp"
@@ -474,7 +475,7 @@ TextFieldAlertRequest codePrompt(const std::string& messageKey, std::function<vo
             .isSecureTextEntry = true,
             .options = {Localized::getString("cancel_title"), Localized::getString("ok_title")},
             .completion = [accepted = std::move(accepted)](int index, std::string text) {
-                if (index == 1 && text.size() > 2) accepted(text);
+                if (index == 1 && characterCount(text) > 2) accepted(text);
             }};
 }
 

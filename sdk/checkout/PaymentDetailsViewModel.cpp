@@ -355,14 +355,12 @@ void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input
             toast("enter_valuCustomerCode");
             return;
         }
-        // Counted as it is sent: without the blanks around it.
-        const std::string otp = trim(input.valUOtp.value_or(""));
-        if (!input.valUOtp || characterCount(otp) <= 2) {
+        if (!input.valUOtp || characterCount(*input.valUOtp) <= 2) {
             if (completion) completion(rawValue(PaymentMethod::valu));
             return;
         }
         otpForValUPayment.reset();
-        payUsingValUInstallments(customerCode, otp);
+        payUsingValUInstallments(customerCode, trim(*input.valUOtp));
     } else if (code == rawValue(PaymentMethod::installment)) {
         getInstallmentPlans();
     } else if (code == rawValue(PaymentMethod::loyalty)) {

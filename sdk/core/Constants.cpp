@@ -32,13 +32,12 @@ VOREK_RAW_CODING(RequestModelType)
 VOREK_RAW_TABLE(PaymentURLs, std::string, "http://merchant.vorek.example/returnpage")
 VOREK_RAW_CODING(PaymentURLs)
 
-VOREK_RAW_TABLE(VorekSDKStatusCode, int, 200, 201, 202, 203, 204, 205, 206)
+VOREK_RAW_TABLE(VorekSDKStatusCode, int, 200, 201, 202, 203, 204, 205)
 
 VOREK_RAW_TABLE(VorekSDKStatusCodeMessages, std::string, "User Cancelled the Launch", "Requested Controller Not Found",
                 "Paramter missing: Customer mobile", "Paramter missing: Customer Password",
                 "Paramter missing: Merchant Code", "Paramter missing: Token",
-                "Launch Refused: A Library Screen Is Already Open",
-                "Invalid parameter: Scheduled Time (seconds since 1970, years 1 to 9999)")
+                "Launch Refused: A Library Screen Is Already Open")
 
 VOREK_RAW_TABLE(SDKMode, std::string, "AddCardViewController", "ChoosePaymentMethod", "AddressManager", "ListAddresses",
                 "addAddress", "SavedCardsViewController", "CartDetailsViewController", "AddressShipping", "myPoints",

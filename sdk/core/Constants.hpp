@@ -89,23 +89,21 @@ VOREK_RAW_ENUM(PaymentURLs, std::string, PaymentURLs::return3DURL)
 VOREK_RAW_ENUM_CODING(PaymentURLs)
 
 /// Status codes given to the host. `launchRefused`: a launch made while a screen of an earlier one
-/// still shows changes nothing; `invalidParameter`: launch data the library cannot send as shown.
+/// still shows changes nothing.
 enum class VorekSDKStatusCode {
     success,
     userDidCancel,
     sdkNotIntitalized,
     paramterMissing,
     contollerNotFound,
-    launchRefused,
-    invalidParameter
+    launchRefused
 };
 VOREK_RAW_ENUM(VorekSDKStatusCode, int, VorekSDKStatusCode::success, VorekSDKStatusCode::userDidCancel,
                VorekSDKStatusCode::sdkNotIntitalized, VorekSDKStatusCode::paramterMissing,
-               VorekSDKStatusCode::contollerNotFound, VorekSDKStatusCode::launchRefused,
-               VorekSDKStatusCode::invalidParameter)
+               VorekSDKStatusCode::contollerNotFound, VorekSDKStatusCode::launchRefused)
 
-/// The English texts that go with the status codes. The last two are also keys of the string
-/// table: the host gets them in the customer's language.
+/// The English texts that go with the status codes. The last is also a key of the string table:
+/// the host gets it in the customer's language.
 enum class VorekSDKStatusCodeMessages {
     userDidCancel,
     controllerNotFound,
@@ -113,14 +111,12 @@ enum class VorekSDKStatusCodeMessages {
     customerPasswordMissing,
     merchantCodeMissing,
     tokenMissing,
-    launchRefused,
-    scheduledTimeInvalid
+    launchRefused
 };
 VOREK_RAW_ENUM(VorekSDKStatusCodeMessages, std::string, VorekSDKStatusCodeMessages::userDidCancel,
                VorekSDKStatusCodeMessages::controllerNotFound, VorekSDKStatusCodeMessages::customerMobileMissing,
                VorekSDKStatusCodeMessages::customerPasswordMissing, VorekSDKStatusCodeMessages::merchantCodeMissing,
-               VorekSDKStatusCodeMessages::tokenMissing, VorekSDKStatusCodeMessages::launchRefused,
-               VorekSDKStatusCodeMessages::scheduledTimeInvalid)
+               VorekSDKStatusCodeMessages::tokenMissing, VorekSDKStatusCodeMessages::launchRefused)
 
 /// The screen the mode launcher opens.
 enum class SDKMode {

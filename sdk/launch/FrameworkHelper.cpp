@@ -7,7 +7,6 @@
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
 #include "sdk/card_manager/screens/SavedCardsViewController.hpp"
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
-#include "sdk/charge_fields/ChargeRequestSupport.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/core/Localized.hpp"
@@ -108,16 +107,11 @@ FrameworkHelper::HostCallbacks FrameworkHelper::callbacksOf(const LaunchParamete
     return {p.completionBlock, p.onPreCompletionHandler, p.errorBlock, p.onSuccessHandler};
 }
 
-std::shared_ptr<VorekError> FrameworkHelper::refusal(const LaunchParameters& p) const {
+std::shared_ptr<VorekError> FrameworkHelper::refusal(const LaunchParameters&) const {
     // A second launch would replace the run state under the open screens: the order, the cart
     // and the callbacks a charge already sent reports to.
     if (isShowing(runScreen_.lock()))
         return refusalError(VorekSDKStatusCode::launchRefused, VorekSDKStatusCodeMessages::launchRefused);
-    // A time the charge cannot write (milliseconds passed as seconds reach a five-digit year)
-    // would be shown on the checkout and sent as nothing.
-    auto time = p.launchModel ? p.launchModel->scheduledTime() : std::nullopt;
-    if (time && ChargeRequestSupport::scheduledTimeText(time->timeIntervalSince1970).empty())
-        return refusalError(VorekSDKStatusCode::invalidParameter, VorekSDKStatusCodeMessages::scheduledTimeInvalid);
     return nullptr;
 }
 

@@ -22,8 +22,7 @@ namespace vorek {
 /// Called with `success` (200) each time a screen of the library has been presented.
 using CompletionBlock = std::function<void(std::optional<VorekSDKStatusCode>)>;
 /// Called when a screen cannot be created (204), the mode launcher's account data are incomplete
-/// (203), a launch comes while a screen of an earlier one still shows (205), or the launch data
-/// hold a value the library cannot send as it would show it (206).
+/// (203), or a launch comes while a screen of an earlier one still shows (205).
 using PreCompletionHandler = std::function<void(std::shared_ptr<VorekError>)>;
 /// Receives every failure the screens report.
 using ErrorBlock = std::function<void(std::shared_ptr<VorekError>)>;
@@ -87,8 +86,7 @@ private:
     };
     static HostCallbacks callbacksOf(const LaunchParameters& parameters);
 
-    /// Why a launch must change nothing, or none: a screen of the open run still shows, or the
-    /// launch data hold a scheduled time that cannot be sent as it would be shown.
+    /// Why a launch must change nothing, or none: a screen of the open run still shows.
     std::shared_ptr<VorekError> refusal(const LaunchParameters& parameters) const;
     /// Reports `refusal(parameters)` to the launch's own pre-completion callback; true when the
     /// launch is refused.

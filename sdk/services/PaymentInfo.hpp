@@ -83,9 +83,8 @@ public:
     /// A charge to pay later at an outlet; the reply carries the reference number.
     virtual void payUsingReferenceNumber(std::optional<double> amount, std::shared_ptr<AddressList> address,
                                          ChargeCompletion completion);
-    /// Validates a promo code against the cart (the code goes upper-cased). An accepted code
-    /// becomes the applied voucher that later charges carry, with the reply's discount; any
-    /// failure removes the applied voucher.
+    /// Validates a promo code against the cart (the code goes upper-cased). The answer is the
+    /// caller's: the loyalty service's voucher and discount stay as they were, whatever it says.
     virtual void validatePromoCode(const std::string& coupon, const std::string& partnerId,
                                    std::optional<double> amount, ReplyCompletion<PromoCodeResponseModel> completion);
     /// A charge carrying its own coupon validation request; the reply is handed on undecoded.

@@ -9,7 +9,6 @@
 #include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/charge_requests/PromoCodeParamsModel.hpp"
 #include "sdk/charge_requests/PromoCodeResponseModel.hpp"
-#include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/services/PaymentInfoRoad.hpp"
 
 namespace vorek {
@@ -21,21 +20,8 @@ void PaymentInfo::payUsingReferenceNumber(std::optional<double> amount, std::sha
 
 void PaymentInfo::validatePromoCode(const std::string& coupon, const std::string& partnerId,
                                     std::optional<double> amount, ReplyCompletion<PromoCodeResponseModel> completion) {
-    auto voucher = std::make_shared<PromoCodeParams>(coupon, partnerId, amount);
-    send<PromoCodeResponseModel>(
-        PromoCodeParams::urlToValidatePromoCode(), *voucher, APIHeader::getAPIHeader(),
-        [voucher, completion = std::move(completion)](std::shared_ptr<PromoCodeResponseModel> reply,
-                                                      std::shared_ptr<VorekError> error) {
-            auto loyalty = LoyaltyInfo::shared();
-            if (reply && !error) {
-                // The body the gateway accepted is the one later charges carry.
-                loyalty->setVoucher(voucher);
-                loyalty->setDiscountAmount(reply->discountAmount.value_or(0));
-            } else {
-                loyalty->removeVoucher();
-            }
-            completion(std::move(reply), std::move(error));
-        });
+    send<PromoCodeResponseModel>(PromoCodeParams::urlToValidatePromoCode(), PromoCodeParams(coupon, partnerId, amount),
+                                 APIHeader::getAPIHeader(), std::move(completion));
 }
 
 void PaymentInfo::couponWithChargeRequest(const std::string& coupon, const std::string& partnerId, double amount,

@@ -44,7 +44,8 @@ std::vector<std::string> payingRuns() {
 }
 
 std::vector<std::string> runHostApp(const std::string& name) {
-    const std::string command = "LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES= '" + std::string(VOREK_HOST_APP) + "' '" +
+    // The device's clock in UTC, as the runs' own tests keep it: a run may check a scheduled time.
+    const std::string command = "LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES= TZ=UTC '" + std::string(VOREK_HOST_APP) + "' '" +
                                 (kAppDir / "launches" / (name + ".json")).string() + "' --script '" +
                                 (kAppDir / "scripts" / (name + ".txt")).string() + "' 2>/dev/null";
     std::vector<std::string> lines;

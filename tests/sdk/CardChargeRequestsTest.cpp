@@ -19,7 +19,9 @@
 #include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/core/AddressList.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
+#include "platform/foundation/Locale.hpp"
 #include "platform/foundation/RunReset.hpp"
+#include "platform/foundation/TimeZone.hpp"
 
 #include <gtest/gtest.h>
 
@@ -179,15 +181,31 @@ TEST_F(CardRequests, LoyaltyCourierAndCouponComeFromTheirServicesWithTheSharedRu
     EXPECT_FALSE(j.contains("loyaltyPointsMonetary"));
 }
 
-TEST_F(CardRequests, ScheduledTimeIsWrittenInUTCWithALiteralZ) {
-    // 2024-03-05T14:07:09.120 UTC
+// The device's wall-clock time with a literal "Z", as the checkout shows it: 14:07:09.120 UTC on
+// 5 March 2024 is 16:07:09.120 in Cairo, written with ASCII digits and the Gregorian calendar
+// whatever the device's locale.
+TEST_F(CardRequests, ScheduledTimeIsTheDeviceClockWithALiteralZ) {
+    platform::TimeZone::setCurrent("Africa/Cairo");
+    for (const char* locale : {"en_US", "ar_EG", "ar_SA@calendar=islamic-umalqura", "th_TH", "fa_IR"}) {
+        platform::Locale::setCurrent(locale);
+        EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(1709647629.120), "2024-03-05T16:07:09.120Z") << locale;
+    }
     SDKInitializeModel::shared()->scheduledTime = platform::Date{1709647629.120};
-    EXPECT_EQ(encoded(PayWithSelectedCardParams(PayWithSelectedCardParams::Args{}))["scheduledTime"], "2024-03-05T14:07:09.120Z");
-    // A host's date outside the four-digit years has no text, rather than an overflowing conversion.
-    EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(-62135596800.0), "0001-01-01T00:00:00.000Z");
-    EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(253402300799.0), "9999-12-31T23:59:59.000Z");
-    for (double absurd : {1e300, -1e300, 253402300800.0, std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(absurd), "") << absurd;
+    EXPECT_EQ(encoded(PayWithSelectedCardParams(PayWithSelectedCardParams::Args{}))["scheduledTime"], "2024-03-05T16:07:09.120Z");
+
+    // Milliseconds passed where seconds are meant: the year is written in full, as shown.
+    platform::TimeZone::setCurrent("UTC");
+    EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(1741010700000.0), "57140-06-07T19:20:00.000Z");
+    // A time that is no number has no text, and the body no key: never an empty text.
+    for (double none : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(ChargeRequestSupport::scheduledTimeText(none), std::nullopt) << none;
+        SDKInitializeModel::shared()->scheduledTime = platform::Date{none};
+        EXPECT_FALSE(encoded(PayWithSelectedCardParams(PayWithSelectedCardParams::Args{})).contains("scheduledTime")) << none;
+    }
+}
+
+TEST_F(CardRequests, AmountTextIsTwoDecimalsInTheCLocale) {
     EXPECT_EQ(ChargeRequestSupport::amountText(1234567.005), "1234567.00");
     EXPECT_EQ(ChargeRequestSupport::amountText(0.1), "0.10");
 }

@@ -41,8 +41,7 @@ TEST(Constants, EveryRawValueOfEveryEnumeration) {
                                          {VorekSDKStatusCode::sdkNotIntitalized, 202},
                                          {VorekSDKStatusCode::paramterMissing, 203},
                                          {VorekSDKStatusCode::contollerNotFound, 204},
-                                         {VorekSDKStatusCode::launchRefused, 205},
-                                         {VorekSDKStatusCode::invalidParameter, 206}});
+                                         {VorekSDKStatusCode::launchRefused, 205}});
     expectRawValues<VorekSDKStatusCodeMessages>(
         {{VorekSDKStatusCodeMessages::userDidCancel, "User Cancelled the Launch"},
          {VorekSDKStatusCodeMessages::controllerNotFound, "Requested Controller Not Found"},
@@ -50,9 +49,7 @@ TEST(Constants, EveryRawValueOfEveryEnumeration) {
          {VorekSDKStatusCodeMessages::customerPasswordMissing, "Paramter missing: Customer Password"},
          {VorekSDKStatusCodeMessages::merchantCodeMissing, "Paramter missing: Merchant Code"},
          {VorekSDKStatusCodeMessages::tokenMissing, "Paramter missing: Token"},
-         {VorekSDKStatusCodeMessages::launchRefused, "Launch Refused: A Library Screen Is Already Open"},
-         {VorekSDKStatusCodeMessages::scheduledTimeInvalid,
-          "Invalid parameter: Scheduled Time (seconds since 1970, years 1 to 9999)"}});
+         {VorekSDKStatusCodeMessages::launchRefused, "Launch Refused: A Library Screen Is Already Open"}});
     expectRawValues<SDKMode>({{SDKMode::addCard, "AddCardViewController"},
                               {SDKMode::choosePaymentMethod, "ChoosePaymentMethod"},
                               {SDKMode::addressManager, "AddressManager"},

@@ -4,6 +4,8 @@
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 
+#include <cmath>
+
 PLATFORM_REGISTER_CLASS(vorek::ScheduledTimeTableViewCell)
 
 namespace vorek {
@@ -24,7 +26,7 @@ void ScheduledTimeTableViewCell::setup(const std::shared_ptr<RowViewModel>& row)
     if (!model) return;
     auto header = headerTitle.lock();
     auto time = scheduledTime.lock();
-    if (!model->scheduledTime) {
+    if (!model->scheduledTime || !std::isfinite(model->scheduledTime->timeIntervalSince1970)) {
         if (header) header->setText(std::string());
         if (time) time->setText(std::string());
         return;

@@ -4,6 +4,7 @@
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/charge_requests/PayByCashAccountParams.hpp"
+#include "sdk/charge_fields/PromoCodeParams.hpp"
 #include "sdk/charge_requests/PromoCodeResponseModel.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -209,6 +210,13 @@ bool validate(const std::string& code) {
     return *accepted;
 }
 
+// Validates `code` and, when the gateway accepts it, applies it as the checkout does.
+bool apply(const std::string& code) {
+    if (!validate(code)) return false;
+    LoyaltyInfo::shared()->setVoucher(std::make_shared<PromoCodeParams>(code, "689470", 200));
+    return true;
+}
+
 } // namespace
 
 TEST_F(NonCardChargesFlowTest, AppliedVoucherTravelsUntilAPaymentCompletesInEveryFamily) {
@@ -227,8 +235,7 @@ TEST_F(NonCardChargesFlowTest, AppliedVoucherTravelsUntilAPaymentCompletesInEver
         {"wallet qr", [&](auto done) { info->payUsingQRCode(200, nullptr, done); }, false},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(validate("flat25")) << c.name;
-        EXPECT_DOUBLE_EQ(LoyaltyInfo::shared()->discountAmount().value_or(-1), 25) << c.name;
+        ASSERT_TRUE(apply("flat25")) << c.name;
         Charged paid = charge(c.operation);
         ASSERT_FALSE(paid.error) << c.name << ": " << paid.error->message().value_or("");
         if (c.carriesVoucher) {
@@ -243,7 +250,7 @@ TEST_F(NonCardChargesFlowTest, AppliedVoucherTravelsUntilAPaymentCompletesInEver
 }
 
 TEST_F(NonCardChargesFlowTest, VoucherIsKeptWhileThreeDSecureIsPending) {
-    ASSERT_TRUE(validate("flat25"));
+    ASSERT_TRUE(apply("flat25"));
     const SavedCard master{.token = "ctok-mona-master"};
     Charged pending = charge(
         [&](auto done) { PaymentInfo::shared()->payWithSelectedCardToken(master, "456", 0, 75, true, nullptr, done); });
@@ -253,18 +260,26 @@ TEST_F(NonCardChargesFlowTest, VoucherIsKeptWhileThreeDSecureIsPending) {
     EXPECT_EQ(lastBody()["couponValidationRequest"]["coupon"], "FLAT25");
 }
 
-TEST_F(NonCardChargesFlowTest, RemovedOrRejectedVoucherIsNotSent) {
+TEST_F(NonCardChargesFlowTest, ValidationLeavesTheAppliedVoucherToItsCaller) {
+    auto loyalty = LoyaltyInfo::shared();
     auto payCOD = [] { return charge([](auto done) { PaymentInfo::shared()->payUsingCashOnDelivery(120, nullptr, done); }); };
+    // An accepted code applies nothing by itself: the checkout applies it.
     ASSERT_TRUE(validate("flat25"));
-    LoyaltyInfo::shared()->removeVoucher();
-    EXPECT_FALSE(LoyaltyInfo::shared()->discountAmount());
-    ASSERT_FALSE(payCOD().error);
-    EXPECT_FALSE(lastBody().contains("couponValidationRequest"));
+    EXPECT_FALSE(loyalty->voucher());
+    EXPECT_FALSE(loyalty->discountAmount());
 
-    // An accepted code, then a refused one: the refusal takes the applied voucher off.
-    ASSERT_TRUE(validate("flat25"));
+    // A refused code keeps the applied voucher, which the next charge still carries.
+    ASSERT_TRUE(apply("flat25"));
+    const auto applied = loyalty->voucher();
     ASSERT_FALSE(validate("nope"));
-    EXPECT_FALSE(LoyaltyInfo::shared()->voucher());
+    EXPECT_EQ(loyalty->voucher(), applied);
+    EXPECT_FALSE(loyalty->discountAmount());
+    ASSERT_FALSE(payCOD().error);
+    EXPECT_EQ(lastBody()["couponValidationRequest"]["coupon"], "FLAT25");
+
+    // Once taken off, it is not sent.
+    ASSERT_TRUE(apply("flat25"));
+    loyalty->removeVoucher();
     ASSERT_FALSE(payCOD().error);
     EXPECT_FALSE(lastBody().contains("couponValidationRequest"));
 }

@@ -70,6 +70,23 @@ TEST_F(CheckoutCardPaymentFlowTest, SavedCardChargeCarriesTheChosenBankInstallme
     EXPECT_FALSE(host->presentedViewController());
 }
 
+// The CVV prompt keeps an answer of more than two characters, counted as characters: two
+// Arabic-Indic digits are four bytes, and still too short.
+TEST_F(CheckoutCardPaymentFlowTest, CvvPromptCountsCharactersNotBytes) {
+    openCheckout(true);
+    chooseSavedCard("1111");
+    act({"tap checkout-confirm", "type Enter = ١٢", "tap OK"});
+    settle();
+    EXPECT_EQ(charges(), 0u);
+    ASSERT_TRUE(checkout());
+    EXPECT_FALSE(checkout()->viewModel()->cvvForSelectedCard);
+    act({"tap checkout-confirm", "type Enter = 123", "tap OK"});
+    ASSERT_TRUE(waitForHostCharges(1));
+    auto bodies = chargeBodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]["cvv"], "123");
+}
+
 TEST_F(CheckoutCardPaymentFlowTest, TypedCardWithoutThreeDSecureIsPaidOrDeclined) {
     struct Case {
         const char* name;

@@ -1,8 +1,10 @@
 // A host that gets in the way of an open run: it closes the checkout while a charge is answered,
 // launches again while a screen of the run shows, or passes a scheduled time in milliseconds. The
-// charge's outcome still reaches the host once, and the open run goes on as it was.
+// charge's outcome still reaches the host once, the open run goes on as it was, and the scheduled
+// time is sent as the checkout shows it.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
+#include "platform/foundation/TimeZone.hpp"
 #include "sdk/card_manager/screens/Authentication3DSView.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
@@ -10,6 +12,8 @@
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
+
+#include <limits>
 
 using namespace vorek;
 
@@ -210,33 +214,46 @@ TEST_F(HostInterruptionFlowTest, SecondLaunchWhileTheCustomerInputShowsIsRefused
     EXPECT_EQ(second.total(), 1u) << "the refused launch hears nothing of the open run";
 }
 
-TEST_F(HostInterruptionFlowTest, ScheduledTimeIsSentAsShownOrTheLaunchIsRefused) {
-    // 3 March 2025 14:05 UTC, as seconds (meant) and as milliseconds (a five-digit year).
-    const double seconds = 1741010700;
-    {
-        SCOPED_TRACE("milliseconds");
-        auto model = launchModel(false);
-        model->setScheduledTime(platform::Date{seconds * 1000});
-        FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(model));
-        settle();
-        ASSERT_EQ(callbacks.preCompletions.size(), 1u);
-        EXPECT_EQ(callbacks.preCompletions[0]->errorCode(), 206);
-        EXPECT_EQ(callbacks.preCompletions[0]->message(),
-                  "Invalid parameter: Scheduled Time (seconds since 1970, years 1 to 9999)");
-        EXPECT_TRUE(callbacks.completions.empty());
-        EXPECT_FALSE(host->presentedViewController());
-        EXPECT_TRUE(sim().recordedRequests().empty());
-    }
-    {
-        SCOPED_TRACE("seconds");
+// The scheduled time is sent as the checkout shows it: the device's clock, a five-digit year
+// (milliseconds passed where seconds are meant) written in full; a time that is no number is
+// neither shown nor sent.
+TEST_F(HostInterruptionFlowTest, ScheduledTimeIsSentAsShown) {
+    const double seconds = 1741010700;  // 3 March 2025 14:05 UTC
+    struct Case {
+        const char* name;
+        const char* zone;
+        double at;
+        const char* shown;  // none: no scheduled-time row
+        const char* sent;   // none: no "scheduledTime" key
+    };
+    const Case cases[] = {
+        {"Cairo", "Africa/Cairo", seconds, "Mon, 03 Mar 2025 04:05 PM", "2025-03-03T16:05:00.000Z"},
+        {"milliseconds", "UTC", seconds * 1000, "Fri, 07 Jun 57140 07:20 PM", "57140-06-07T19:20:00.000Z"},
+        {"not a number", "UTC", std::numeric_limits<double>::quiet_NaN(), nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         callbacks = {};
+        sim().clearRecordedRequests();
+        platform::TimeZone::setCurrent(c.zone);
         auto model = launchModel(false);
-        model->setScheduledTime(platform::Date{seconds});
+        model->setScheduledTime(platform::Date{c.at});
         FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(model));
         settle();
         ASSERT_TRUE(waitForText("Card number"));
-        EXPECT_NE(rendering().find(R"("Scheduled Time" | "Mon, 03 Mar 2025 02:05 PM")"), std::string::npos);
+        EXPECT_TRUE(callbacks.preCompletions.empty());
+        if (c.shown) {
+            EXPECT_NE(rendering().find(std::string(R"("Scheduled Time" | ")") + c.shown + "\""), std::string::npos)
+                << rendering();
+        } else {
+            EXPECT_EQ(rendering().find("Scheduled Time"), std::string::npos) << rendering();
+        }
         auto body = payFirstOrder();
-        EXPECT_EQ(body["scheduledTime"], "2025-03-03T14:05:00.000Z");
+        if (c.sent) {
+            EXPECT_EQ(body["scheduledTime"], c.sent);
+        } else {
+            EXPECT_FALSE(body.contains("scheduledTime"));
+        }
+        ASSERT_FALSE(host->presentedViewController());
     }
 }

@@ -364,18 +364,21 @@ TEST_F(CheckoutViewModelFlowTest, ARefusedChargeIsAnErrorAndTheNextConfirmationI
     EXPECT_EQ(requestsTo(kChargePath).size(), 2u);
 }
 
-TEST_F(CheckoutViewModelFlowTest, PromoCodeSetsTheVoucherAndDiscountAndARefusalKeepsTheDiscount) {
+TEST_F(CheckoutViewModelFlowTest, PromoCodeSetsTheVoucherAndDiscountAndARefusalKeepsBoth) {
     auto vm = std::make_shared<PaymentDetailsViewModel>();
     Events events(*vm);
     vm->validatePromoCode("SAVE10");
     pumpUntil([&] { return !events.log.empty(); });
     EXPECT_EQ(events.log, std::vector<std::string>{"promo"});
     EXPECT_DOUBLE_EQ(vm->discount.value(), 20.0);
-    ASSERT_TRUE(LoyaltyInfo::shared()->voucher());
+    const auto voucher = LoyaltyInfo::shared()->voucher();
+    ASSERT_TRUE(voucher);
 
     events.log.clear();
     vm->validatePromoCode("NOPE");
     pumpUntil([&] { return !events.log.empty(); });
     EXPECT_EQ(events.log, std::vector<std::string>{"error"});
     EXPECT_DOUBLE_EQ(vm->discount.value(), 20.0);
+    EXPECT_EQ(LoyaltyInfo::shared()->voucher(), voucher) << "a refused code keeps the applied voucher";
+    EXPECT_FALSE(LoyaltyInfo::shared()->discountAmount());
 }

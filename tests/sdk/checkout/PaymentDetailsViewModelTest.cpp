@@ -400,10 +400,15 @@ TEST_F(CheckoutValidationTest, EachMethodEndsInOneToastOnePromptOrOneOperation) 
              vm.selectedPaymentMethod = method("VALU");
              vm.selectedValUInstallmentPlan = sixMonths;
          }, {.valuCustomerCodeRowVM = textRow("VALU-5508"), .valUOtp = "48"}, {"", "", "VALU"}},
-        {"ValU code counted without its blanks", true, [&](auto& vm) {
+        // The one-time code's length is counted as typed, blanks included; it is sent trimmed.
+        {"ValU code counted with its blanks", true, [&](auto& vm) {
              vm.selectedPaymentMethod = method("VALU");
              vm.selectedValUInstallmentPlan = sixMonths;
-         }, {.valuCustomerCodeRowVM = textRow("VALU-5508"), .valUOtp = " 48 "}, {"", "", "VALU"}},
+         }, {.valuCustomerCodeRowVM = textRow("VALU-5508"), .valUOtp = " 48 "}, {"valu VALU-5508 otp=48", "", ""}},
+        {"ValU code of two Arabic-Indic digits", true, [&](auto& vm) {
+             vm.selectedPaymentMethod = method("VALU");
+             vm.selectedValUInstallmentPlan = sixMonths;
+         }, {.valuCustomerCodeRowVM = textRow("VALU-5508"), .valUOtp = "٤٨"}, {"", "", "VALU"}},
         {"ValU paid with trimmed code and one-time code", true, [&](auto& vm) {
              vm.selectedPaymentMethod = method("VALU");
              vm.selectedValUInstallmentPlan = sixMonths;

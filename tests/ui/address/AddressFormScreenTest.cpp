@@ -49,6 +49,8 @@ protected:
     std::shared_ptr<AddAddressViewController> form() const {
         return std::dynamic_pointer_cast<AddAddressViewController>(topController());
     }
+    /// The options the last picker opened by `pick` offered.
+    std::vector<std::string> offered;
     /// Opens a picker row's picker, turns the wheel to the option `text` and closes it.
     void pick(const std::shared_ptr<TextInputCellViewModel>& row, const std::string& text) {
         ASSERT_TRUE(row && row->didSelectPicker);
@@ -59,9 +61,11 @@ protected:
         const int rows = wheel->numberOfRows(0);
         int found = -1;
         std::string shown;
+        offered.clear();
         for (int i = 0; i < rows; ++i) {
             if (wheel->displayedText(i, 0) == text) found = i;
             shown += "[" + wheel->displayedText(i, 0).value_or("") + "]";
+            offered.push_back(wheel->displayedText(i, 0).value_or(""));
         }
         ASSERT_GE(found, 0) << text << " among " << shown;
         wheel->spin(found, 0);
@@ -171,9 +175,10 @@ TEST_F(AddressFormScreenTest, TheCascadeEmptiesTheRowsBelowAChoice) {
 }
 
 // An Arabic customer: the platform picks the Arabic texts and the run's language the Arabic
-// names. Every picker offers the names its row shows, each choice opens the next level, and the
-// address saves with the chosen records; editing it finds them again by their Arabic names.
-TEST_F(AddressFormScreenTest, InArabicTheWholeCascadeCanBeChosenAndSaved) {
+// names. Every picker offers the look-ups' primary-language names, each choice opens the next
+// level (found through the record its row holds) and its row shows the Arabic name; the address
+// saves with the chosen records, and editing it finds them again by their Arabic names.
+TEST_F(AddressFormScreenTest, InArabicThePickersOfferPrimaryNamesAndTheRowsShowArabicOnes) {
     platform::Locale::setPreferredLanguages({"ar-EG"});
     auto parameters = launchParameters(entityModel());
     parameters.appLanguage = "ar-eg";
@@ -183,14 +188,22 @@ TEST_F(AddressFormScreenTest, InArabicTheWholeCascadeCanBeChosenAndSaved) {
     settleWithReplies();
     ASSERT_TRUE(form());
     auto c = form()->controller();
-    pick(c->governorateViewModel, "القاهرة");
-    pick(c->cityViewModel, "مصر الجديدة");
-    pick(c->areaViewModel, "الكوربة");
-    pick(c->cityViewModel, "مدينة نصر");  // a new city still empties the rows below it
+    using Names = std::vector<std::string>;
+    pick(c->governorateViewModel, "Cairo");
+    EXPECT_EQ(offered, (Names{"Cairo", "Giza"}));
+    pick(c->cityViewModel, "Heliopolis");
+    EXPECT_EQ(offered, (Names{"Nasr City", "Heliopolis"}));
+    pick(c->areaViewModel, "Korba");
+    EXPECT_EQ(value(c->areaViewModel), "الكوربة");
+    pick(c->cityViewModel, "Nasr City");  // a new city still empties the rows below it
     EXPECT_EQ(value(c->areaViewModel), "<none>");
-    pick(c->areaViewModel, "عباس العقاد");
-    pick(c->streetViewModel, "مكرم عبيد");
+    pick(c->areaViewModel, "Abbas El Akkad");
+    EXPECT_EQ(offered, (Names{"Abbas El Akkad", "Zahraa"}));
+    pick(c->streetViewModel, "Makram Ebeid");
+    EXPECT_EQ(offered, (Names{"Makram Ebeid", "El Tayaran"}));
     EXPECT_EQ(value(c->governorateViewModel), "القاهرة");
+    EXPECT_EQ(value(c->cityViewModel), "مدينة نصر");
+    EXPECT_EQ(value(c->areaViewModel), "عباس العقاد");
     EXPECT_EQ(value(c->streetViewModel), "مكرم عبيد");
     c->buildingFloorApartmentVM->inputValueBuilding = "27";
     c->radioButtonsCellVM->addressType = "home";
