@@ -24,8 +24,13 @@ function(vorek_link_options target map)
 endfunction()
 
 # vorek_install_library(TARGET): installs the library stripped, its debug information in a
-# separate file under lib/.debug that debuggers find through the library's debug link.
+# separate file under lib/.debug that debuggers find through the library's debug link. The file
+# carries the project's version (libX.so.0.1.0) and the shared-object name a program records is
+# libX.so.MAJOR.MINOR: until 1.0 a minor version may change the interface, so a host built
+# against 0.1 never loads 0.2.
 function(vorek_install_library target)
+  set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
   install(TARGETS ${target} EXPORT VorekTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(CODE "
     set(lib \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\")

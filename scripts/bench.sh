@@ -16,7 +16,7 @@ rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
 limit=$((2 * 1024 * 1024))
 for lib in "$stage"/lib*/libVorekFrameworkAnonymous.so "$stage"/lib*/libplatform.so; do
-  size=$(stat -c %s "$lib")
+  size=$(stat -L -c %s "$lib")
   exported=$(nm -D --defined-only "$lib" | wc -l)
   name=$(basename "$lib")
   if [ "$name" = libVorekFrameworkAnonymous.so ]; then

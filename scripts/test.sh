@@ -13,6 +13,9 @@ if command -v ccache >/dev/null 2>&1 && [ -z "${CCACHE_DISABLE:-}" ]; then
   ccache --print-stats 2>/dev/null | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
     $1 == "cache_miss" { misses = $2 } END { printf "ccache during the build: %d hits, %d misses\n", hits, misses }' || true
 fi
+# Every source compiles on its own, not only inside its unity batch.
+TIMEFORMAT='file-by-file compile check took %Rs wall, %Us user + %Ss system CPU'
+time scripts/check-sources-alone.sh
 cd build
 TIMEFORMAT='tests took %Rs wall'
 time ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -106,6 +106,15 @@ bool pressReturn(const std::string& field);
 /// Lets animations and transitions finish: advances the run loop's clock.
 void settle(double seconds = 1.0);
 
-} // namespace platform::inspect
+template <class T>
+std::shared_ptr<T> findOf(const std::string& textOrIdentifier) {
+    for (auto& v : visibleViews()) {
+        auto t = std::dynamic_pointer_cast<T>(v);
+        if (!t) continue;
+        if (textOrIdentifier.empty() || v->accessibilityIdentifier == textOrIdentifier || visibleText(*v) == textOrIdentifier)
+            return t;
+    }
+    return nullptr;
+}
 
-#include "platform/inspect/InspectorImpl.hpp"
+} // namespace platform::inspect

@@ -140,9 +140,11 @@ void AddressListViewController::openForm(const std::shared_ptr<AddressList>& add
         form->addedAddress = address;
     }
     present(form, true);
-    form->callback = [self = sharedAs<AddressListViewController>()](std::shared_ptr<AddressList> saved) {
+    // The form this list presents keeps its callback: a strong hold on the list would make a
+    // circle that no dismissal breaks, and every form opened would stay in memory with its cells.
+    form->callback = [weak = weakAs<AddressListViewController>()](std::shared_ptr<AddressList> saved) {
         HostStreams::success().onNext(std::any(saved));
-        self->viewModel()->getUserAddresses(nullptr);
+        if (auto self = weak.lock()) self->viewModel()->getUserAddresses(nullptr);
     };
 }
 

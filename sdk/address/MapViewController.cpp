@@ -6,6 +6,7 @@
 #include "sdk/address/SelectDeliveryLocationViewController.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Extensions.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/ShippingConstants.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"

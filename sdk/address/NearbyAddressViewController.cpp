@@ -161,8 +161,9 @@ void NearbyAddressViewController::addNewAddressAction() {
     auto form = instantiateScene<AddAddressViewController>(StoryBoard::address, ViewControllerIdentifier::addAddress);
     if (!form) return;
     present(form, true);
-    form->callback = [self = sharedAs<NearbyAddressViewController>()](std::shared_ptr<AddressList>) {
-        self->viewModel()->getUserAddresses(nullptr);
+    // Held weakly, as the form this screen presents keeps the callback (see AddressListViewController).
+    form->callback = [weak = weakAs<NearbyAddressViewController>()](std::shared_ptr<AddressList>) {
+        if (auto self = weak.lock()) self->viewModel()->getUserAddresses(nullptr);
     };
 }
 

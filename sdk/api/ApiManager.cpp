@@ -7,6 +7,7 @@
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
 #include "sdk/api/ErrorObject.hpp"
+#include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/api/SecretMasking.hpp"
 
 namespace vorek {

@@ -1,5 +1,6 @@
 #include "sdk/api/NetworkError.hpp"
 
+#include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/core/Localized.hpp"
 
 namespace vorek {

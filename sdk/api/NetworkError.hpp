@@ -1,7 +1,5 @@
 #pragma once
 // Classes of transport failure, told apart by the URL-loading domain's codes.
-#include "platform/net/HttpTypes.hpp"
-
 #include <string>
 
 namespace vorek {
@@ -17,8 +15,6 @@ enum class NetworkError {
     ServerCertificateUntrusted,
 };
 
-/// The class of a platform failure; anything outside the URL-loading domain is Unknown.
-NetworkError makeNetworkError(const platform::NetError& error);
 /// The string-table key of the case: "NetworkError_" followed by the case name.
 std::string descriptionKey(NetworkError error);
 /// The case's localised text.

@@ -5,6 +5,7 @@
 #include "platform/uikit/Nib.hpp"
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/Localized.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::AddVoucherHeader)

@@ -3,6 +3,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"

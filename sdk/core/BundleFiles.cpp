@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Bundle.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 namespace vorek {
 

@@ -14,8 +14,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-} // namespace
-
+/// The number a colour text stands for: surrounding (Unicode) white space and line breaks removed, one
+/// leading "#" skipped, then white space, an optional 0x or 0X, and the longest run of hex
+/// digits (the rest ignored); 0 without digits, clamped to the largest 64-bit value.
 std::uint64_t scanHexNumber(const std::string& text) {
     // White space here is Unicode's (a no-break space pasted into a list counts too), at both
     // ends of the text and, as a scanner skips it, between the "#" and the number.
@@ -33,6 +34,8 @@ std::uint64_t scanHexNumber(const std::string& text) {
     }
     return overflow ? std::numeric_limits<std::uint64_t>::max() : value;
 }
+
+} // namespace
 
 platform::Color colorFromHexString(const std::string& text) {
     std::uint64_t n = scanHexNumber(text);

@@ -7,11 +7,6 @@
 
 namespace vorek {
 
-/// The number a colour text stands for: surrounding (Unicode) white space and line breaks removed, one
-/// leading "#" skipped, then white space, an optional 0x or 0X, and the longest run of hex
-/// digits (the rest ignored); 0 without digits, clamped to the largest 64-bit value.
-std::uint64_t scanHexNumber(const std::string& text);
-
 /// The opaque colour of a colour text: red, green and blue from bits 16-23, 8-15 and 0-7 of
 /// its number. Never fails; a text without hex digits is black.
 platform::Color colorFromHexString(const std::string& text);

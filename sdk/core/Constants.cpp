@@ -1,11 +1,8 @@
 #include "sdk/core/Constants.hpp"
 
-#include "platform/foundation/Bundle.hpp"
 #include "sdk/core/RawValueCoding.hpp"
 
 namespace vorek {
-
-std::shared_ptr<platform::Bundle> frameworkBundle() { return platform::Bundle::forIdentifier(kFrameworkBundleIdentifier); }
 
 #define VOREK_RAW_TABLE(E, RawType, ...)                       \
     RawType rawValue(E value) {                                \

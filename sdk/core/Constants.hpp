@@ -7,17 +7,10 @@
 #include <memory>
 #include <string>
 
-namespace platform {
-class Bundle;
-}
-
 namespace vorek {
 
 /// The identifier of the library's resource bundle.
 inline const std::string kFrameworkBundleIdentifier = "com.app.VorekFramework";
-/// The loaded bundle with the library's identifier, looked up anew on every call; null when no
-/// such bundle is loaded.
-std::shared_ptr<platform::Bundle> frameworkBundle();
 
 struct StoryBoard {
     static inline const std::string merchant = "Merchant";

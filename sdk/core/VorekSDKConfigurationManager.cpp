@@ -8,6 +8,7 @@
 #include "platform/widgets/KeyboardManager.hpp"
 #include "platform/widgets/ProgressHUD.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/Keys.hpp"
 

@@ -7,6 +7,7 @@
 namespace vorek {
 using platform::Json;
 using platform::coding::put;
+using platform::coding::putOptional;
 using platform::coding::required;
 
 DiscountInfo::DiscountInfo(std::string promoCode, std::int64_t discountAmount)

@@ -4,6 +4,7 @@
 #include "platform/uikit/Nib.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 #include <typeinfo>
 

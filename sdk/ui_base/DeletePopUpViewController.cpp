@@ -3,6 +3,7 @@
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 

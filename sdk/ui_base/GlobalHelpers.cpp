@@ -6,6 +6,7 @@
 #include "platform/widgets/Toast.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Feedback.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 namespace vorek {
 

@@ -1,6 +1,7 @@
 #include "sdk/ui_base/SceneLoader.hpp"
 
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 namespace vorek {
 

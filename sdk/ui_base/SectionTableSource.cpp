@@ -2,6 +2,7 @@
 
 #include "platform/uikit/Nib.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 namespace vorek {
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/ThemeStyle.hpp"
 
 #include <cstdio>

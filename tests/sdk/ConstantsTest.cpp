@@ -1,6 +1,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 #include <gtest/gtest.h>
 

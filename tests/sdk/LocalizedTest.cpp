@@ -1,6 +1,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Locale.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/Localized.hpp"
 
 #include <gtest/gtest.h>

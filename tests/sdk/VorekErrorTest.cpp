@@ -1,6 +1,6 @@
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
-#include "sdk/api/NetworkError.hpp"
+#include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/api/VorekError.hpp"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 #include <gtest/gtest.h>
 

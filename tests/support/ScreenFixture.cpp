@@ -6,6 +6,7 @@
 #include "platform/uikit/Storyboard.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"

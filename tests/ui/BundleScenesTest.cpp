@@ -7,6 +7,7 @@
 #include "platform/uikit/View.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

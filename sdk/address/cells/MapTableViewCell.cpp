@@ -3,6 +3,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/ShippingConstants.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"

@@ -5,6 +5,7 @@
 #include "platform/uikit/Nib.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Extensions.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"

@@ -3,8 +3,9 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "sdk/api/ErrorCode.hpp"
-#include "sdk/api/NetworkError.hpp"
+#include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::Authentication3DSView)

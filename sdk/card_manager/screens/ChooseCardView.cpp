@@ -4,6 +4,7 @@
 #include "platform/uikit/Nib.hpp"
 #include "sdk/card_manager/screens/CardListCellViewModel.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"

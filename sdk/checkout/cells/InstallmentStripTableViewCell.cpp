@@ -3,6 +3,7 @@
 #include "platform/uikit/Nib.hpp"
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 namespace vorek {
 InstallmentStripTableViewCell::InstallmentStripTableViewCell(double height) {

@@ -4,6 +4,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::CreateVoucherPopUpViewController)

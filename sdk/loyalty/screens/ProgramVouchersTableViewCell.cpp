@@ -3,6 +3,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/loyalty/screens/ProgramVouchersCollectionViewCell.hpp"
 #include "sdk/ui_base/SectionTableSource.hpp"
 

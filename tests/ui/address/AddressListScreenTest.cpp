@@ -102,3 +102,19 @@ TEST_F(AddressListScreenTest, AFailedListGoesToTheHostAndTheToast) {
     EXPECT_TRUE(screen->viewModel()->rowViewModels.value().empty());
     EXPECT_FALSE(screen->viewModel()->isLoading.value());
 }
+
+// A form opened from the list goes with the list once the host closes the library's screens, so
+// a customer who opens the form again and again does not grow the host's memory.
+TEST_F(AddressListScreenTest, ClosingTheScreensReleasesTheFormItOpened) {
+    sim().script(kAddressesPath, {.body = fourAddresses()});
+    std::weak_ptr<AddressListViewController> list = open();
+    ASSERT_FALSE(list.expired());
+    act({"tap address-list-add"});
+    std::weak_ptr<AddAddressViewController> form = std::dynamic_pointer_cast<AddAddressViewController>(topController());
+    ASSERT_FALSE(form.expired());
+
+    host->dismiss(false);
+    settleWithReplies();
+    EXPECT_TRUE(form.expired());
+    EXPECT_TRUE(list.expired());
+}

@@ -14,6 +14,7 @@
 #include "sdk/address/cells/SelectAddressTableViewCell.hpp"
 #include "sdk/address/cells/TextInputTableViewCell.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 namespace addressrows {
 

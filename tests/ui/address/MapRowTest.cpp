@@ -6,6 +6,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "sdk/address/cells/MapTableViewCell.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"
 #include "sdk/core/Constants.hpp"
 #include "platform/uikit/Nib.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/loyalty/screens/AccountTotalPointsTableViewCell.hpp"

@@ -1,0 +1,11 @@
+// A host's smallest program: it links the installed library and asks it for its version, which
+// must be the version the package declares.
+#include "sdk/VorekVersion.hpp"
+
+#include <iostream>
+
+int main() {
+    const std::string version = vorek::frameworkVersion();
+    std::cout << "library " << version << ", package " << VOREK_PACKAGE_VERSION << "\n";
+    return version == VOREK_PACKAGE_VERSION ? 0 : 1;
+}
