@@ -50,9 +50,11 @@
 //   relaunch [FILE]          the host launches again, from its own screen, with the launch
 //                            description FILE (beside the first one; default: the same one);
 //                            its callbacks print with "launch": 2 (3, ...)
-//   dismiss [after ACTION]   the host closes the library's screens it presented; with `after`,
+//   dismiss [after ACTION] [and relaunch [FILE]]
+//                            the host closes the library's screens it presented; with `after`,
 //                            right after the customer's ACTION, before any reply lands (a host
-//                            that closes the checkout while a charge is in flight)
+//                            that closes the checkout while a charge is in flight); with
+//                            `and relaunch`, the host then launches again at once (as relaunch)
 //   show                     print the screen
 //   customer                 print the host's own customer object (name, e-mail, mobile)
 //   quit
@@ -419,7 +421,14 @@ public:
 
     /// The host closes what it presented; with "after ACTION", right after the customer's action,
     /// before anything queued (a reply) lands.
-    bool dismiss(const std::string& rest) {
+    bool dismiss(const std::string& line) {
+        // "... and relaunch [FILE]": the host launches again in the same turn, before any reply lands.
+        std::string rest = line;
+        std::optional<std::string> relaunchFile;
+        if (auto at = (" " + rest).find(" and relaunch"); at != std::string::npos) {
+            relaunchFile = platform::inspect::Driver::trim(rest.substr(std::min(rest.size(), at + 12)));
+            rest = platform::inspect::Driver::trim(rest.substr(0, at == 0 ? 0 : at - 1));
+        }
         const std::string after = "after ";
         if (!rest.empty() && rest.rfind(after, 0) != 0) return false;
         if (!rest.empty()) {
@@ -433,6 +442,7 @@ public:
             return false;
         }
         host->dismiss(true);
+        if (relaunchFile && !launchAgain(*relaunchFile)) return false;
         settle();
         return true;
     }
