@@ -224,12 +224,23 @@ TEST_F(LaunchOutcomeFlowTest, AThreeDSecureReturnIsRefusedOnlyForAnotherOrdersRe
 }
 
 TEST_F(LaunchOutcomeFlowTest, ClosingTheLibraryDuringARequestLeavesNoIndicatorAndTheSavedCardStillArrives) {
+    // The card requests answer slowly, so that the host closes the screens while they run.
+    sim().setFaultPlan({.probability = 1, .faults = {gatewaysim::Fault::SlowBody}, .slowPause = 0.05},
+                       "/dodeduvo-api/api/cards/cardToken");
+    auto slowLaunch = [&] {
+        auto parameters = launchParameters(launchModel(true));
+        parameters.baseURL = sim().faultBaseURL();
+        return parameters;
+    };
+    auto hudShows = [&] { return driver.waitUntil([] { return platform::ProgressHUD::isVisible(); }); };
     {
         SCOPED_TRACE("the card chooser loading the customer's cards");
-        openCheckout(true);
+        FrameworkHelper::shared()->launchAnonymousSDK(slowLaunch());
+        settle();
+        ASSERT_TRUE(waitForText("Credit / Debit Card"));
+        settleWithReplies();  // the customer's profile too, whose end would hide the indicator
         ASSERT_TRUE(platform::inspect::tap("payment-method-PayUsingCC"));
-        platform::MainQueue::shared().drain();
-        ASSERT_TRUE(platform::ProgressHUD::isVisible());
+        ASSERT_TRUE(hudShows());
         host->dismiss(true);
         settle();
         EXPECT_FALSE(platform::ProgressHUD::isVisible());
@@ -240,14 +251,13 @@ TEST_F(LaunchOutcomeFlowTest, ClosingTheLibraryDuringARequestLeavesNoIndicatorAn
     {
         SCOPED_TRACE("the mode launcher's add-card screen saving a card");
         callbacks = {};
-        FrameworkHelper::shared()->showController(SDKMode::addCard, launchParameters(launchModel(true)));
+        FrameworkHelper::shared()->showController(SDKMode::addCard, slowLaunch());
         settle();
         ASSERT_TRUE(waitForText("Card details"));
         act({"type card-number = 4000 0566 5566 5556", "type card-expiry = 10/30", "type card-cvv = 987",
              "type card-cvv-confirm = 987", "tap card-terms"});
         ASSERT_TRUE(platform::inspect::tap("card-add"));
-        platform::MainQueue::shared().drain();
-        ASSERT_TRUE(platform::ProgressHUD::isVisible());
+        ASSERT_TRUE(hudShows());
         host->dismiss(true);
         settle();
         EXPECT_FALSE(platform::ProgressHUD::isVisible());
