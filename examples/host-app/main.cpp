@@ -15,7 +15,11 @@
 // library's English table holds is acted on as that table's entry in the shown language.
 //
 // Without a gateway URL (neither in the launch file nor --url) the gateway simulator is started
-// in-process on 127.0.0.1 with its seeded merchants and customers.
+// in-process on 127.0.0.1 with its seeded merchants and customers. A launch file's "slowReplies"
+// ({"PATH": SECONDS, ...}) has the simulator trickle its replies to PATH out, with a pause of
+// SECONDS between pieces of 16 bytes (a slow gateway).
+//
+// The host's own screen has an "Order again" button: a touch on it launches again.
 //
 // Actions, one per line ('#' starts a comment):
 //   tap TEXT                 tap the control showing TEXT (or with that identifier)
@@ -40,14 +44,17 @@
 //                            check that the last request to PATH carried FIELD = VALUE in its
 //                            JSON body (a text, or a number or other value as JSON writes it;
 //                            the in-process simulator only)
-//   callbacks NAME [TYPE] = N
-//                            check that the host callback NAME (with TYPE) was called N times
+//   callbacks NAME [TYPE] [in launch L] = N
+//                            check that the host callback NAME (with TYPE; of launch L) was
+//                            called N times
 //   relaunch [FILE]          the host launches again, from its own screen, with the launch
 //                            description FILE (beside the first one; default: the same one);
 //                            its callbacks print with "launch": 2 (3, ...)
-//   dismiss [after ACTION]   the host closes the library's screens it presented; with `after`,
+//   dismiss [after ACTION] [and relaunch [FILE]]
+//                            the host closes the library's screens it presented; with `after`,
 //                            right after the customer's ACTION, before any reply lands (a host
-//                            that closes the checkout while a charge is in flight)
+//                            that closes the checkout while a charge is in flight); with
+//                            `and relaunch`, the host then launches again at once (as relaunch)
 //   show                     print the screen
 //   customer                 print the host's own customer object (name, e-mail, mobile)
 //   quit
@@ -61,6 +68,7 @@
 #include "platform/foundation/RunReset.hpp"
 #include "platform/inspect/Driver.hpp"
 #include "platform/inspect/Inspector.hpp"
+#include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/PickerView.hpp"
 #include "platform/uikit/TableViewCell.hpp"
@@ -97,15 +105,27 @@ namespace {
 
 using json = platform::Json;
 
-/// The host app's own first screen, over which the library presents itself.
+/// The host app's own first screen, over which the library presents itself, with the app's own
+/// "Order again" button, which launches again (as `relaunch` does).
 class HostViewController : public platform::ViewController {
 public:
+    std::function<void()> orderAgain;
+
     void loadView() override {
         auto root = std::make_shared<platform::View>(platform::mainScreenBounds());
         auto title = std::make_shared<platform::Label>(platform::Rect(16, 80, 343, 32));
         title->setText(std::string("Merchant app: your order"));
         root->addSubview(title);
+        auto again = std::make_shared<platform::Button>(platform::Rect(16, 140, 343, 44));
+        again->setTitle(std::string("Order again"));
+        again->accessibilityIdentifier = "host-order-again";
+        root->addSubview(again);
         setView(root);
+        again->addTarget(sharedAs<HostViewController>(), &HostViewController::orderAgainTapped,
+                         platform::ControlEvent::touchUpInside);
+    }
+    void orderAgainTapped(const std::shared_ptr<platform::Object>&) {
+        if (orderAgain) orderAgain();
     }
 };
 
@@ -145,11 +165,14 @@ std::string kindOf(const json& line) {
     return "";
 }
 
-/// How often the host callback `name` was called (with a result of the kind `type`, when given).
-int timesReceived(const std::string& name, const std::string& type) {
+/// How often the host callback `name` was called (with a result of the kind `type`, when given;
+/// by the launch numbered `launch`, when given).
+int timesReceived(const std::string& name, const std::string& type, int launch = 0) {
     int times = 0;
     for (const auto& line : callbackLog)
-        if (line.value("callback", "") == name && (type.empty() || kindOf(line) == type)) ++times;
+        if (line.value("callback", "") == name && (type.empty() || kindOf(line) == type) &&
+            (launch == 0 || line.value("launch", 1) == launch))
+            ++times;
     return times;
 }
 
@@ -379,6 +402,12 @@ public:
 
     /// The host launches again with the description `file` (beside the first; default: the same).
     bool relaunch(const std::string& file) {
+        if (!launchAgain(file)) return false;
+        settle();
+        return true;
+    }
+    /// Launches again without letting anything else run first (from the host's own button).
+    bool launchAgain(const std::string& file) {
         std::filesystem::path path = launchPath;
         if (!file.empty()) path = path.parent_path() / file;
         auto description = readJsonFile(path.string());
@@ -387,14 +416,19 @@ public:
             return false;
         }
         std::shared_ptr<vorek::VorekLaunchModel> model;
-        if (!launch(*description, ++launches, url, host, model)) return false;
-        settle();
-        return true;
+        return launch(*description, ++launches, url, host, model);
     }
 
     /// The host closes what it presented; with "after ACTION", right after the customer's action,
     /// before anything queued (a reply) lands.
-    bool dismiss(const std::string& rest) {
+    bool dismiss(const std::string& line) {
+        // "... and relaunch [FILE]": the host launches again in the same turn, before any reply lands.
+        std::string rest = line;
+        std::optional<std::string> relaunchFile;
+        if (auto at = (" " + rest).find(" and relaunch"); at != std::string::npos) {
+            relaunchFile = platform::inspect::Driver::trim(rest.substr(std::min(rest.size(), at + 12)));
+            rest = platform::inspect::Driver::trim(rest.substr(0, at == 0 ? 0 : at - 1));
+        }
         const std::string after = "after ";
         if (!rest.empty() && rest.rfind(after, 0) != 0) return false;
         if (!rest.empty()) {
@@ -408,6 +442,7 @@ public:
             return false;
         }
         host->dismiss(true);
+        if (relaunchFile && !launchAgain(*relaunchFile)) return false;
         settle();
         return true;
     }
@@ -482,10 +517,16 @@ public:
                 auto eq = rest.find(" = ");
                 if (eq == std::string::npos) return false;
                 auto what = platform::inspect::Driver::trim(rest.substr(0, eq));
+                // "... in launch N": only that launch's callbacks.
+                int launch = 0;
+                if (auto in = what.find(" in launch "); in != std::string::npos) {
+                    launch = std::atoi(what.substr(in + 11).c_str());
+                    what = platform::inspect::Driver::trim(what.substr(0, in));
+                }
                 auto space = what.find(' ');
                 const std::string name = callbackName(what.substr(0, space));
                 const std::string type = space == std::string::npos ? "" : platform::inspect::Driver::trim(what.substr(space + 1));
-                const int times = timesReceived(name, type);
+                const int times = timesReceived(name, type, launch);
                 if (std::to_string(times) == platform::inspect::Driver::trim(rest.substr(eq + 3))) return true;
                 std::printf("! %s was called %d times\n", what.c_str(), times);
                 return false;
@@ -778,6 +819,16 @@ int main(int argc, char** argv) {
         }
         url = simulator->baseURL();
         simulated = simulator.get();
+        if (d.contains("slowReplies") && d["slowReplies"].is_object()) {
+            for (const auto& [path, pause] : d["slowReplies"].items()) {
+                gatewaysim::FaultPlan plan;
+                plan.probability = 1;
+                plan.faults = {gatewaysim::Fault::SlowBody};
+                plan.slowPause = pause.is_number() ? pause.get<double>() : 0.05;
+                simulator->setFaultPlan(plan, path);
+            }
+            url = simulator->faultBaseURL();
+        }
     }
     printLine({{"host", "gateway"}, {"url", shownAddress(*url)}, {"simulator", simulator != nullptr}});
 
@@ -799,6 +850,7 @@ int main(int argc, char** argv) {
     customer.host = host;
     customer.url = *url;
     customer.launchPath = launchPath;
+    host->orderAgain = [&customer] { customer.launchAgain(""); };
     customer.showIfChanged();
     bool quit = false;
     int exitCode = 0;

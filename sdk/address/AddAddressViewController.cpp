@@ -150,9 +150,9 @@ void AddAddressViewController::setupBindings() {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();
     });
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+    model->error.observeOnMain([route = hostRoute](const std::shared_ptr<VorekError>& failure) {
         showToastWithMessage(failure ? failure->message().value_or("") : std::string());
-        HostStreams::error().onNext(failure);
+        route->error(failure);
     }) | disposeBag_;
     model->rowViewModels.addObserver(true, [weak](const std::vector<std::shared_ptr<RowViewModel>>&) {
         platform::MainQueue::shared().async([weak] {
@@ -174,8 +174,8 @@ void AddAddressViewController::setupBindings() {
         self->controller()->updatePlaceDetail(fix.latitude, fix.longitude);
     }) | disposeBag_;
     if (mode == AddAddressMode::anonymousCustomer)
-        model->success.observeOnMain([](const std::shared_ptr<AddressList>& address) {
-            HostStreams::success().onNext(std::any(address));
+        model->success.observeOnMain([route = hostRoute](const std::shared_ptr<AddressList>& address) {
+            route->success(std::any(address));
         }) | disposeBag_;
     else
         model->success.observeOnMain([weak](const std::shared_ptr<AddressList>& address) {

@@ -69,7 +69,7 @@ void AddressListViewController::viewDidLoad() {
     setupTheme();
     registerCells();
     setupBindings();
-    viewModel()->getUserAddresses([](const AddressViewModel::Addresses& list) { HostStreams::success().onNext(std::any(list)); });
+    viewModel()->getUserAddresses([route = hostRoute](const AddressViewModel::Addresses& list) { route->success(std::any(list)); });
 }
 
 void AddressListViewController::setupTheme() {
@@ -110,9 +110,9 @@ void AddressListViewController::setupBindings() {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();
     });
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+    model->error.observeOnMain([route = hostRoute](const std::shared_ptr<VorekError>& failure) {
         showToastWithMessage(failure ? failure->message().value_or("") : std::string());
-        HostStreams::error().onNext(failure);
+        route->error(failure);
     }) | disposeBag_;
     model->addresses.addObserver(true, [weak](const AddressViewModel::Addresses& list) {
         if (auto self = weak.lock()) self->controller()->buildViewModels(list);
@@ -142,8 +142,8 @@ void AddressListViewController::openForm(const std::shared_ptr<AddressList>& add
     present(form, true);
     // The form this list presents keeps its callback: a strong hold on the list would make a
     // circle that no dismissal breaks, and every form opened would stay in memory with its cells.
-    form->callback = [weak = weakAs<AddressListViewController>()](std::shared_ptr<AddressList> saved) {
-        HostStreams::success().onNext(std::any(saved));
+    form->callback = [weak = weakAs<AddressListViewController>(), route = hostRoute](std::shared_ptr<AddressList> saved) {
+        route->success(std::any(saved));
         if (auto self = weak.lock()) self->viewModel()->getUserAddresses(nullptr);
     };
 }
@@ -171,7 +171,7 @@ void AddressListViewController::deleteAddress(const std::shared_ptr<AddressList>
             if (found == list.end()) return;
             list.erase(found);
             self->viewModel()->addresses.setValue(list);
-            HostStreams::success().onNext(std::any(list));
+            self->hostRoute->success(std::any(list));
         });
     });
 }

@@ -53,8 +53,8 @@ void NearbyAddressViewController::viewDidLoad() {
     setupTheme();
     registerCells();
     setupBindings();
-    viewModel()->getUserAddresses([](const NearbyAddressesViewModel::Addresses& list) {
-        HostStreams::success().onNext(std::any(list));
+    viewModel()->getUserAddresses([route = hostRoute](const NearbyAddressesViewModel::Addresses& list) {
+        route->success(std::any(list));
     });
     if (mode == ProceedMode::callBack)
         if (auto b = doneButton.lock()) b->setTitle("Continue");
@@ -96,9 +96,9 @@ void NearbyAddressViewController::setupBindings() {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();
     });
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+    model->error.observeOnMain([route = hostRoute](const std::shared_ptr<VorekError>& failure) {
         showToastWithMessage(failure ? failure->message().value_or("") : std::string());
-        HostStreams::error().onNext(failure);
+        route->error(failure);
     }) | disposeBag_;
     model->addresses.addObserver(true, [weak](const NearbyAddressesViewModel::Addresses&) {
         if (auto self = weak.lock()) self->controller()->buildViewModels();
@@ -132,7 +132,7 @@ void NearbyAddressViewController::doneButtonAction(const std::shared_ptr<platfor
     auto address = viewModel()->selectedAddress;
     if (*mode == ProceedMode::callBack) {
         if (!address) return;
-        HostStreams::success().onNext(std::any(address));
+        hostRoute->success(std::any(address));
         backButtonAction();
         return;
     }

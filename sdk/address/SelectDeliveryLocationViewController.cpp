@@ -84,9 +84,9 @@ void SelectDeliveryLocationViewController::setupBindings() {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();
     });
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+    model->error.observeOnMain([route = hostRoute](const std::shared_ptr<VorekError>& failure) {
         showToastWithMessage(failure ? failure->message().value_or("") : std::string());
-        HostStreams::error().onNext(failure);
+        route->error(failure);
     }) | disposeBag_;
     model->sectionViewModels.addObserver(true, [weak](const std::vector<std::shared_ptr<SectionViewModel>>&) {
         platform::MainQueue::shared().async([weak] {

@@ -61,9 +61,9 @@ void ChargeResultViewController::setupBindings() {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();
     });
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+    model->error.observeOnMain([route = hostRoute](const std::shared_ptr<VorekError>& failure) {
         showToastWithMessage(failure ? failure->message() : std::nullopt);
-        HostStreams::error().onNext(failure);
+        route->error(failure);
     }) | disposeBag_;
 }
 

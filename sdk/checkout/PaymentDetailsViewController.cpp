@@ -196,9 +196,9 @@ void PaymentDetailsViewController::bindViewModelBoxes() {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();
     });
-    model->merchant.addObserver(true, [weak](const std::shared_ptr<Merchant>& merchant) {
+    model->merchant.addObserver(true, [weak, route = hostRoute](const std::shared_ptr<Merchant>& merchant) {
         if (auto self = weak.lock()) self->merchantArrived(merchant);
-        else HostStreams::success().onNext(std::any(merchant));
+        else route->success(std::any(merchant));
     });
     model->selectedWalletPaymentMethod.addObserver(true, [weak](const WalletPaymentMethods&) {
         if (auto self = weak.lock()) self->rebuild();
@@ -232,6 +232,9 @@ void PaymentDetailsViewController::bindViewModelBoxes() {
 void PaymentDetailsViewController::bindResultStreams() {
     auto model = viewModel();
     auto weak = weakAs<PaymentDetailsViewController>();
+    // Every charge of this checkout reports to the launch that opened it.
+    model->hostRoute = hostRoute;
+    auto route = hostRoute;
     model->isOnScreen = [weak] {
         auto self = weak.lock();
         return self && self->isViewInWindow();
@@ -244,13 +247,13 @@ void PaymentDetailsViewController::bindResultStreams() {
         self->viewModel()->chargeAnswerTaken();
         return self->isViewInWindow() ? self : nullptr;
     };
-    model->error.observeOnMain([taken](const std::shared_ptr<VorekError>& failure) {
+    model->error.observeOnMain([taken, route](const std::shared_ptr<VorekError>& failure) {
         if (taken()) showToastWithMessage(failure ? failure->message().value_or("") : std::string());
-        HostStreams::error().onNext(failure);
+        route->error(failure);
     }) | disposeBag;
-    model->payByRefNumberResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payByRefNumberResponse.observeOnMain([taken, route](const std::shared_ptr<PaymentChargeResponse>& response) {
         auto self = taken();
-        HostStreams::success().onNext(std::any(response));
+        route->success(std::any(response));
         if (self) self->showPayByReferenceNumberResponse(response);
     }) | disposeBag;
     model->promoCodeResponse.observeOnMain([weak](const PromoCodeResponseModel& response) {
@@ -259,13 +262,13 @@ void PaymentDetailsViewController::bindResultStreams() {
     model->selectedCardObserver.observeOnMain([weak](const SavedCard& card) {
         if (auto self = weak.lock()) self->savedCardChosen(card);
     }) | disposeBag;
-    model->payBySelectedCardResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payBySelectedCardResponse.observeOnMain([taken, route](const std::shared_ptr<PaymentChargeResponse>& response) {
         if (auto self = taken()) self->handlePayBySelectedCardResponse(response);
-        else HostStreams::success().onNext(std::any(response));
+        else route->success(std::any(response));
     }) | disposeBag;
-    model->payByR2PResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payByR2PResponse.observeOnMain([taken, route](const std::shared_ptr<PaymentChargeResponse>& response) {
         auto self = taken();
-        HostStreams::success().onNext(std::any(response));
+        route->success(std::any(response));
         // The customer finishes in the wallet app: the checkout says where the request went.
         if (!self) return;
         if (PaymentDetailsViewModel::isAcceptedWalletRequest(response))
@@ -273,14 +276,14 @@ void PaymentDetailsViewController::bindResultStreams() {
         else if (response && response->statusDescription)
             showToastWithMessage(*response->statusDescription);
     }) | disposeBag;
-    model->payUsingQRCodeResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payUsingQRCodeResponse.observeOnMain([taken, route](const std::shared_ptr<PaymentChargeResponse>& response) {
         auto self = taken();
-        HostStreams::success().onNext(std::any(response));
+        route->success(std::any(response));
         if (self) self->showQRCodeScreen(response);
     }) | disposeBag;
-    model->payByValUResponse.observeOnMain([taken](const std::shared_ptr<PaymentChargeResponse>& response) {
+    model->payByValUResponse.observeOnMain([taken, route](const std::shared_ptr<PaymentChargeResponse>& response) {
         auto self = taken();
-        HostStreams::success().onNext(std::any(response));
+        route->success(std::any(response));
         if (self) self->showReceiptScreen(response);
     }) | disposeBag;
 }
@@ -340,7 +343,7 @@ void PaymentDetailsViewController::paymentMethodSelected(const std::shared_ptr<P
 
 void PaymentDetailsViewController::couponValidated(const PromoCodeResponseModel& response) {
     viewModel()->isVoucherApplied.setValue(true);
-    HostStreams::success().onNext(std::any(response));
+    hostRoute->success(std::any(response));
     if (LoyaltyInfo::shared()->loyaltyPointsMonetary().value_or(0) > 0) {
         viewModel()->clearLoyaltyPoints();
         showToastWithMessage(std::string("Loyalty points cleared. You can't use Loyalty and Voucher together"));
@@ -371,7 +374,7 @@ void PaymentDetailsViewController::showTransactionPurposes() {
 
 void PaymentDetailsViewController::merchantArrived(const std::shared_ptr<Merchant>& merchant) {
     rebuild();
-    HostStreams::success().onNext(std::any(merchant));
+    hostRoute->success(std::any(merchant));
     if (!merchant) return;
     getCustomerDataIfNeeded(merchant->paymentMethods);
     if (merchant->merchantData && merchant->shippingStatus != MerchantConstants::NO_SHIPPMENT) fireCourierRequest();
@@ -532,7 +535,7 @@ void PaymentDetailsViewController::showPayByReferenceNumberResponse(const std::s
 
 void PaymentDetailsViewController::showReceiptScreen(const std::shared_ptr<PaymentChargeResponse>& response) {
     if (SDKInitializeModel::shared()->skipReceipt.value_or(true)) {
-        HostStreams::success().onNext(response ? std::any(response) : std::any());
+        hostRoute->success(response ? std::any(response) : std::any());
         popToRootController();
         return;
     }
@@ -568,6 +571,7 @@ void PaymentDetailsViewController::addCardButtonAction(ViewControllerType mode) 
     auto screen = instantiateScene<AddCardViewController>(StoryBoard::cardDetails, ViewControllerIdentifier::addCard);
     if (!screen) return;
     screen->viewModel()->controllerType = mode;
+    screen->hostRoute = hostRoute;
     auto weak = weakAs<PaymentDetailsViewController>();
     screen->showAddNewCardView({.successBlock = [] {},
                                 .errorBlock = [](std::shared_ptr<VorekError>) {},
@@ -650,9 +654,13 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     threeDSCharge_ = response;
     auto weak = weakAs<PaymentDetailsViewController>();
     panel->loadWebView({.url = address,
+                        // The page did not load; the step stays open while its panel shows, and the
+                        // host hears of the failure as of any other on this screen.
                         .error = [weak](std::shared_ptr<VorekError> failure) {
-                            if (auto self = weak.lock()) self->threeDSOpen_ = false;
-                            showToastWithMessage(failure ? failure->message() : std::nullopt);
+                            auto self = weak.lock();
+                            if (!self) return;
+                            if (self->isViewInWindow()) showToastWithMessage(failure ? failure->message() : std::nullopt);
+                            self->hostRoute->error(failure);
                         },
                         .success = [weak](PaymentChargeResponse result) {
                             if (auto self = weak.lock()) self->threeDSResult(result);
@@ -669,7 +677,7 @@ void PaymentDetailsViewController::viewDidDisappear(bool animated) {
     if (isViewInWindow() || !threeDSOpen_ || !threeDSCharge_) return;
     threeDSOpen_ = false;
     threeDSAnswered_ = true;
-    HostStreams::success().onNext(std::any(threeDSCharge_));
+    hostRoute->success(std::any(threeDSCharge_));
 }
 
 void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& result) {
@@ -682,7 +690,7 @@ void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& re
         // The host closed the checkout as the step ended: it gets the step's payment, or else the
         // charge's own answer, and nothing more is shown.
         auto outcome = paid ? std::make_shared<PaymentChargeResponse>(result) : wasOpen ? threeDSCharge_ : nullptr;
-        if (outcome) HostStreams::success().onNext(std::any(outcome));
+        if (outcome) hostRoute->success(std::any(outcome));
         return;
     }
     if (result.statusCode != 200) {
@@ -697,9 +705,10 @@ void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& re
 }
 
 bool PaymentDetailsViewController::isResultOfThisCharge(const PaymentChargeResponse& result) const {
-    // The order reference as the charge sent it: a launch without one sent the empty text.
-    if (result.merchantRefNumber.value_or("") != threeDSOrderReference_) return false;
+    // Only a value the return carries can name another order or charge; a gateway that leaves
+    // one out says nothing against this one.
     auto present = [](const std::optional<std::string>& text) { return text && !text->empty(); };
+    if (present(result.merchantRefNumber) && *result.merchantRefNumber != threeDSOrderReference_) return false;
     const std::optional<std::string> sent = threeDSCharge_ ? threeDSCharge_->referenceNumber : std::nullopt;
     return !present(sent) || !present(result.referenceNumber) || *sent == *result.referenceNumber;
 }
@@ -708,6 +717,7 @@ void PaymentDetailsViewController::presentReceipt(const std::shared_ptr<PaymentC
     auto receipt = instantiateScene<PaymentReceiptViewController>(StoryBoard::merchant, kReceiptScene);
     if (!receipt) return;
     receipt->viewModel()->paymentChargeResponse = response;
+    receipt->hostRoute = hostRoute;
     present(receipt, true);
 }
 
@@ -715,6 +725,7 @@ void PaymentDetailsViewController::showQRCodeScreen(const std::shared_ptr<Paymen
     auto screen = instantiateScene<QRCodeViewController>(StoryBoard::merchant, kQRCodeScene);
     if (!screen) return;
     screen->viewModel()->paymentChargeResponse = response;
+    screen->hostRoute = hostRoute;
     present(screen, true);
 }
 

@@ -443,7 +443,7 @@ PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyalty
         if (!failure && response && dropsLoyaltyProfile) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
         // The host closed the checkout while the charge was answered: the answer is still theirs.
         if (self->isOnScreen && !self->isOnScreen()) {
-            reportToHost(response, failure);
+            self->reportToHost(response, failure);
             return;
         }
         if (failure) self->error.onNext(failure);
@@ -455,8 +455,8 @@ PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyalty
 
 void PaymentDetailsViewModel::reportToHost(const std::shared_ptr<PaymentChargeResponse>& response,
                                            const std::shared_ptr<VorekError>& failure) {
-    if (failure) HostStreams::error().onNext(failure);
-    else if (response) HostStreams::success().onNext(std::any(response));
+    if (failure) hostRoute->error(failure);
+    else if (response) hostRoute->success(std::any(response));
 }
 
 void PaymentDetailsViewModel::awaitScreen(const std::shared_ptr<PaymentChargeResponse>& response,
@@ -468,7 +468,7 @@ void PaymentDetailsViewModel::awaitScreen(const std::shared_ptr<PaymentChargeRes
     platform::MainQueue::shared().async([self = self(), response, failure] {
         if (!self->chargeAnswerAwaited_) return;
         self->chargeAnswerAwaited_ = false;
-        reportToHost(response, failure);
+        self->reportToHost(response, failure);
     });
 }
 

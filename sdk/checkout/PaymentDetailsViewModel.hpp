@@ -23,6 +23,7 @@
 #include "sdk/merchant/PaymentChargeResponse.hpp"
 #include "sdk/shipping/Courier.hpp"
 #include "sdk/ui_base/BaseViewModel.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
@@ -189,6 +190,9 @@ public:
     std::function<bool()> isOnScreen;
     /// The screen took the answer of the last charge from this view model's streams.
     void chargeAnswerTaken() { chargeAnswerAwaited_ = false; }
+    /// The launch whose callbacks hear this checkout's charges, whatever was launched since; its
+    /// screen hands on its own.
+    std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
 
     // ---- Couriers, address and points ----
     /// The first courier found for `address`; `completion` runs once when the search answers
@@ -252,7 +256,7 @@ private:
                       std::function<void(CourierList)> onList);
 
     /// Sends a charge's answer to the host directly (no screen goes on with it).
-    static void reportToHost(const std::shared_ptr<PaymentChargeResponse>& response,
+    void reportToHost(const std::shared_ptr<PaymentChargeResponse>& response,
                              const std::shared_ptr<VorekError>& failure);
     /// After a charge's answer went to the streams: should the screen be gone before it arrives
     /// there, the host gets it instead.

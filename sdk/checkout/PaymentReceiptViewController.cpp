@@ -32,7 +32,7 @@ void PaymentReceiptViewController::backButtonAction(const std::shared_ptr<platfo
 void PaymentReceiptViewController::reportToHost() {
     if (reported_) return;
     reported_ = true;
-    if (const auto& response = viewModel()->paymentChargeResponse) HostStreams::success().onNext(std::any(response));
+    if (const auto& response = viewModel()->paymentChargeResponse) hostRoute->success(std::any(response));
 }
 
 void PaymentReceiptViewController::viewDidDisappear(bool animated) {

@@ -1,5 +1,6 @@
 #include "sdk/launch/FrameworkHelper.hpp"
 
+#include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/AddressListViewController.hpp"
@@ -17,6 +18,8 @@
 #include "sdk/loyalty/screens/MyPointsNewViewController.hpp"
 #include "sdk/merchant/MerchantInfo.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
+
+#include <utility>
 
 namespace vorek {
 namespace {
@@ -104,7 +107,19 @@ std::shared_ptr<FrameworkHelper> FrameworkHelper::shared() {
 }
 
 FrameworkHelper::HostCallbacks FrameworkHelper::callbacksOf(const LaunchParameters& p) {
-    return {p.completionBlock, p.onPreCompletionHandler, p.errorBlock, p.onSuccessHandler};
+    return {.completionBlock = p.completionBlock,
+            .onPreCompletionHandler = p.onPreCompletionHandler,
+            .errorBlock = p.errorBlock,
+            .onSuccessHandler = p.onSuccessHandler};
+}
+
+bool FrameworkHelper::movedToMain(std::function<void()> run) {
+    if (platform::MainQueue::isMainThread()) return false;
+    // Screens are built, the run state is written and the host is called on the main thread
+    // only; two launches from two threads are then taken one after the other, and the second
+    // meets the first's screen.
+    platform::MainQueue::shared().async(std::move(run));
+    return true;
 }
 
 std::shared_ptr<VorekError> FrameworkHelper::refusal(const LaunchParameters&) const {
@@ -122,14 +137,16 @@ bool FrameworkHelper::refused(const LaunchParameters& p) const {
     return true;
 }
 
-void FrameworkHelper::presentRunScreen(const std::shared_ptr<platform::ViewController>& on,
+bool FrameworkHelper::presentRunScreen(const std::shared_ptr<platform::ViewController>& on,
                                        const std::shared_ptr<platform::ViewController>& screen) {
-    if (!on) return;
+    if (!on || !screen) return false;
     on->present(screen, true);
-    if (isShowing(screen)) runScreen_ = screen;
+    if (!isShowing(screen)) return false;
+    runScreen_ = screen;
+    return true;
 }
 
-void FrameworkHelper::launchSetUp(const LaunchParameters& p) {
+void FrameworkHelper::launchSetUp(const LaunchParameters& p, HostCallbacks& callbacks) {
     // A new launch leaves no host callback of an earlier one connected, also when this one
     // never gets as far as subscribing (a cancelled customer-input screen).
     disposeBag_.disposeAll();
@@ -141,12 +158,14 @@ void FrameworkHelper::launchSetUp(const LaunchParameters& p) {
     configuration->enable3Ds = p.enable3Ds;
     SDKInitializeModel::shared()->initializeLaunchSDK(p.launchModel, p.isMock);
     setBaseController(p.on);
+    callbacks.route = HostRoute::begin(p.errorBlock, p.onSuccessHandler);
 }
 
 void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
+    if (movedToMain([self = shared_from_this(), parameters] { self->launchAnonymousSDK(parameters); })) return;
     if (refused(parameters)) return;
-    launchSetUp(parameters);
     auto callbacks = callbacksOf(parameters);
+    launchSetUp(parameters, callbacks);
     // Without a launch model there is no answer to the question; go on as the launch model's
     // own default would.
     if (SDKInitializeModel::shared()->skipCustomerInput.value_or(true)) {
@@ -163,16 +182,23 @@ void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
         if (auto self = weak.lock()) self->navigateToPaymentScreen(false, callbacks);
     };
     setBaseController(input);
-    presentRunScreen(parameters.on, input);
+    // Nothing shows, so the customer can never go on: the launch is over.
+    if (!presentRunScreen(parameters.on, input)) {
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
+        subscribe(callbacks);
+    }
 }
 
 void FrameworkHelper::launchAVL(LaunchParameters parameters) {
+    if (movedToMain([self = shared_from_this(), parameters] { self->launchAVL(parameters); })) return;
     if (refused(parameters)) return;
-    launchSetUp(parameters);
-    navigateToPaymentScreen(true, callbacksOf(parameters));
+    auto callbacks = callbacksOf(parameters);
+    launchSetUp(parameters, callbacks);
+    navigateToPaymentScreen(true, callbacks);
 }
 
 void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks& callbacks) {
+    if (std::exchange(*callbacks.checkoutOpened, true)) return;
     auto checkout =
         instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
     if (!checkout) {
@@ -180,37 +206,50 @@ void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks&
     } else {
         checkout->avlMode = avlMode;
         checkout->anonymousMode = !avlMode;
+        checkout->hostRoute = callbacks.route;
+        auto base = baseController();
         // Over the customer-input screen, that screen already keeps the run open.
-        if (auto base = baseController()) {
-            if (isShowing(runScreen_.lock())) base->present(checkout, true);
-            else presentRunScreen(base, checkout);
-        }
-        call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+        if (base && isShowing(runScreen_.lock())) base->present(checkout, true);
+        else presentRunScreen(base, checkout);
+        if (isShowing(checkout)) call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+        else call(callbacks.onPreCompletionHandler, controllerNotFound());
     }
     subscribe(callbacks);
 }
 
 void FrameworkHelper::subscribe(const HostCallbacks& callbacks) {
-    // Only the latest launch's callbacks hear the streams: each event reaches them once.
+    if (!callbacks.route || !callbacks.route->isCurrent()) return;
+    // Only the latest launch's callbacks hear the streams: each event reaches them once. An
+    // event is bound to the launch listening when it is sent, also when the host launches again
+    // before it is delivered.
     disposeBag_.disposeAll();
-    error.observeOnMain([errorBlock = callbacks.errorBlock](const std::shared_ptr<VorekError>& value) {
-        call(errorBlock, value);
+    error.subscribe([route = callbacks.route](const std::shared_ptr<VorekError>& value) {
+        route->deliverError(value);
     }) | disposeBag_;
-    success.observeOnMain([onSuccess = callbacks.onSuccessHandler](const std::any& value) {
-        call(onSuccess, value);
-    }) | disposeBag_;
+    success.subscribe([route = callbacks.route](const std::any& value) { route->deliverSuccess(value); }) | disposeBag_;
 }
 
 void FrameworkHelper::present(const std::shared_ptr<platform::ViewController>& on,
                               const std::shared_ptr<platform::ViewController>& screen, const HostCallbacks& callbacks) {
-    presentRunScreen(on, screen);
-    call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+    if (auto library = std::dynamic_pointer_cast<BaseViewController>(screen)) library->hostRoute = callbacks.route;
+    if (presentRunScreen(on, screen)) call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+    else call(callbacks.onPreCompletionHandler, controllerNotFound());
+}
+
+void FrameworkHelper::presentHostScreen(const LaunchParameters& p, const HostCallbacks& callbacks) {
+    // Presented over itself, the host's screen would never come back.
+    if (!p.on || p.customViewController == p.on) {
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
+        return;
+    }
+    p.on->present(p.customViewController, true);
 }
 
 void FrameworkHelper::showController(SDKMode mode, LaunchParameters parameters) {
+    if (movedToMain([self = shared_from_this(), mode, parameters] { self->showController(mode, parameters); })) return;
     if (refused(parameters)) return;
-    launchSetUp(parameters);
     auto callbacks = callbacksOf(parameters);
+    launchSetUp(parameters, callbacks);
     switch (mode) {
     case SDKMode::addCard:
     case SDKMode::choosePaymentMethod:
@@ -238,7 +277,7 @@ void FrameworkHelper::showController(SDKMode mode, LaunchParameters parameters) 
 void FrameworkHelper::openStandard(SDKMode mode, const LaunchParameters& p, const HostCallbacks& callbacks) {
     // The cart screen is always the library's own.
     if (p.customViewController && mode != SDKMode::cartDetails) {
-        if (p.on) p.on->present(p.customViewController, true);
+        presentHostScreen(p, callbacks);
         return;
     }
     std::shared_ptr<platform::ViewController> screen;
@@ -294,7 +333,7 @@ void FrameworkHelper::openWithAccountCheck(SDKMode mode, const LaunchParameters&
         return;
     }
     if (p.customViewController) {
-        if (p.on) p.on->present(p.customViewController, true);
+        presentHostScreen(p, callbacks);
         return;
     }
     present(p.on, screen, callbacks);
@@ -308,6 +347,7 @@ void FrameworkHelper::openSelectAddress(const LaunchParameters& p, const HostCal
     else
         chooser = instantiateScene<NearbyAddressViewController>(StoryBoard::address,
                                                                 ViewControllerIdentifier::nearbyAddresses);
+    if (chooser && chooser == p.on) chooser = nullptr;
     if (!chooser || !account.passes()) {
         // A host controller of another kind is reported like a screen that was not created.
         call(callbacks.onPreCompletionHandler, account.failure());
@@ -327,6 +367,12 @@ void FrameworkHelper::openAddressShipping(const LaunchParameters& p, const HostC
                 if (!self) return;
                 if (failure) {
                     call(callbacks.errorBlock, failure);
+                    return;
+                }
+                // The host launched again while the merchant was asked: that launch owns the
+                // run state and the screen now, and this one shows nothing.
+                if (!callbacks.route->isCurrent()) {
+                    call(callbacks.onPreCompletionHandler, controllerNotFound());
                     return;
                 }
                 std::shared_ptr<platform::ViewController> screen;
@@ -354,6 +400,7 @@ void FrameworkHelper::openAddressShipping(const LaunchParameters& p, const HostC
     else
         chooser = instantiateScene<NearbyAddressViewController>(StoryBoard::address,
                                                                 ViewControllerIdentifier::nearbyAddresses);
+    if (chooser && chooser == p.on) chooser = nullptr;
     if (!chooser || !account.customerMobile || !account.password || !account.merchantCode) {
         call(callbacks.onPreCompletionHandler, account.absence());
         return;

@@ -19,12 +19,12 @@
 
 namespace vorek {
 
-/// Called with `success` (200) each time a screen of the library has been presented.
+/// Called with `success` (200) once per launch, when its first screen of the library shows.
 using CompletionBlock = std::function<void(std::optional<VorekSDKStatusCode>)>;
-/// Called when a screen cannot be created (204), the mode launcher's account data are incomplete
-/// (203), or a launch comes while a screen of an earlier one still shows (205).
+/// Called when a screen cannot be created or shown (204), the mode launcher's account data are
+/// incomplete (203), or a launch comes while a screen of an earlier one still shows (205).
 using PreCompletionHandler = std::function<void(std::shared_ptr<VorekError>)>;
-/// Receives every failure the screens report.
+/// Receives every failure the screens report. Every host callback runs on the main thread.
 using ErrorBlock = std::function<void(std::shared_ptr<VorekError>)>;
 /// Receives every result the screens report; an empty value stands for an absent one.
 using SuccessHandler = std::function<void(const std::any&)>;
@@ -63,6 +63,9 @@ public:
         baseController_ = std::move(controller);
     }
 
+    // The entry operations may be called on any thread: a call made elsewhere is carried out on
+    // the main queue, in the order made.
+
     /// Opens the screen of `mode` on its own, over the host's controller.
     virtual void showController(SDKMode mode, LaunchParameters parameters);
     /// An ordinary checkout: the customer-input screen first when the launch model asks for it,
@@ -78,13 +81,20 @@ public:
     const platform::PublishSubject<std::any> success = HostStreams::success();
 
 private:
+    /// One launch's callbacks and the route its screens report on.
     struct HostCallbacks {
         CompletionBlock completionBlock;
         PreCompletionHandler onPreCompletionHandler;
         ErrorBlock errorBlock;
         SuccessHandler onSuccessHandler;
+        std::shared_ptr<HostRoute> route;
+        /// Set once the launch has tried to show its checkout: a second Continue of the same
+        /// customer-input screen opens nothing more.
+        std::shared_ptr<bool> checkoutOpened = std::make_shared<bool>(false);
     };
     static HostCallbacks callbacksOf(const LaunchParameters& parameters);
+    /// Whether the call must wait for the main queue; when it must, `run` is queued there.
+    static bool movedToMain(std::function<void()> run);
 
     /// Why a launch must change nothing, or none: a screen of the open run still shows.
     std::shared_ptr<VorekError> refusal(const LaunchParameters& parameters) const;
@@ -92,22 +102,29 @@ private:
     /// launch is refused.
     bool refused(const LaunchParameters& parameters) const;
 
-    void launchSetUp(const LaunchParameters& parameters);
+    /// The launch set-up; starts the launch's route, which `callbacks` then carries.
+    void launchSetUp(const LaunchParameters& parameters, HostCallbacks& callbacks);
     virtual void navigateToPaymentScreen(bool avlMode, const HostCallbacks& callbacks);
     /// Connects the host's error and success callbacks to the streams, replacing the
-    /// connections of any earlier launch.
+    /// connections of any earlier launch; nothing when another launch has started since
+    /// (from within this launch's own completion callback).
     void subscribe(const HostCallbacks& callbacks);
 
     void openStandard(SDKMode mode, const LaunchParameters& parameters, const HostCallbacks& callbacks);
     void openWithAccountCheck(SDKMode mode, const LaunchParameters& parameters, const HostCallbacks& callbacks);
     void openSelectAddress(const LaunchParameters& parameters, const HostCallbacks& callbacks);
     void openAddressShipping(const LaunchParameters& parameters, const HostCallbacks& callbacks);
+    /// Presents `screen` as the run's first screen and reports whether it shows: 200 when it does,
+    /// else 204 (the host's screen presents another, is in no window, or is absent).
     void present(const std::shared_ptr<platform::ViewController>& on,
                  const std::shared_ptr<platform::ViewController>& screen, const HostCallbacks& callbacks);
+    /// Presents the host's `customViewController` in place of the library's screen (no callback);
+    /// 204 when it is the host's `on` screen itself, which cannot present itself.
+    void presentHostScreen(const LaunchParameters& parameters, const HostCallbacks& callbacks);
 
     /// Presents `screen` over `on` as the run's first library screen, which keeps the run open
-    /// while it shows.
-    void presentRunScreen(const std::shared_ptr<platform::ViewController>& on,
+    /// while it shows. Returns whether it shows.
+    bool presentRunScreen(const std::shared_ptr<platform::ViewController>& on,
                           const std::shared_ptr<platform::ViewController>& screen);
 
     std::shared_ptr<platform::ViewController> baseController_;

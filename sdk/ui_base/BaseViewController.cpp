@@ -4,7 +4,9 @@
 #include "platform/uikit/NavigationController.hpp"
 #include "platform/uikit/TabBarController.hpp"
 #include "platform/uikit/Window.hpp"
+#include "platform/foundation/MainQueue.hpp"
 #include "sdk/core/Localized.hpp"
+#include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/core/Extensions.hpp"
 
 namespace vorek {
@@ -39,6 +41,38 @@ void BaseViewController::viewWillAppear(bool animated) {
     if (nav->viewControllers().size() == 1) gesture->setDelegate(sharedAs<BaseViewController>());
     else gesture->setDelegate({});
     gesture->setEnabled(true);
+}
+
+namespace {
+
+bool holdsLibraryScreen(const std::shared_ptr<platform::View>& view) {
+    if (std::dynamic_pointer_cast<BaseViewController>(view->owningViewController())) return true;
+    for (const auto& sub : view->subviews())
+        if (holdsLibraryScreen(sub)) return true;
+    return false;
+}
+
+} // namespace
+
+bool BaseViewController::anyLibraryScreenShows() {
+    for (const auto& window : platform::Application::shared().windows())
+        if (window && holdsLibraryScreen(window)) return true;
+    return false;
+}
+
+void BaseViewController::dropLoaderWithoutScreens() {
+    if (!anyLibraryScreenShows()) appLoader()->dismissLoader();
+}
+
+void BaseViewController::viewWillDisappear(bool animated) {
+    platform::ViewController::viewWillDisappear(animated);
+    // The screen leaves the window right after this call; by the next turn it is gone.
+    platform::MainQueue::shared().async(dropLoaderWithoutScreens);
+}
+
+void BaseViewController::viewDidDisappear(bool animated) {
+    platform::ViewController::viewDidDisappear(animated);
+    dropLoaderWithoutScreens();
 }
 
 bool BaseViewController::gestureRecognizerShouldBegin(platform::GestureRecognizer& recognizer) {

@@ -1,12 +1,15 @@
 #pragma once
 // The base of every full screen and pop-up of the library: status-bar style, the swipe-back guard
 // of a navigation stack's first screen, going back, closing all of the library's screens, ending
-// text entry, and three alerts.
+// text entry, three alerts, the launch the screen reports for, and the progress indicator taken
+// away when the library's last screen leaves the window.
 #include "platform/uikit/AlertController.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,8 @@ public:
     platform::StatusBarStyle preferredStatusBarStyle() const override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     bool gestureRecognizerShouldBegin(platform::GestureRecognizer& recognizer) override;
 
     /// Ends text entry, then dismisses (modal) or pops this screen.
@@ -55,6 +60,18 @@ public:
     virtual void showAlertWithTextField(TextFieldAlertRequest request);
     /// The prompt that leads to the app's settings page.
     virtual void showLocationPermissionAlert(const std::string& title, const std::string& message);
+
+    /// The launch this screen reports its results and failures for: the one current when it was
+    /// created, or the one its opener hands on.
+    std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
+
+    /// Whether a screen of the library is in a window.
+    static bool anyLibraryScreenShows();
+
+private:
+    /// Hides the progress indicator when no screen of the library shows any more: a request
+    /// still running for a closed screen leaves nothing over the host's own screen.
+    static void dropLoaderWithoutScreens();
 };
 
 } // namespace vorek

@@ -12,7 +12,7 @@ std::optional<platform::URL> url(const std::string& text) { return platform::URL
 const std::string kReturn = rawValue(PaymentURLs::return3DURL);
 } // namespace
 
-TEST(Authentication3DSReturnTest, OnlyTheReturnAddressItselfMatches) {
+TEST(Authentication3DSReturnTest, AddressesThatBeginWithTheReturnAddressMatch) {
     const auto at = kReturn.find("://");
     const std::string scheme = kReturn.substr(0, at);
     const std::string rest = kReturn.substr(at + 3);
@@ -25,8 +25,11 @@ TEST(Authentication3DSReturnTest, OnlyTheReturnAddressItselfMatches) {
         {kReturn + "?statusCode=200&referenceNumber=R1", true},
         {(scheme == "https" ? "http://" : "https://") + rest, false},
         {scheme + "://evil.example/returnpage?statusCode=200", false},
-        {scheme + "://" + rest + "x", false},
-        {scheme + "://" + rest + "/more", false},
+        {scheme + "://" + rest + "x", true},
+        {scheme + "://" + rest + "/", true},
+        {scheme + "://" + rest + "/more?statusCode=200", true},
+        {scheme + "://" + rest.substr(0, rest.find('/')) + ":8080/returnpage", false},
+        {scheme + "://" + rest.substr(0, rest.find('/')) + "@evil.example/returnpage", false},
         {scheme + "://evil.example/?next=" + kReturn, false},
         {scheme + "://" + rest.substr(0, rest.find('/')) + ".evil.example/returnpage", false},
         {scheme + "://" + rest.substr(0, rest.find('/')) + "/RETURNPAGE", false},

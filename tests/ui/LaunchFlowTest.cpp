@@ -172,21 +172,23 @@ TEST_F(LaunchFlowTest, ALaunchReleasesTheCallbacksOfEarlierLaunches) {
     HostCallbacks first, second, third;
     helper()->launchAVL(parameters(launchModel(true), first));
     helper()->launchAVL(parameters(launchModel(true), second));
-    // An earlier event still queued for delivery does not reach the released callbacks either.
+    // An event belongs to the launch listening when it is sent, also when the next launch comes
+    // before its delivery.
     helper()->error.onNext(VorekError::make(1, "a"));
     helper()->launchAnonymousSDK(parameters(launchModel(false), third));  // waits on the customer
     helper()->error.onNext(VorekError::make(2, "b"));
     turn();
     EXPECT_TRUE(first.errors.empty());
-    EXPECT_TRUE(second.errors.empty());
+    ASSERT_EQ(second.errors.size(), 1u);
+    EXPECT_EQ(second.errors[0]->errorCode(), 1);
     EXPECT_TRUE(third.errors.empty());  // not subscribed before confirming
 
     settle();
     platform::inspect::type("Email address", "a@b.example");
     platform::inspect::type("Mobile number", "010");
     platform::inspect::tap("Continue");
-    platform::inspect::tap("Continue");  // the checkout is missing, the screen stays: twice
-    EXPECT_EQ(third.preCompletions.size(), 2u);
+    platform::inspect::tap("Continue");  // the checkout is missing, the screen stays: reported once
+    EXPECT_EQ(third.preCompletions.size(), 1u);
     helper()->error.onNext(VorekError::make(3, "c"));
     turn();
     ASSERT_EQ(third.errors.size(), 1u);

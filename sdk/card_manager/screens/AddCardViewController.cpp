@@ -110,11 +110,16 @@ void AddCardViewController::setupBindings() {
     controller()->goBack = [weak] {
         if (auto self = weak.lock()) self->backButtonAction();
     };
-    model->savedCard.observeOnMain([weak](const SavedCard& card) {
+    model->hostRoute = hostRoute;
+    model->isOnScreen = [weak] {
         auto self = weak.lock();
-        if (!self) return;
+        return self && self->isViewInWindow();
+    };
+    model->savedCard.observeOnMain([weak, route = hostRoute](const SavedCard& card) {
+        route->success(std::any(card));
+        auto self = weak.lock();
+        if (!self || !self->isViewInWindow()) return;
         if (self->addedNewCard) self->addedNewCard(card);
-        HostStreams::success().onNext(std::any(card));
         self->backButtonAction();
     }) | disposeBag_;
 }

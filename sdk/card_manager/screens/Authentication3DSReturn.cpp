@@ -38,10 +38,8 @@ std::optional<std::int64_t> wholeNumber(const std::optional<std::string>& text) 
 } // namespace
 
 bool Authentication3DSReturn::isReturnURL(const std::optional<platform::URL>& url) {
-    static const auto expected = platform::URL::fromString(rawValue(PaymentURLs::return3DURL));
-    if (!url || !expected) return false;
-    return url->scheme() == expected->scheme() && url->host() == expected->host() && url->port() == expected->port() &&
-           url->path() == expected->path();
+    static const std::string expected = rawValue(PaymentURLs::return3DURL);
+    return url && url->absoluteString().starts_with(expected);
 }
 
 PaymentChargeResponse Authentication3DSReturn::parsePaymentResponse(const platform::URL& url) {

@@ -13,7 +13,8 @@ namespace vorek {
 
 class Authentication3DSReturn {
 public:
-    /// Whether `url` is the return address: the same scheme, host, port and path (any query).
+    /// Whether `url`'s whole text begins with the return address (any query, any longer path).
+    /// The return address ends its host with the path's "/", so a look-alike host never matches.
     static bool isReturnURL(const std::optional<platform::URL>& url);
     /// The charge result carried by a return address's query.
     static PaymentChargeResponse parsePaymentResponse(const platform::URL& url);

@@ -6,11 +6,15 @@ namespace vorek {
 
 void CardDetailsViewModel::saveCard(const std::shared_ptr<CardDetailsModel>& card) {
     isLoading.setValue(true);
-    CardInfo::shared()->saveCard(card, [weak = weakAs<CardDetailsViewModel>()](std::optional<SavedCard> saved,
+    // Kept until the gateway answers, also when its screen has gone by then.
+    CardInfo::shared()->saveCard(card, [self = sharedAs<CardDetailsViewModel>()](std::optional<SavedCard> saved,
                                                                                std::shared_ptr<VorekError> failure) {
-        auto self = weak.lock();
-        if (!self) return;
         self->isLoading.setValue(false);
+        if (self->isOnScreen && !self->isOnScreen()) {
+            if (failure) self->hostRoute->error(failure);
+            else if (saved) self->hostRoute->success(std::any(*saved));
+            return;
+        }
         // The service reports a reply without a card as an error, so exactly one of the two fires.
         if (failure) self->error.onNext(failure);
         else if (saved) self->savedCard.onNext(*saved);

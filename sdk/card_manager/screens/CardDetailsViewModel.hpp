@@ -7,8 +7,10 @@
 #include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/ui_base/BaseViewModel.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
 #include "sdk/ui_base/Observable.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,8 +26,15 @@ public:
     /// `addCard` saves the entered card at the gateway; `payWithCard` (or none) uses it once.
     std::optional<ViewControllerType> controllerType = ViewControllerType::addCard;
 
-    /// Tokenises the card; the outcome arrives on `isLoading`, then `savedCard` or `error`.
+    /// Tokenises the card; the outcome arrives on `isLoading`, then `savedCard` or `error`. When
+    /// the screen is gone by then (`isOnScreen` says no), the outcome goes to the host on
+    /// `hostRoute` instead: the card is saved at the gateway either way.
     virtual void saveCard(const std::shared_ptr<CardDetailsModel>& card);
+
+    /// Whether the screen still shows; its screen sets it.
+    std::function<bool()> isOnScreen;
+    /// The launch that hears of a card saved after its screen went; the screen sets it.
+    std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
 };
 
 } // namespace vorek

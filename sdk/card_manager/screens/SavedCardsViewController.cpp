@@ -106,9 +106,9 @@ void SavedCardsViewController::setupBindings() {
     model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
         showToastWithMessage(failure ? failure->message() : std::nullopt);
     }) | disposeBag_;
-    model->cards.addObserver(true, [weak](const std::vector<SavedCard>& cards) {
+    model->cards.addObserver(true, [weak, route = hostRoute](const std::vector<SavedCard>& cards) {
         if (auto self = weak.lock()) self->controller()->buildViewModels();
-        HostStreams::success().onNext(std::any(cards));
+        route->success(std::any(cards));
     });
     model->rowViewModels.addObserver(true, [weak](const std::vector<std::shared_ptr<RowViewModel>>&) {
         auto self = weak.lock();
@@ -157,12 +157,13 @@ void SavedCardsViewController::addNewCardButtonAction(const std::shared_ptr<plat
     auto screen = instantiateScene<AddCardViewController>(StoryBoard::cardDetails, ViewControllerIdentifier::addCard);
     if (!screen) return;
     auto weak = weakAs<SavedCardsViewController>();
-    screen->showAddNewCardView({.errorBlock = [](std::shared_ptr<VorekError> failure) {
+    screen->hostRoute = hostRoute;
+    screen->showAddNewCardView({.errorBlock = [route = hostRoute](std::shared_ptr<VorekError> failure) {
                                     // The add-card screen shows a refused card's reason itself.
                                     const bool shown = failure && failure->errorCode() ==
                                                                       rawValue(ErrorCode::validationFailed);
                                     if (!shown) showToastWithMessage(failure ? failure->message() : std::nullopt);
-                                    HostStreams::error().onNext(failure);
+                                    route->error(failure);
                                 },
                                 .addedNewCard = [weak](SavedCard card) {
                                     auto self = weak.lock();

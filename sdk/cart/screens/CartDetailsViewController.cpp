@@ -76,9 +76,9 @@ void CartDetailsViewController::setupBindings() {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();
     });
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+    model->error.observeOnMain([route = hostRoute](const std::shared_ptr<VorekError>& failure) {
         showToastWithMessage(failure ? failure->message() : std::nullopt);
-        HostStreams::error().onNext(failure);
+        route->error(failure);
     }) | disposeBag_;
     model->cartItems.addObserver(true, [weak](const std::vector<CartItems>&) {
         if (auto self = weak.lock()) self->controller()->buildViewModels();

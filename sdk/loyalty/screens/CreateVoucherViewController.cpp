@@ -121,9 +121,9 @@ void CreateVoucherViewController::setupBinding() {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();
     });
-    model->error.observeOnMain([](const std::shared_ptr<VorekError>& failure) {
+    model->error.observeOnMain([route = hostRoute](const std::shared_ptr<VorekError>& failure) {
         showToastWithMessage(failure ? failure->message().value_or("") : std::string());
-        HostStreams::error().onNext(failure);
+        route->error(failure);
     }) | disposeBag_;
     model->programVouchers.addObserver(true, [weak](const std::vector<ProgramVouchersModel>&) {
         if (auto self = weak.lock()) self->controller()->buildViewModels();
