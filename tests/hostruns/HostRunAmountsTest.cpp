@@ -85,11 +85,13 @@ double rowOrZero(const std::map<std::string, double>& rows, const std::string& t
     return it == rows.end() ? 0 : it->second;
 }
 
-// The customer's tap (or finger) on the confirm button.
+// The customer's tap (or finger) on the confirm button, also when the host acts right after it
+// ("dismiss after tap checkout-confirm and relaunch ...").
 bool isConfirm(const std::string& line) {
+    if (line.rfind("> ", 0) != 0) return false;
     const std::string action = " checkout-confirm";
-    return line.rfind("> ", 0) == 0 && line.size() >= action.size() &&
-           line.compare(line.size() - action.size(), action.size(), action) == 0;
+    const auto at = line.find(action);
+    return at != std::string::npos && (at + action.size() == line.size() || line[at + action.size()] == ' ');
 }
 
 class HostRunAmounts : public ::testing::TestWithParam<std::string> {};
