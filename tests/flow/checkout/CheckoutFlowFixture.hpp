@@ -8,6 +8,10 @@
 #include "platform/inspect/Inspector.hpp"
 #include "platform/widgets/Toast.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/merchant/Merchant.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
 
@@ -15,6 +19,19 @@
 #include <nlohmann/json.hpp>
 
 namespace testsupport {
+
+/// Another order of the same merchant, paid by a guest: another reference and cart.
+inline std::shared_ptr<vorek::VorekLaunchModel> otherOrder() {
+    using namespace vorek;
+    auto customer = std::make_shared<LaunchCustomerModel>("Sami Nour", "sami@example.com", "01099999999");
+    auto merchant = std::make_shared<LaunchMerchantModel>(std::string("1tSa6uxz2nRbgY+b+cZGyA=="),
+                                                          std::string("ORDER-2002"),
+                                                          std::string("9f1e2d3c4b5a69788796a5b4c3d2e1f0"));
+    ChargeItems items{std::make_shared<ChargeItemsParamsModel>("cake", "Birthday cake", 500.0, 1)};
+    auto model = std::make_shared<VorekLaunchModel>(customer, merchant, items, std::nullopt);
+    model->setSkipCustomerInput(true);
+    return model;
+}
 
 class CheckoutFlowFixture : public ScreenFixture {
 protected:

@@ -22,18 +22,6 @@ namespace {
 const std::string kAcceptedCard = "4111111111111111";
 const std::string kDeclinedCard = "4000000000009953";  // seeded: the issuer declines it
 
-/// Another order of the same merchant: another reference and cart.
-std::shared_ptr<VorekLaunchModel> otherOrder() {
-    auto customer = std::make_shared<LaunchCustomerModel>("Sami Nour", "sami@example.com", "01099999999");
-    auto merchant = std::make_shared<LaunchMerchantModel>(std::string("1tSa6uxz2nRbgY+b+cZGyA=="),
-                                                          std::string("ORDER-2002"),
-                                                          std::string("9f1e2d3c4b5a69788796a5b4c3d2e1f0"));
-    ChargeItems items{std::make_shared<ChargeItemsParamsModel>("cake", "Birthday cake", 500.0, 1)};
-    auto model = std::make_shared<VorekLaunchModel>(customer, merchant, items, std::nullopt);
-    model->setSkipCustomerInput(true);
-    return model;
-}
-
 } // namespace
 
 class HostInterruptionFlowTest : public testsupport::CheckoutFlowFixture {
@@ -169,7 +157,7 @@ TEST_F(HostInterruptionFlowTest, SecondLaunchWhileTheCheckoutShowsIsRefusedAndTh
         [&](LaunchParameters p) { helper->showController(SDKMode::cartDetails, std::move(p)); }};
     for (const auto& launchAgain : launches) {
         HostCallbacks second;
-        launchAgain(testsupport::hostParameters(host, otherOrder(), second, testsupport::simulator().baseURL()));
+        launchAgain(testsupport::hostParameters(host, testsupport::otherOrder(), second, testsupport::simulator().baseURL()));
         settle();
         expectRefused(second);
     }
@@ -186,7 +174,7 @@ TEST_F(HostInterruptionFlowTest, SecondLaunchWhileTheCheckoutShowsIsRefusedAndTh
     // The run is over: the next launch opens its own checkout.
     ASSERT_FALSE(host->presentedViewController());
     HostCallbacks next;
-    helper->launchAnonymousSDK(testsupport::hostParameters(host, otherOrder(), next, testsupport::simulator().baseURL()));
+    helper->launchAnonymousSDK(testsupport::hostParameters(host, testsupport::otherOrder(), next, testsupport::simulator().baseURL()));
     settle();
     EXPECT_TRUE(next.preCompletions.empty());
     ASSERT_EQ(next.completions.size(), 1u);
@@ -198,7 +186,7 @@ TEST_F(HostInterruptionFlowTest, SecondLaunchWhileTheCustomerInputShowsIsRefused
     ASSERT_TRUE(waitForText("Continue"));
     HostCallbacks second;
     FrameworkHelper::shared()->launchAnonymousSDK(
-        testsupport::hostParameters(host, otherOrder(), second, testsupport::simulator().baseURL()));
+        testsupport::hostParameters(host, testsupport::otherOrder(), second, testsupport::simulator().baseURL()));
     settle();
     expectRefused(second);
     EXPECT_TRUE(callbacks.completions.empty());

@@ -23,18 +23,6 @@ namespace {
 
 const std::string kCard = "4111111111111111";
 
-/// The second order of the same merchant, paid by a guest.
-std::shared_ptr<VorekLaunchModel> secondOrder() {
-    auto customer = std::make_shared<LaunchCustomerModel>("Sami Nour", "sami@example.com", "01099999999");
-    auto merchant = std::make_shared<LaunchMerchantModel>(std::string("1tSa6uxz2nRbgY+b+cZGyA=="),
-                                                          std::string("ORDER-2002"),
-                                                          std::string("9f1e2d3c4b5a69788796a5b4c3d2e1f0"));
-    ChargeItems items{std::make_shared<ChargeItemsParamsModel>("cake", "Birthday cake", 500.0, 1)};
-    auto model = std::make_shared<VorekLaunchModel>(customer, merchant, items, std::nullopt);
-    model->setSkipCustomerInput(true);
-    return model;
-}
-
 std::vector<std::shared_ptr<PaymentChargeResponse>> chargesOf(const HostCallbacks& heard) {
     std::vector<std::shared_ptr<PaymentChargeResponse>> out;
     for (const auto& value : heard.successes)
@@ -58,7 +46,7 @@ protected:
     }
 
     LaunchParameters secondLaunch(HostCallbacks& heard, std::string url = "") {
-        return testsupport::hostParameters(host, secondOrder(), heard,
+        return testsupport::hostParameters(host, testsupport::otherOrder(), heard,
                                            url.empty() ? testsupport::simulator().baseURL() : url);
     }
     /// The first order (ORDER-1001) opened for a typed card.
@@ -283,7 +271,7 @@ TEST_F(LaunchOutcomeFlowTest, CompletionComesOnlyForAScreenThatShowsAndOncePerLa
         auto own = std::make_shared<platform::ViewController>();
         host->present(own, false);
         HostCallbacks heard;
-        helper->launchAnonymousSDK(testsupport::hostParameters(host, secondOrder(), heard, testsupport::simulator().baseURL()));
+        helper->launchAnonymousSDK(testsupport::hostParameters(host, testsupport::otherOrder(), heard, testsupport::simulator().baseURL()));
         settle();
         expectNotShown(heard);
         HostCallbacks withInput;
@@ -297,10 +285,10 @@ TEST_F(LaunchOutcomeFlowTest, CompletionComesOnlyForAScreenThatShowsAndOncePerLa
     {
         SCOPED_TRACE("a host screen in no window, or none");
         HostCallbacks away, none;
-        helper->launchAVL(testsupport::hostParameters(std::make_shared<platform::ViewController>(), secondOrder(), away,
+        helper->launchAVL(testsupport::hostParameters(std::make_shared<platform::ViewController>(), testsupport::otherOrder(), away,
                                                       testsupport::simulator().baseURL()));
         helper->showController(SDKMode::cartDetails,
-                               testsupport::hostParameters(nullptr, secondOrder(), none, testsupport::simulator().baseURL()));
+                               testsupport::hostParameters(nullptr, testsupport::otherOrder(), none, testsupport::simulator().baseURL()));
         settle();
         expectNotShown(away);
         expectNotShown(none);
@@ -314,7 +302,7 @@ TEST_F(LaunchOutcomeFlowTest, CompletionComesOnlyForAScreenThatShowsAndOncePerLa
         settle();
         EXPECT_EQ(host->presentedViewController(), parameters.customViewController);
         EXPECT_EQ(custom.total(), 0u);
-        helper->launchAnonymousSDK(testsupport::hostParameters(host, secondOrder(), next, testsupport::simulator().baseURL()));
+        helper->launchAnonymousSDK(testsupport::hostParameters(host, testsupport::otherOrder(), next, testsupport::simulator().baseURL()));
         settle();
         expectNotShown(next);
         host->dismiss(false);
@@ -340,7 +328,7 @@ TEST_F(LaunchOutcomeFlowTest, CompletionComesOnlyForAScreenThatShowsAndOncePerLa
         helper->showController(SDKMode::addressShipping,
                                testsupport::hostParameters(host, launchModel(false), first, testsupport::simulator().baseURL()));
         helper->showController(SDKMode::addressShipping,
-                               testsupport::hostParameters(host, secondOrder(), later, testsupport::simulator().baseURL()));
+                               testsupport::hostParameters(host, testsupport::otherOrder(), later, testsupport::simulator().baseURL()));
         settleWithReplies();
         settle();
         expectNotShown(first);
