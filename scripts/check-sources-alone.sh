@@ -20,12 +20,15 @@ compile_alone() {
   local log="$VOREK_OUT/$(printf '%s' "$1" | tr / _).log"
   "$VOREK_CXX" -std=c++20 -fsyntax-only -Wall -Wextra -Wno-missing-field-initializers -I"$VOREK_ROOT" \
     -DCPPHTTPLIB_OPENSSL_SUPPORT -DCPPHTTPLIB_ZLIB_SUPPORT -DCPPHTTPLIB_BROTLI_SUPPORT \
-    -DVOREK_SIM_DATA_DIR="\"$VOREK_ROOT/tools/gateway-sim/data\"" "$1" >"$log" 2>&1 || { echo "$1" >"$log.failed"; return 0; }
+    -DVOREK_SIM_DATA_DIR="\"$VOREK_ROOT/tools/gateway-sim/data\"" \
+    -DVOREK_HOST_APP="\"host-app\"" -DVOREK_HOST_APP_DIR="\"$VOREK_ROOT/examples/host-app\"" "$1" >"$log" 2>&1 || { echo "$1" >"$log.failed"; return 0; }
   rm -f "$log"
 }
 export -f compile_alone
 
-find "${folders[@]}" -name '*.cpp' -print0 | sort -z >"$out/sources"
+# tests/package is a host's own project: it compiles against the installed package, in CI's
+# consumer build, not against the source tree.
+find "${folders[@]}" -path tests/package -prune -o -name '*.cpp' -print0 | sort -z >"$out/sources"
 count=$(tr -cd '\0' <"$out/sources" | wc -c)
 xargs -0 -P"${VOREK_CHECK_JOBS:-$(nproc)}" -I{} bash -c 'compile_alone "$1"' _ {} <"$out/sources"
 

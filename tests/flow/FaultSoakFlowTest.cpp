@@ -8,6 +8,7 @@
 #include "sdk/api/ApiManager.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
+#include <nlohmann/json.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
+#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>

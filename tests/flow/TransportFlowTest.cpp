@@ -9,6 +9,7 @@
 
 #include "platform/foundation/RunReset.hpp"
 
+#include <nlohmann/json.hpp>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>

@@ -5,6 +5,7 @@
 #include "tests/support/RawHttpServer.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -9,6 +9,7 @@
 #include "sdk/core/Constants.hpp"
 #include "sdk/ui_base/SectionTableSource.hpp"
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
