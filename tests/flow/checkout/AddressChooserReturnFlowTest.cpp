@@ -19,18 +19,10 @@ protected:
         return std::dynamic_pointer_cast<NearbyAddressViewController>(topController());
     }
     bool pickerShown() const { return platform::inspect::findOf<platform::PickerView>() != nullptr; }
-    /// Spins the picker shown to `text` and closes it with Done.
+    /// Spins the picker shown to `text`, closes it with Done and lets the replies it asks for land.
     void spin(const std::string& text) {
-        auto wheel = platform::inspect::findOf<platform::PickerView>();
-        ASSERT_TRUE(wheel) << rendering();
-        for (int i = 0; i < wheel->numberOfRows(0); ++i)
-            if (wheel->displayedText(i, 0) == text) {
-                wheel->spin(i, 0);
-                act({"tap Done"});
-                settleWithReplies();
-                return;
-            }
-        FAIL() << "no option \"" << text << "\"";
+        CheckoutFlowFixture::spin(text);
+        settleWithReplies();
     }
 };
 

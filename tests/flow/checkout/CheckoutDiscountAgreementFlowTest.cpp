@@ -87,17 +87,6 @@ protected:
         act({"tap address-chooser-done", "wait Credit / Debit Card"});
         settleWithReplies();
     }
-    void spin(const std::string& text) {
-        auto wheel = platform::inspect::findOf<platform::PickerView>();
-        ASSERT_TRUE(wheel) << rendering();
-        for (int i = 0; i < wheel->numberOfRows(0); ++i)
-            if (wheel->displayedText(i, 0) == text) {
-                wheel->spin(i, 0);
-                act({"tap Done"});
-                return;
-            }
-        FAIL() << "no option \"" << text << "\"";
-    }
     /// Types an amount into the points field in place of what it shows; `leave` ends the edit, as
     /// a customer moving on does.
     void redeem(const std::string& amount, bool leave) {

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/inspect/Inspector.hpp"
+#include "platform/uikit/PickerView.hpp"
 #include "platform/widgets/Toast.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
@@ -53,6 +54,18 @@ protected:
             auto m = std::any_cast<std::shared_ptr<vorek::Merchant>>(&v);
             return m && *m && (*m)->paymentMethods;
         });
+    }
+    /// Spins the picker shown to `text` and closes it with Done.
+    void spin(const std::string& text) {
+        auto wheel = platform::inspect::findOf<platform::PickerView>();
+        ASSERT_TRUE(wheel) << rendering();
+        for (int i = 0; i < wheel->numberOfRows(0); ++i)
+            if (wheel->displayedText(i, 0) == text) {
+                wheel->spin(i, 0);
+                act({"tap Done"});
+                return;
+            }
+        FAIL() << "no option \"" << text << "\"";
     }
     /// The bodies posted to the charge endpoint, in order.
     std::vector<nlohmann::json> chargeBodies() {
