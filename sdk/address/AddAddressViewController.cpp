@@ -79,7 +79,7 @@ void AddAddressViewController::locateButtonAction(const std::shared_ptr<platform
 
 void AddAddressViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    viewModel()->retriveShippingGovernorates();
+    hostRoute->send([this] { viewModel()->retriveShippingGovernorates(); });
     setupTheme();
     setUpScreenView();
     registerCells();
@@ -216,14 +216,17 @@ void AddAddressViewController::saveAddressButtonAction(const std::shared_ptr<pla
     endEditing(true);
     const std::int64_t addressId = addedAddress && addedAddress->id ? *addedAddress->id : -1;
     auto weak = weakAs<AddAddressViewController>();
-    viewModel()->validateAddAddressFields(controller()->formInput(addressId), controllerType.value_or(ControllerType::addAddress),
-                                          mode, [weak](std::shared_ptr<AddressList> address) {
-                                              auto self = weak.lock();
-                                              if (!self || !address) return;
-                                              if (self->mode == AddAddressMode::anonymousCustomer) self->backButtonAction();
-                                              else if (self->controllerType == ControllerType::shippingAddressAnonymous)
-                                                  self->showPaymentScreen(address);
-                                          });
+    // Saved in the address book of the launch that opened the form.
+    hostRoute->send([&] {
+        viewModel()->validateAddAddressFields(controller()->formInput(addressId), controllerType.value_or(ControllerType::addAddress),
+                                              mode, [weak](std::shared_ptr<AddressList> address) {
+                                                  auto self = weak.lock();
+                                                  if (!self || !address) return;
+                                                  if (self->mode == AddAddressMode::anonymousCustomer) self->backButtonAction();
+                                                  else if (self->controllerType == ControllerType::shippingAddressAnonymous)
+                                                      self->showPaymentScreen(address);
+                                              });
+    });
 }
 
 void AddAddressViewController::showPaymentScreen(const std::shared_ptr<AddressList>& address) {
@@ -263,7 +266,7 @@ void AddAddressViewController::showAvailableGovernorates() {
             if (row < 0 || static_cast<std::size_t>(row) >= regions.size()) return;
             auto region = regions[row];
             self->controller()->updateGovernorate(std::optional<RegionModel>(region));
-            self->viewModel()->fetchAreas(region.id.value_or(0));
+            self->hostRoute->send([&] { self->viewModel()->fetchAreas(region.id.value_or(0)); });
         });
         return;
     }
@@ -283,7 +286,7 @@ void AddAddressViewController::showAvailableCities() {
             if (row < 0 || static_cast<std::size_t>(row) >= areas.size()) return;
             auto area = areas[row];
             self->controller()->updateArea(std::optional<AreaModel>(area));
-            self->viewModel()->fetchDistricts(area.id.value_or(0));
+            self->hostRoute->send([&] { self->viewModel()->fetchDistricts(area.id.value_or(0)); });
         });
         return;
     }
@@ -332,9 +335,11 @@ void AddAddressViewController::showAvailableStreets() {
 
 void AddAddressViewController::getCouriers() {
     viewModel()->isLoading.setValue(true);
-    ShippingInfo::shared()->getCouriers([self = sharedAs<AddAddressViewController>()](std::optional<ShippingInfo::Names> names) {
-        self->viewModel()->isLoading.setValue(false);
-        self->showCouriers(names);
+    hostRoute->send([this] {
+        ShippingInfo::shared()->getCouriers([self = sharedAs<AddAddressViewController>()](std::optional<ShippingInfo::Names> names) {
+            self->viewModel()->isLoading.setValue(false);
+            self->showCouriers(names);
+        });
     });
 }
 

@@ -69,7 +69,9 @@ void AddressListViewController::viewDidLoad() {
     setupTheme();
     registerCells();
     setupBindings();
-    viewModel()->getUserAddresses([route = hostRoute](const AddressViewModel::Addresses& list) { route->success(std::any(list)); });
+    hostRoute->send([this] {
+        viewModel()->getUserAddresses([route = hostRoute](const AddressViewModel::Addresses& list) { route->success(std::any(list)); });
+    });
 }
 
 void AddressListViewController::setupTheme() {
@@ -144,7 +146,7 @@ void AddressListViewController::openForm(const std::shared_ptr<AddressList>& add
     // circle that no dismissal breaks, and every form opened would stay in memory with its cells.
     form->callback = [weak = weakAs<AddressListViewController>(), route = hostRoute](std::shared_ptr<AddressList> saved) {
         route->success(std::any(saved));
-        if (auto self = weak.lock()) self->viewModel()->getUserAddresses(nullptr);
+        if (auto self = weak.lock()) self->hostRoute->send([&] { self->viewModel()->getUserAddresses(nullptr); });
     };
 }
 
@@ -163,15 +165,19 @@ void AddressListViewController::showDeleteConfirmationPopUp(const std::shared_pt
 void AddressListViewController::deleteAddress(const std::shared_ptr<AddressList>& address) {
     if (!address || !address->id) return;
     const auto id = *address->id;
-    AddressInfo::shared()->deleteAddress(id, [self = sharedAs<AddressListViewController>(), id](std::any, std::shared_ptr<VorekError> failure) {
-        if (failure) return;
-        platform::MainQueue::shared().async([self, id] {
-            auto list = self->viewModel()->addresses.value();
-            auto found = std::find_if(list.begin(), list.end(), [id](const auto& a) { return a && a->id == id; });
-            if (found == list.end()) return;
-            list.erase(found);
-            self->viewModel()->addresses.setValue(list);
-            self->hostRoute->success(std::any(list));
+    // Deleted from the address book of the launch that opened the list; that launch hears the
+    // new list, also when the host has closed the list since.
+    hostRoute->send([&] {
+        AddressInfo::shared()->deleteAddress(id, [self = sharedAs<AddressListViewController>(), id](std::any, std::shared_ptr<VorekError> failure) {
+            if (failure) return;
+            platform::MainQueue::shared().async([self, id] {
+                auto list = self->viewModel()->addresses.value();
+                auto found = std::find_if(list.begin(), list.end(), [id](const auto& a) { return a && a->id == id; });
+                if (found == list.end()) return;
+                list.erase(found);
+                self->viewModel()->addresses.setValue(list);
+                self->hostRoute->success(std::any(list));
+            });
         });
     });
 }

@@ -53,8 +53,10 @@ void NearbyAddressViewController::viewDidLoad() {
     setupTheme();
     registerCells();
     setupBindings();
-    viewModel()->getUserAddresses([route = hostRoute](const NearbyAddressesViewModel::Addresses& list) {
-        route->success(std::any(list));
+    hostRoute->send([this] {
+        viewModel()->getUserAddresses([route = hostRoute](const NearbyAddressesViewModel::Addresses& list) {
+            route->success(std::any(list));
+        });
     });
     if (mode == ProceedMode::callBack)
         if (auto b = doneButton.lock()) b->setTitle("Continue");
@@ -163,7 +165,7 @@ void NearbyAddressViewController::addNewAddressAction() {
     present(form, true);
     // Held weakly, as the form this screen presents keeps the callback (see AddressListViewController).
     form->callback = [weak = weakAs<NearbyAddressViewController>()](std::shared_ptr<AddressList>) {
-        if (auto self = weak.lock()) self->viewModel()->getUserAddresses(nullptr);
+        if (auto self = weak.lock()) self->hostRoute->send([&] { self->viewModel()->getUserAddresses(nullptr); });
     };
 }
 
@@ -179,25 +181,28 @@ void NearbyAddressViewController::selectAddressAction(const std::shared_ptr<Addr
 
 void NearbyAddressViewController::getCouriersPerAddress(const std::shared_ptr<AddressList>& model) {
     viewModel()->isLoading.setValue(true);
-    ShippingInfo::shared()->getCouriersPerAddress(
-        model, [self = sharedAs<NearbyAddressViewController>()](std::optional<std::vector<std::shared_ptr<Courier>>> couriers) {
-            self->viewModel()->isLoading.setValue(false);
-            const auto count = couriers ? couriers->size() : 0;
-            if (count == 0) return;
-            if (count == 1) {
-                const auto& only = couriers->front();
-                const auto options = only && only->deliveryDataModelObjects ? only->deliveryDataModelObjects->size() : 0;
-                if (options == 0) return;
-                self->courierRequired_ = true;
-                if (options == 1) {
-                    self->viewModel()->selectedCourier = only;
-                    self->courierChosen();
-                    return;
+    // The couriers of the launch that opened the chooser: its merchant and its customer's token.
+    hostRoute->send([&] {
+        ShippingInfo::shared()->getCouriersPerAddress(
+            model, [self = sharedAs<NearbyAddressViewController>()](std::optional<std::vector<std::shared_ptr<Courier>>> couriers) {
+                self->viewModel()->isLoading.setValue(false);
+                const auto count = couriers ? couriers->size() : 0;
+                if (count == 0) return;
+                if (count == 1) {
+                    const auto& only = couriers->front();
+                    const auto options = only && only->deliveryDataModelObjects ? only->deliveryDataModelObjects->size() : 0;
+                    if (options == 0) return;
+                    self->courierRequired_ = true;
+                    if (options == 1) {
+                        self->viewModel()->selectedCourier = only;
+                        self->courierChosen();
+                        return;
+                    }
                 }
-            }
-            self->courierRequired_ = true;
-            self->showCouriers(couriers);
-        });
+                self->courierRequired_ = true;
+                self->showCouriers(couriers);
+            });
+    });
 }
 
 std::shared_ptr<Courier> NearbyAddressViewController::getCourierByName(const std::string& name) {

@@ -93,7 +93,7 @@ void PaymentDetailsViewController::viewDidLoad() {
     setUpScreenView();
     registerCells();
     setupBindings();
-    viewModel()->getMerchantInfo();
+    hostRoute->send([this] { viewModel()->getMerchantInfo(); });
     viewModel()->avlMode = avlMode;
     viewModel()->anonymousMode = anonymousMode;
 }
@@ -356,7 +356,7 @@ void PaymentDetailsViewController::savedCardChosen(const SavedCard& card) {
     model->cvvForSelectedCard = std::nullopt;
     model->selectedCard = card;
     rebuild();
-    model->getInstallmentPlans();
+    hostRoute->send([&] { model->getInstallmentPlans(); });
 }
 
 void PaymentDetailsViewController::showTransactionPurposes() {
@@ -376,8 +376,12 @@ void PaymentDetailsViewController::merchantArrived(const std::shared_ptr<Merchan
     rebuild();
     hostRoute->success(std::any(merchant));
     if (!merchant) return;
-    getCustomerDataIfNeeded(merchant->paymentMethods);
-    if (merchant->merchantData && merchant->shippingStatus != MerchantConstants::NO_SHIPPMENT) fireCourierRequest();
+    // The look-ups the merchant's answer starts are this checkout's launch's, whatever the host
+    // launched while it was awaited.
+    hostRoute->send([&] {
+        getCustomerDataIfNeeded(merchant->paymentMethods);
+        if (merchant->merchantData && merchant->shippingStatus != MerchantConstants::NO_SHIPPMENT) fireCourierRequest();
+    });
 }
 
 std::shared_ptr<PaymentMethods> PaymentDetailsViewController::isLoyaltyAccountExist(
@@ -509,7 +513,7 @@ void PaymentDetailsViewController::getValUInstallments() {
     auto row = controller()->valuCustomerCodeRowVM;
     auto code = row ? row->inputValue : std::nullopt;
     if (code && code->find_first_not_of(" \t\r\n") != std::string::npos) {
-        viewModel()->getValUInstallments(*code);
+        hostRoute->send([&] { viewModel()->getValUInstallments(*code); });
         return;
     }
     showToastWithMessage(Localized::getString("enter_valuCustomerCode"));
@@ -517,7 +521,7 @@ void PaymentDetailsViewController::getValUInstallments() {
 
 void PaymentDetailsViewController::validateCouponCode(const std::string& code) {
     viewModel()->promoCode = code;
-    viewModel()->validatePromoCode(code);
+    hostRoute->send([&] { viewModel()->validatePromoCode(code); });
 }
 
 void PaymentDetailsViewController::removeVoucher() { viewModel()->removeVoucher(); }

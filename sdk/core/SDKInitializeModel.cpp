@@ -3,11 +3,14 @@
 #include "platform/foundation/DateCoding.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/RunReset.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/RunGeneration.hpp"
 
 namespace vorek {
 
 std::shared_ptr<SDKInitializeModel> SDKInitializeModel::shared() {
+    // A request built for a launch reads that launch's own run (see LaunchRun).
+    if (const auto* run = LaunchRun::inScope()) return run->state();
     static const std::shared_ptr<SDKInitializeModel> instance = [] {
         auto created = std::make_shared<SDKInitializeModel>();
         platform::RunReset::registerHook("vorek.SDKInitializeModel", [weak = std::weak_ptr(created)] {

@@ -9,6 +9,7 @@
 #include "platform/widgets/ProgressHUD.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/Keys.hpp"
 
@@ -17,6 +18,8 @@
 namespace vorek {
 
 std::shared_ptr<VorekSDKConfigurationManager> VorekSDKConfigurationManager::shared() {
+    // A request built for a launch reads the settings that launch gave (see LaunchRun).
+    if (const auto* run = LaunchRun::inScope()) return run->configuration();
     static const std::shared_ptr<VorekSDKConfigurationManager> instance = [] {
         auto created = std::make_shared<VorekSDKConfigurationManager>();
         platform::RunReset::registerHook("vorek.VorekSDKConfigurationManager", [weak = std::weak_ptr(created)] {

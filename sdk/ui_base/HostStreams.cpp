@@ -2,6 +2,7 @@
 
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
+#include "sdk/core/LaunchRun.hpp"
 
 #include <atomic>
 #include <mutex>
@@ -45,7 +46,8 @@ const platform::PublishSubject<std::shared_ptr<VorekError>>& HostStreams::error(
 
 std::shared_ptr<HostRoute> HostRoute::begin(Failures failures, Results results) {
     auto& state = currentRoute();
-    auto route = std::make_shared<HostRoute>(std::move(failures), std::move(results), routeEpoch.load());
+    auto route = std::make_shared<HostRoute>(std::move(failures), std::move(results), routeEpoch.load(),
+                                             LaunchRun::capture());
     std::lock_guard lock(state.mutex);
     state.route = route;
     return route;
@@ -67,6 +69,11 @@ void HostRoute::success(const std::any& value) const {
 void HostRoute::error(const std::shared_ptr<VorekError>& failure) const {
     if (isCurrent()) HostStreams::error().onNext(failure);
     else deliverError(failure);
+}
+
+void HostRoute::send(const std::function<void()>& request) const {
+    LaunchRun::Scope scope(run_);
+    if (request) request();
 }
 
 void HostRoute::deliverSuccess(const std::any& value) const {

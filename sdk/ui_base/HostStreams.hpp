@@ -6,6 +6,9 @@
 // A launch's own outcomes (a charge's answer, a saved card) travel on its `HostRoute`: while the
 // launch is the latest they go out on the streams as before; once the host has launched again
 // they go straight to the callbacks of the launch that asked for them, never to the newer one's.
+// The route also keeps the run its launch began with: a request a screen sends through
+// `HostRoute::send` is built from that launch's merchant, customer, token, language and gateway
+// address, whichever launch is the latest when it leaves.
 #include "platform/rx/PublishSubject.hpp"
 #include "sdk/api/VorekError.hpp"
 
@@ -15,6 +18,8 @@
 #include <memory>
 
 namespace vorek {
+
+class LaunchRun;
 
 struct HostStreams {
     /// Results for the host's success callback.
@@ -30,7 +35,8 @@ public:
     using Results = std::function<void(const std::any&)>;
     using Failures = std::function<void(std::shared_ptr<VorekError>)>;
 
-    /// Starts the route of a new launch, which is the current one until the next launch starts.
+    /// Starts the route of a new launch, which is the current one until the next launch starts;
+    /// it keeps the run as the launch has just set it.
     static std::shared_ptr<HostRoute> begin(Failures failures, Results results);
     /// The latest launch's route (before any launch, one that only publishes on the streams).
     static std::shared_ptr<HostRoute> current();
@@ -48,14 +54,22 @@ public:
     void deliverSuccess(const std::any& value) const;
     void deliverError(const std::shared_ptr<VorekError>& failure) const;
 
-    HostRoute(Failures failures, Results results, std::uint64_t epoch)
-        : failures_(std::move(failures)), results_(std::move(results)), epoch_(epoch) {}
+    /// The run this launch began with; none for the route before any launch.
+    const std::shared_ptr<const LaunchRun>& run() const { return run_; }
+    /// Calls `request` with this launch's run in scope: every URL, header and body it builds
+    /// (synchronously) carries this launch's merchant, customer, token, language and gateway
+    /// address. Its completion runs outside the scope, when the reply comes.
+    void send(const std::function<void()>& request) const;
+
+    HostRoute(Failures failures, Results results, std::uint64_t epoch, std::shared_ptr<const LaunchRun> run = nullptr)
+        : failures_(std::move(failures)), results_(std::move(results)), epoch_(epoch), run_(std::move(run)) {}
 
 private:
     Failures failures_;
     Results results_;
     /// The run-reset count when the route began.
     std::uint64_t epoch_;
+    std::shared_ptr<const LaunchRun> run_;
 };
 
 } // namespace vorek

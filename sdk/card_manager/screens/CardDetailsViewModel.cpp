@@ -6,18 +6,22 @@ namespace vorek {
 
 void CardDetailsViewModel::saveCard(const std::shared_ptr<CardDetailsModel>& card) {
     isLoading.setValue(true);
-    // Kept until the gateway answers, also when its screen has gone by then.
-    CardInfo::shared()->saveCard(card, [self = sharedAs<CardDetailsViewModel>()](std::optional<SavedCard> saved,
-                                                                               std::shared_ptr<VorekError> failure) {
-        self->isLoading.setValue(false);
-        if (self->isOnScreen && !self->isOnScreen()) {
-            if (failure) self->hostRoute->error(failure);
-            else if (saved) self->hostRoute->success(std::any(*saved));
-            return;
-        }
-        // The service reports a reply without a card as an error, so exactly one of the two fires.
-        if (failure) self->error.onNext(failure);
-        else if (saved) self->savedCard.onNext(*saved);
+    // The card goes to the account of the launch that opened the screen, also when the host has
+    // closed it and launched another customer's order since the customer's tap. The view model
+    // is kept until the gateway answers, also when its screen has gone by then.
+    hostRoute->send([&] {
+        CardInfo::shared()->saveCard(card, [self = sharedAs<CardDetailsViewModel>()](std::optional<SavedCard> saved,
+                                                                                   std::shared_ptr<VorekError> failure) {
+            self->isLoading.setValue(false);
+            if (self->isOnScreen && !self->isOnScreen()) {
+                if (failure) self->hostRoute->error(failure);
+                else if (saved) self->hostRoute->success(std::any(*saved));
+                return;
+            }
+            // The service reports a reply without a card as an error, so exactly one of the two fires.
+            if (failure) self->error.onNext(failure);
+            else if (saved) self->savedCard.onNext(*saved);
+        });
     });
 }
 

@@ -60,7 +60,7 @@ void SavedCardsViewController::viewDidLoad() {
     setupTheme();
     registerCells();
     setupBindings();
-    viewModel()->getSavedCards();
+    hostRoute->send([this] { viewModel()->getSavedCards(); });
 }
 
 void SavedCardsViewController::setupTheme() {
@@ -132,25 +132,32 @@ void SavedCardsViewController::removeCard(const SavedCard& card) {
 }
 
 void SavedCardsViewController::deleteCard(const SavedCard& card) {
+    // The customer's tap deletes the card from the account of the launch that opened the screen,
+    // also when the host closes the screen and launches another customer's order before the
+    // answer: the list is kept for it, and that launch hears the new list once.
     auto weak = weakAs<SavedCardsViewController>();
-    viewModel()->deleteCard(card, [weak, card](std::optional<VorekSDKStatusCode>, std::shared_ptr<VorekError> failure) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (failure) {
-            showToastWithMessage(failure->message());
-            return;
-        }
-        auto cards = self->viewModel()->cards.value();
-        auto found = std::find_if(cards.begin(), cards.end(), [&card](const SavedCard& c) { return c.token == card.token; });
-        if (found == cards.end()) return;
-        cards.erase(found);
-        self->setCards(std::move(cards));
+    auto model = viewModel();
+    auto route = hostRoute;
+    route->send([&] {
+        model->deleteCard(card, [weak, model, route, card](std::optional<VorekSDKStatusCode>,
+                                                           std::shared_ptr<VorekError> failure) {
+            if (failure) {
+                if (weak.lock()) showToastWithMessage(failure->message());
+                return;
+            }
+            auto cards = model->cards.value();
+            auto found = std::find_if(cards.begin(), cards.end(), [&card](const SavedCard& c) { return c.token == card.token; });
+            if (found == cards.end()) return;
+            cards.erase(found);
+            setCards(*model, *route, std::move(cards));
+        });
     });
 }
 
-void SavedCardsViewController::setCards(std::vector<SavedCard> cards) {
-    viewModel()->cards.setValue(cards);
-    CardInfo::shared()->setSavedCards(std::move(cards));
+void SavedCardsViewController::setCards(SavedCardsViewModel& model, const HostRoute& route, std::vector<SavedCard> cards) {
+    model.cards.setValue(cards);
+    // The card cache belongs to the latest launch: another customer's list never goes into it.
+    if (route.isCurrent()) CardInfo::shared()->setSavedCards(std::move(cards));
 }
 
 void SavedCardsViewController::addNewCardButtonAction(const std::shared_ptr<platform::Object>&) {
@@ -170,7 +177,7 @@ void SavedCardsViewController::addNewCardButtonAction(const std::shared_ptr<plat
                                     if (!self) return;
                                     auto cards = self->viewModel()->cards.value();
                                     cards.push_back(std::move(card));
-                                    self->setCards(std::move(cards));
+                                    setCards(*self->viewModel(), *self->hostRoute, std::move(cards));
                                 }});
     present(screen, true);
 }

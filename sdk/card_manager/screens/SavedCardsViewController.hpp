@@ -48,7 +48,8 @@ private:
     void setupTheme();
     void registerCells();
     void setupBindings();
-    void setCards(std::vector<SavedCard> cards);
+    /// The screen's list becomes `cards`; the card cache too while `route`'s launch is the latest.
+    static void setCards(SavedCardsViewModel& model, const HostRoute& route, std::vector<SavedCard> cards);
 
     std::shared_ptr<SavedCardsController> controller_;
     std::shared_ptr<TableSource> source_;

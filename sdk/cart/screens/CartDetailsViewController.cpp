@@ -48,7 +48,7 @@ void CartDetailsViewController::viewDidLoad() {
     setupTheme();
     registerCells();
     setupBindings();
-    viewModel()->getCartItems();
+    hostRoute->send([this] { viewModel()->getCartItems(); });
 }
 
 void CartDetailsViewController::setupTheme() {

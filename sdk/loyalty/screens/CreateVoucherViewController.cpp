@@ -95,8 +95,10 @@ void CreateVoucherViewController::viewDidLoad() {
     setUpScreenView();
     setupBinding();
     registerCells();
-    viewModel()->fetchCustomerInfo();
-    viewModel()->fetchProgramVouchers();
+    hostRoute->send([this] {
+        viewModel()->fetchCustomerInfo();
+        viewModel()->fetchProgramVouchers();
+    });
     if (auto table = tableView.lock()) {
         table->estimatedRowHeight = 100;
         table->rowHeight = platform::TableView::automaticDimension;
@@ -167,7 +169,8 @@ void CreateVoucherViewController::buy(const ProgramVouchersModel& offer) {
         return;
     }
     purchasedOffer_ = offer;
-    model->createVoucher(offer, *account);
+    // Bought with the points of the launch that opened the screen.
+    hostRoute->send([&] { model->createVoucher(offer, *account); });
 }
 
 void CreateVoucherViewController::handlePurchase(const std::shared_ptr<VoucherSubmitionResponse>& response) {
@@ -179,7 +182,7 @@ void CreateVoucherViewController::handlePurchase(const std::shared_ptr<VoucherSu
     // account a next purchase uses are the new ones. The voucher is bought whatever that load
     // gives: when it fails, the screen keeps the balance it shows and reports nothing.
     LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
-    viewModel()->reloadCustomerInfoQuietly();
+    hostRoute->send([this] { viewModel()->reloadCustomerInfoQuietly(); });
 }
 
 void CreateVoucherViewController::showCouponCode(const std::shared_ptr<PmtInfoValDataModel>& record) {

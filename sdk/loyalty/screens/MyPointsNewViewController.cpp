@@ -98,11 +98,11 @@ public:
                 // After a failed page only a scroll asks again, not the reload that showed the failure.
                 if (screen->reloading_ && model->pointsPageFailed()) continue;
                 if (row >= model->customerPointsHistory.value().size() && !model->isPointsFetchInProgress)
-                    model->fetchCustomerPointsHistory();
+                    screen->hostRoute->send([&] { model->fetchCustomerPointsHistory(); });
             } else {
                 if (screen->reloading_ && model->vouchersPageFailed()) continue;
                 if (row >= model->customerVouchersHistory.value().size() && !model->isVouchersFetchInProgress)
-                    model->fetchCustomerVouchersHistory();
+                    screen->hostRoute->send([&] { model->fetchCustomerVouchersHistory(); });
             }
         }
     }
@@ -196,9 +196,11 @@ void MyPointsNewViewController::loadView() {
 void MyPointsNewViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     auto model = viewModel();
-    model->fetchCustomerInfo();
-    model->fetchCustomerPointsHistory();
-    model->fetchCustomerVouchersHistory();
+    hostRoute->send([&] {
+        model->fetchCustomerInfo();
+        model->fetchCustomerPointsHistory();
+        model->fetchCustomerVouchersHistory();
+    });
     setupTheme();
     setupTableView();
     addObservers();

@@ -1,0 +1,307 @@
+// A host that, in the same turn as the customer's tap on a screen that sends a request, closes the
+// library and launches another customer's order at another merchant (Karim at Delta Books). The
+// request still carries the first launch's merchant, customer and token; the first launch hears
+// its outcome once, the second nothing of it; and the second customer's account is unchanged.
+#include "tests/flow/checkout/CheckoutFlowFixture.hpp"
+
+#include "platform/inspect/Inspector.hpp"
+#include "sdk/address/AddAddressViewController.hpp"
+#include "sdk/address/AddressListViewController.hpp"
+#include "sdk/address/NearbyAddressViewController.hpp"
+#include "sdk/address/cells/AddressDetailCellViewModel.hpp"
+#include "sdk/address/cells/MultipleTextInputCellViewModel.hpp"
+#include "sdk/address/cells/RadioButtonCellViewModel.hpp"
+#include "sdk/checkout/cells/TextInputCellViewModel.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
+#include "tools/gateway-sim/src/CardVault.hpp"
+
+#include <functional>
+
+using namespace vorek;
+using testsupport::HostCallbacks;
+
+namespace {
+
+const std::string kNile = "1tSa6uxz2nRbgY+b+cZGyA==";
+const std::string kDelta = "7KqRmT2vX9pLw3zN";
+const std::string kMonaToken = "tok-mona-5d41402abc4b2a76";
+const std::string kKarimToken = "tok-karim-7d793037a0760186";
+const std::string kCardsPath = "/dodeduvo-api/api/cards/cardToken";
+const std::string kAddressesPath = "/dodeduvo-api/api/customers/addresses";
+const std::string kVoucherPath = "/dodeduvo-api/api/merchant/promo/vouchers/buy";
+
+/// Karim's order at Delta Books: another customer, with his own token, at another merchant.
+std::shared_ptr<VorekLaunchModel> karimsOrder() {
+    auto customer = std::make_shared<LaunchCustomerModel>("Karim Fathy", "karim@example.com", "01198765432");
+    customer->setCustomerProfileId(std::string("cust-888"));
+    customer->setToken(kKarimToken);
+    customer->setPassword(std::string("Karim#2026"));
+    auto merchant = std::make_shared<LaunchMerchantModel>(kDelta, std::string("ORDER-3003"),
+                                                          std::string("0a1b2c3d4e5f60718293a4b5c6d7e8f9"));
+    ChargeItems items{std::make_shared<ChargeItemsParamsModel>("atlas", "Atlas of Egypt", 260.0, 1)};
+    auto model = std::make_shared<VorekLaunchModel>(customer, merchant, items, std::nullopt);
+    model->setSkipCustomerInput(true);
+    return model;
+}
+
+template <class T>
+std::size_t countOf(const std::vector<std::any>& values) {
+    return std::count_if(values.begin(), values.end(), [](const std::any& v) { return std::any_cast<T>(&v) != nullptr; });
+}
+
+} // namespace
+
+class RelaunchAtTheTapFlowTest : public testsupport::CheckoutFlowFixture {
+protected:
+    void TearDown() override {
+        forgetAdditions();
+        CheckoutFlowFixture::TearDown();
+    }
+    /// The simulator's cards and address books outlive a case: what it added goes again.
+    void forgetAdditions() {
+        auto& vault = gatewaysim::CardVault::of(sim().seed());
+        for (const auto& card : vault.cards(kNile, "cust-777"))
+            if (card.lastFourDigits != "1111" && card.lastFourDigits != "4444") vault.remove(kNile, "cust-777", card.token);
+        for (const auto& id : addressIds(kMonaToken))
+            if (id != 501) gateway("DELETE", kAddressesPath + "/" + std::to_string(id), kMonaToken);
+    }
+
+    /// The simulator's own answer to a request made with `token`, outside the library.
+    gatewaysim::Reply gateway(const std::string& method, const std::string& path, const std::string& token,
+                              const std::string& body = "") {
+        gatewaysim::RecordedRequest request;
+        request.method = method;
+        request.path = path;
+        request.headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}};
+        request.body = body;
+        return sim().serve(request, true);
+    }
+    std::vector<long long> addressIds(const std::string& token) {
+        std::vector<long long> ids;
+        auto list = nlohmann::json::parse(gateway("GET", kAddressesPath, token).body, nullptr, false);
+        if (list.is_array())
+            for (const auto& a : list) ids.push_back(a.value("id", 0LL));
+        return ids;
+    }
+    /// One more address in Mona's book, to be changed or deleted; its id.
+    long long scratchAddress() {
+        auto saved = nlohmann::json::parse(
+            gateway("POST", kAddressesPath, kMonaToken,
+                    R"({"governorate": {"id": "1", "code": "CAI"}, "city": {"id": "11", "code": "NSR"},
+                        "area": {"id": "111", "code": "ABK"}, "receiverName": "Scratch", "receiverMobile": "01012345678",
+                        "addressType": {"id": "1", "code": "HOME"}, "address": "Cairo"})")
+                .body,
+            nullptr, false);
+        return saved.value("id", 0LL);
+    }
+    /// What the gateway holds for Karim: his cards at both merchants and his address book.
+    std::string karimsAccount() {
+        auto& vault = gatewaysim::CardVault::of(sim().seed());
+        std::string account;
+        for (const auto& merchant : {kNile, kDelta})
+            for (const auto& card : vault.cards(merchant, "cust-888")) account += card.token + ";";
+        return account + gateway("GET", kAddressesPath, kKarimToken).body;
+    }
+
+    LaunchParameters monasLaunch() {
+        auto model = launchModel(true);
+        model->customer()->setPassword(std::string("Mona#2026"));
+        model->setBeId(std::string("BE-1001"));
+        return launchParameters(model);
+    }
+    std::shared_ptr<AddressListViewController> openAddressList() {
+        FrameworkHelper::shared()->showController(SDKMode::addressManager, monasLaunch());
+        settleWithReplies();
+        return std::dynamic_pointer_cast<AddressListViewController>(topController());
+    }
+    /// The list row of the address `id`.
+    std::shared_ptr<AddressDetailCellViewModel> rowOf(const std::shared_ptr<AddressListViewController>& list, long long id) {
+        for (const auto& row : list->viewModel()->rowViewModels.value())
+            if (auto detail = std::dynamic_pointer_cast<AddressDetailCellViewModel>(row);
+                detail && detail->address && detail->address->id == id)
+                return detail;
+        ADD_FAILURE() << "no row for address " << id << "\n" << rendering();
+        return nullptr;
+    }
+    /// Turns the picker of `row` to `text` and closes it.
+    void pick(const std::shared_ptr<TextInputCellViewModel>& row, const std::string& text) {
+        ASSERT_TRUE(row && row->didSelectPicker);
+        row->didSelectPicker();
+        settleWithReplies();
+        spin(text);
+    }
+    void fillAddressForm() {
+        auto form = std::dynamic_pointer_cast<AddAddressViewController>(topController());
+        ASSERT_TRUE(form) << rendering();
+        auto c = form->controller();
+        pick(c->governorateViewModel, "Cairo");
+        pick(c->cityViewModel, "Nasr City");
+        pick(c->areaViewModel, "Abbas El Akkad");
+        pick(c->streetViewModel, "Makram Ebeid");
+        c->nameViewModel->inputValue = "Mona";
+        c->phoneNumberViewModel->inputValue = "01012345678";
+        c->buildingFloorApartmentVM->inputValueBuilding = "12";
+        c->radioButtonsCellVM->addressType = "home";
+    }
+    void typeCard(const std::string& number) {
+        act({"type card-number = " + number, "type card-expiry = 11/28", "type card-cvv = 321",
+             "type card-cvv-confirm = 321", "tap card-terms"});
+    }
+    /// The last request to a path that begins with `path`, sent with `method`.
+    std::optional<gatewaysim::RecordedRequest> lastRequest(const std::string& method, const std::string& path) {
+        std::optional<gatewaysim::RecordedRequest> found;
+        for (const auto& r : sim().recordedRequests())
+            if (r.method == method && r.path.rfind(path, 0) == 0 && r.header("Authorization")) found = r;
+        return found;
+    }
+};
+
+TEST_F(RelaunchAtTheTapFlowTest, EachRequestIsTheFirstLaunchsAndOnlyItHearsTheOutcome) {
+    struct Case {
+        const char* name;
+        /// Opens Mona's launch up to the customer's tap.
+        std::function<void()> open;
+        /// The customer's tap; nothing queued runs after it.
+        std::function<void()> tap;
+        std::string method;
+        std::string path;
+        /// The key under which the request (query or body) names its merchant ("" for none).
+        std::string merchantKey;
+        /// Counts the outcome among the results a launch heard; none for a request that reports none.
+        std::function<std::size_t(const std::vector<std::any>&)> outcomes;
+        /// Whether the outcome reaches the host once its screen is closed (the address form's not yet).
+        bool outcomeAfterClose = true;
+    };
+    long long scratch = 0;
+    auto tapOn = [](const std::string& id) { return [id] { ASSERT_TRUE(platform::inspect::tap(id)); }; };
+    const Case cases[] = {
+        {"add card, saved-cards screen",
+         [&] {
+             FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
+             settleWithReplies();
+             act({"wait xxxx-1111", "touch Add new card"});
+             typeCard("5105 1051 0510 5100");
+         },
+         tapOn("card-add"), "POST", kCardsPath, "merchantCode", countOf<SavedCard>},
+        {"add card, checkout",
+         [&] {
+             FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
+             settle();
+             act({"wait Credit / Debit Card", "tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add",
+                  "wait Add a new card"});
+             typeCard("4000 0566 5566 5556");
+         },
+         tapOn("card-add"), "POST", kCardsPath, "merchantCode", countOf<SavedCard>},
+        {"delete card, saved-cards screen",
+         [&] {
+             gatewaysim::CardVault::of(sim().seed()).save(kNile, "cust-777", "5200828282828210");
+             FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
+             settleWithReplies();
+             ASSERT_TRUE(waitForText("xxxx-8210"));
+             auto table = platform::inspect::topTable();
+             ASSERT_TRUE(table);
+             table->dataSource()->commitEditing(*table, platform::CellEditingStyle::deleteStyle, {0, 2});
+             settleWithReplies();
+             ASSERT_TRUE(waitForText("xxxx - 8210"));
+         },
+         tapOn("popup-action"), "DELETE", kCardsPath, "merchantCode", countOf<std::vector<SavedCard>>},
+        {"add address, address list",
+         [&] {
+             ASSERT_TRUE(openAddressList());
+             act({"tap address-list-add"});
+             settleWithReplies();
+             fillAddressForm();
+         },
+         tapOn("address-form-save"), "POST", kAddressesPath, "", countOf<std::shared_ptr<AddressList>>, false},
+        {"edit address, address list",
+         [&] {
+             scratch = scratchAddress();
+             auto list = openAddressList();
+             ASSERT_TRUE(list);
+             auto row = rowOf(list, scratch);
+             ASSERT_TRUE(row);
+             row->editAddressTapped(row, 1);
+             settleWithReplies();
+             fillAddressForm();
+         },
+         tapOn("address-form-save"), "PUT", kAddressesPath, "", countOf<std::shared_ptr<AddressList>>, false},
+        {"delete address, address list",
+         [&] {
+             scratch = scratchAddress();
+             auto list = openAddressList();
+             ASSERT_TRUE(list);
+             auto row = rowOf(list, scratch);
+             ASSERT_TRUE(row);
+             row->deleteAddressTapped(row, 1);
+             settleWithReplies();
+         },
+         tapOn("popup-action"), "DELETE", kAddressesPath, "", countOf<AddressViewModel::Addresses>},
+        {"voucher purchase",
+         [&] {
+             FrameworkHelper::shared()->showController(SDKMode::createVoucher, monasLaunch());
+             settleWithReplies();
+             ASSERT_TRUE(waitForText("Voucher values"));
+         },
+         [] {
+             auto buy = platform::inspect::topCollection()->cellForItem({0, 0})->viewWithIdentifier("offer-buy");
+             ASSERT_TRUE(platform::inspect::tap(buy));
+         },
+         "POST", kVoucherPath, "merchantAccountNumber", nullptr},
+        {"couriers, address chooser",
+         [&] {
+             FrameworkHelper::shared()->showController(SDKMode::addressShipping, monasLaunch());
+             settleWithReplies();
+             ASSERT_TRUE(waitForText("Mona Adel"));
+         },
+         tapOn("select-address"), "POST", "/dodeduvo-api/api/couriers", "merchantAccountNumber", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        HostCallbacks second;
+        forgetAdditions();
+        c.open();
+        if (HasFatalFailure()) return;
+        const std::string accountBefore = karimsAccount();
+        sim().clearRecordedRequests();
+        const auto heardBefore = callbacks.successes.size();
+
+        c.tap();
+        host->dismiss(true);
+        FrameworkHelper::shared()->launchAnonymousSDK(
+            testsupport::hostParameters(host, karimsOrder(), second, testsupport::simulator().baseURL()));
+        settleWithReplies();
+        settle(2.0);
+
+        auto request = lastRequest(c.method, c.path);
+        ASSERT_TRUE(request) << "the tap's request went out";
+        EXPECT_EQ(request->header("Authorization"), "Bearer " + kMonaToken);
+        auto body = nlohmann::json::parse(request->body, nullptr, false);
+        if (!c.merchantKey.empty()) {
+            const std::string named = request->queryValue(c.merchantKey).value_or(
+                body.is_object() ? body.value(c.merchantKey, std::string()) : std::string());
+            EXPECT_EQ(named, kNile);
+        }
+        if (body.is_object() && body.contains("customerProfileId")) {
+            EXPECT_EQ(body["customerProfileId"], "cust-777");
+        }
+        if (body.is_object() && body.contains("customerMobile")) {
+            EXPECT_EQ(body["customerMobile"], "01012345678");
+        }
+        if (c.outcomes) {
+            const std::vector<std::any> heard(callbacks.successes.begin() + heardBefore, callbacks.successes.end());
+            if (c.outcomeAfterClose) {
+                EXPECT_EQ(c.outcomes(heard), 1u) << "the first launch hears its outcome once";
+            } else {
+                EXPECT_LE(c.outcomes(heard), 1u);
+            }
+            EXPECT_EQ(c.outcomes(second.successes), 0u) << "the second launch hears nothing of it";
+        }
+        EXPECT_TRUE(callbacks.errors.empty()) << callbacks.errors.front()->message().value_or("");
+        EXPECT_TRUE(second.errors.empty());
+        EXPECT_EQ(second.completions.size(), 1u);
+        EXPECT_EQ(karimsAccount(), accountBefore) << "the second customer's account is unchanged";
+        host->dismiss(false);
+        settleWithReplies();
+    }
+}
