@@ -44,6 +44,13 @@
 //                            check that the last request to PATH carried FIELD = VALUE in its
 //                            JSON body (a text, or a number or other value as JSON writes it;
 //                            the in-process simulator only)
+//   gateway-answers PATH = STATUS BODY
+//                            from now on the in-process simulator answers every request to PATH
+//                            with STATUS and BODY (JSON) in place of its own answer: a gateway, or
+//                            anything in between, that answers otherwise than it should;
+//                            "gateway-answers PATH = redirect URL" sends the client on to URL (302);
+//                            "gateway-answers as usual" lets the simulator answer again (the
+//                            in-process simulator only; with --url the line is skipped)
 //   callbacks NAME [TYPE] [in launch L] = N
 //                            check that the host callback NAME (with TYPE; of launch L) was
 //                            called N times
@@ -376,6 +383,7 @@ bool pick(const platform::inspect::Driver& driver, const std::string& row, const
 std::optional<std::string> runLanguage;
 
 bool gatewaySent(const std::string& rest);
+bool gatewayAnswers(const std::string& rest);
 bool launch(const json& d, int number, const std::string& url, const std::shared_ptr<platform::ViewController>& host,
             std::shared_ptr<vorek::VorekLaunchModel>& model);
 
@@ -513,6 +521,7 @@ public:
                 return false;
             }
             if (verb == "gateway-sent") return gatewaySent(rest);
+            if (verb == "gateway-answers") return gatewayAnswers(rest);
             if (verb == "callbacks") {
                 auto eq = rest.find(" = ");
                 if (eq == std::string::npos) return false;
@@ -574,6 +583,33 @@ bool gatewaySent(const std::string& rest) {
     std::printf("! %s was sent with %s = %s\n", path.c_str(), field.c_str(),
                 body->is_object() && it != body->end() ? it->dump().c_str() : "(none)");
     return false;
+}
+
+/// Has the simulator answer PATH otherwise ("PATH = STATUS BODY", "PATH = redirect URL"), or
+/// as it does itself again ("as usual").
+bool gatewayAnswers(const std::string& rest) {
+    if (!simulated) return true;
+    if (rest == "as usual") {
+        simulated->clearScripts();
+        return true;
+    }
+    auto eq = rest.find(" = ");
+    if (eq == std::string::npos) return false;
+    const std::string path = platform::inspect::Driver::trim(rest.substr(0, eq));
+    const std::string answer = platform::inspect::Driver::trim(rest.substr(eq + 3));
+    gatewaysim::Reply reply;
+    if (answer.rfind("redirect ", 0) == 0) {
+        reply = {302, "text/html", "<html></html>"};
+        reply.headers.emplace_back("Location", platform::inspect::Driver::trim(answer.substr(9)));
+    } else {
+        const auto space = answer.find(' ');
+        reply.status = std::atoi(answer.substr(0, space).c_str());
+        if (reply.status < 100 || reply.status > 599) return false;
+        reply.body = space == std::string::npos ? "" : platform::inspect::Driver::trim(answer.substr(space + 1));
+    }
+    if (path.empty()) return false;
+    simulated->script(path, std::move(reply));
+    return true;
 }
 
 /// Reads lines from stdin while the run loop keeps turning.

@@ -334,6 +334,9 @@ std::vector<std::shared_ptr<PointsToRedeemCellViewModel>> PaymentDetailsControll
     pointsToRedeemCellViewModel->applyPointsDiscount = [weak](double value) {
         if (auto self = weak.lock()) self->viewModel->applyPointsDiscount(value);
     };
+    pointsToRedeemCellViewModel->entryRefused = [weak] {
+        if (auto self = weak.lock()) ++self->refusedPointsEntries;
+    };
     return {pointsToRedeemCellViewModel};
 }
 

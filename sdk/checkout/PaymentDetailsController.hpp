@@ -18,6 +18,7 @@
 #include "sdk/checkout/cells/valUInstallmentsCellViewModel.hpp"
 #include "sdk/ui_base/SectionTableSource.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ public:
     std::shared_ptr<VoucherAppliedCellViewModel> voucherAppliedCellViewModel;
     std::shared_ptr<PointsToRedeemCellViewModel> pointsToRedeemCellViewModel;
     std::shared_ptr<AVLFieldsCellViewModel> avlFieldsCellViewModel;
+    /// How many of the customer's points entries the redeem-points row refused so far.
+    std::size_t refusedPointsEntries = 0;
 
     std::function<void(const std::string&)> validateCouponAction;
     std::function<void(const std::string&)> validateEnteredLoyaltyValue;

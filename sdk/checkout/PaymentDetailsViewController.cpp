@@ -427,10 +427,12 @@ std::string PaymentDetailsViewController::shownCharge() {
 
 void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_ptr<platform::Object>&) {
     // The customer confirms the break-up on screen: when ending an edit (points still being
-    // typed) changes it, this tap only shows the new one, and the next pays it.
+    // typed) refuses the entry or changes the break-up, this tap only shows the refusal or the
+    // new break-up, and the next pays what is then shown.
     const std::string confirmed = shownCharge();
+    const std::size_t refusals = controller()->refusedPointsEntries;
     endEditing(true);
-    if (shownCharge() != confirmed) return;
+    if (controller()->refusedPointsEntries != refusals || shownCharge() != confirmed) return;
     auto model = viewModel();
     ShippingInfo::shared()->setSelectedCourier(model->courier);
     if (model->selectedPaymentMethod && model->selectedPaymentMethod->code == rawValue(PaymentMethod::loyalty)) {
@@ -669,6 +671,9 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
                         .success = [weak](PaymentChargeResponse result) {
                             if (auto self = weak.lock()) self->threeDSResult(result);
                         },
+                        .unreadable = [weak](std::shared_ptr<VorekError> failure) {
+                            if (auto self = weak.lock()) self->threeDSUnreadable(failure);
+                        },
                         .userDidCancel = [weak] {
                             if (auto self = weak.lock()) self->threeDSOpen_ = false;
                         }});
@@ -706,6 +711,16 @@ void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& re
         return;
     }
     showReceiptScreen(std::make_shared<PaymentChargeResponse>(result));
+}
+
+void PaymentDetailsViewController::threeDSUnreadable(const std::shared_ptr<VorekError>& failure) {
+    if (threeDSAnswered_) return;
+    threeDSAnswered_ = true;
+    threeDSOpen_ = false;
+    // Reported as a charge answer that cannot be read: the host hears the failure, even when it
+    // closed the checkout as the step ended, and the customer may pay again.
+    if (isViewInWindow()) showToastWithMessage(failure ? failure->message() : std::nullopt);
+    hostRoute->error(failure);
 }
 
 bool PaymentDetailsViewController::isResultOfThisCharge(const PaymentChargeResponse& result) const {

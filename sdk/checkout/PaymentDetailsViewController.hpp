@@ -7,6 +7,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
+#include "sdk/api/VorekError.hpp"
 #include "sdk/card_manager/screens/ChooseCardView.hpp"
 #include "sdk/checkout/PaymentDetailsController.hpp"
 #include "sdk/core/Style.hpp"
@@ -101,6 +102,8 @@ private:
     void changeAddressAction();
     void cardAdded(const SavedCard& card);
     void threeDSResult(const PaymentChargeResponse& result);
+    /// A 3-D Secure return that names no charge: the step is over, and it paid nothing.
+    void threeDSUnreadable(const std::shared_ptr<VorekError>& failure);
     /// Whether a 3-D Secure return is the outcome of the charge that asked for the step.
     bool isResultOfThisCharge(const PaymentChargeResponse& result) const;
     void presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response);

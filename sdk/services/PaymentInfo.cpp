@@ -1,5 +1,6 @@
 #include "sdk/services/PaymentInfo.hpp"
 
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "sdk/api/ApiManager.hpp"
@@ -18,6 +19,14 @@ std::shared_ptr<PaymentInfo> PaymentInfo::shared() {
 
 std::string PaymentInfo::chargeAddress() {
     return VorekSDKConfigurationManager::shared()->getServerAddress() + PaymentMethodAPIs::chargePayment;
+}
+
+bool PaymentInfo::namesCharge(const PaymentChargeResponse& response) {
+    if (response.statusCode || (response.referenceNumber && !response.referenceNumber->empty())) return true;
+    // The client lets an object without a status through (the look-ups need it); as a charge's
+    // answer it says nothing of the charge, and nothing in it may read as a payment.
+    platform::Console::print("*** ERROR *** The charge answer names no charge: neither a status nor a reference number");
+    return false;
 }
 
 void PaymentInfo::chargeAnswered(const std::shared_ptr<PaymentChargeResponse>& response,

@@ -16,8 +16,9 @@
 //      `sendCharge` posts to the charge address with the common headers and decodes a
 //      PaymentChargeResponse; `send<Reply>` takes any address, headers and reply type;
 //      `sendUndecoded` hands on the reply's JSON object without decoding it.
-//   The road reports a body that cannot be encoded, a client error, a missing body and a reply
-//   that does not decode through the completion; the operation adds nothing of its own.
+//   The road reports a body that cannot be encoded, a client error, a missing body, a reply
+//   that does not decode and a charge answer that names no charge through the completion; the
+//   operation adds nothing of its own.
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HttpTypes.hpp"
 #include "sdk/api/VorekError.hpp"
@@ -145,6 +146,10 @@ protected:
     void sendUndecoded(const std::string& address, const Body& body, std::optional<platform::HttpHeaders> headers,
                        AnyCompletion completion);
 
+    /// Whether a decoded charge answer names a charge: a status or a reference number. One that
+    /// names neither (`{}`, or only keys of no charge) is no answer to read: sendCharge reports it
+    /// as error 102, like a reply that does not decode.
+    static bool namesCharge(const PaymentChargeResponse& response);
     /// Run by sendCharge on every answer, before the operation's completion.
     static void chargeAnswered(const std::shared_ptr<PaymentChargeResponse>& response,
                                const std::shared_ptr<VorekError>& error);

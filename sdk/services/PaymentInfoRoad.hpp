@@ -46,6 +46,10 @@ void PaymentInfo::sendCharge(const Body& body, ChargeCompletion completion) {
     send<PaymentChargeResponse>(chargeAddress(), body, APIHeader::getAPIHeader(),
                                 [completion = std::move(completion)](std::shared_ptr<PaymentChargeResponse> response,
                                                                      std::shared_ptr<VorekError> error) {
+                                    if (response && !namesCharge(*response)) {
+                                        response = nullptr;
+                                        error = responseCouldNotBeParsedError();
+                                    }
                                     chargeAnswered(response, error);
                                     completion(std::move(response), std::move(error));
                                 });

@@ -86,6 +86,22 @@ TEST(Authentication3DSReturnTest, QueryFieldsAndTheirDefaults) {
     }
 }
 
+TEST(Authentication3DSReturnTest, AReturnNamesAChargeByAStatusOrAReferenceNumber) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"?", false},
+        {"?orderAmount=230.50&paymentAmount=235.10&statusDescription=Done", false},
+        {"?statusCode=&referenceNumber=", false},
+        {"?statusCode=ok", false},
+        {"?statusCode=200", true},
+        {"?statusCode=9901", true},
+        {"?statusCode=0", true},
+        {"?referenceNumber=7000001", true},
+    };
+    for (const auto& [query, named] : cases)
+        EXPECT_EQ(Authentication3DSReturn::namesCharge(*url(kReturn + query)), named) << query;
+}
+
 TEST(Authentication3DSReturnTest, OnlyTheFirstReturnIsTaken) {
     Authentication3DSReturn watcher;
     EXPECT_FALSE(watcher.take(url("http://127.0.0.1:9/acs/authenticate?transactionId=1")));

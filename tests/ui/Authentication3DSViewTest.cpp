@@ -23,6 +23,7 @@ protected:
     std::shared_ptr<Authentication3DSView> panel;
     std::vector<PaymentChargeResponse> results;
     std::vector<std::shared_ptr<VorekError>> errors;
+    std::vector<std::shared_ptr<VorekError>> unreadables;
     int cancels = 0;
 
     /// A panel from the nib over the host screen, loading `address`.
@@ -34,6 +35,7 @@ protected:
         panel->loadWebView({.url = address,
                             .error = [this](std::shared_ptr<VorekError> e) { errors.push_back(e); },
                             .success = [this](PaymentChargeResponse r) { results.push_back(r); },
+                            .unreadable = [this](std::shared_ptr<VorekError> e) { unreadables.push_back(e); },
                             .userDidCancel = [this] { ++cancels; }});
     }
     /// The simulator's access page for a charge that returns `result` to the library's address.
@@ -43,7 +45,11 @@ protected:
     }
     bool waitUntilDone() {
         return platform::MainQueue::shared().runUntil(
-            [this] { return !results.empty() || !errors.empty() || (panel->webView && !panel->webView->isLoading()); }, 10);
+            [this] {
+                return !results.empty() || !errors.empty() || !unreadables.empty() ||
+                       (panel->webView && !panel->webView->isLoading());
+            },
+            10);
     }
     bool panelShown() const { return panel->superview() != nullptr; }
 };
@@ -87,6 +93,20 @@ TEST_F(Authentication3DSViewTest, FollowsTheAccessPageToTheReturnAndReportsItsRe
         EXPECT_FALSE(panelShown());
         EXPECT_EQ(cancels, 0);
     }
+}
+
+TEST_F(Authentication3DSViewTest, AReturnThatNamesNoChargeIsReportedUnreadable) {
+    open(accessPage({{"orderAmount", "230.50"}, {"paymentAmount", "235.10"}, {"statusDescription", "Done"}}));
+    ASSERT_TRUE(waitUntilDone());
+    settle();
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(unreadables.size(), 1u);
+    ASSERT_TRUE(unreadables[0]);
+    EXPECT_EQ(unreadables[0]->errorCode(), 102);
+    EXPECT_EQ(unreadables[0]->message(), "Response could not be parsed");
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(cancels, 0);
 }
 
 TEST_F(Authentication3DSViewTest, LookAlikeAddressesAreLoadedAsPagesAndReportNothing) {

@@ -67,6 +67,11 @@ PaymentChargeResponse Authentication3DSReturn::parsePaymentResponse(const platfo
                                   .shippingFees = amount("shippingFees")});
 }
 
+bool Authentication3DSReturn::namesCharge(const platform::URL& url) {
+    const auto reference = valueOf(url, "referenceNumber");
+    return wholeNumber(valueOf(url, "statusCode")).has_value() || (reference && !reference->empty());
+}
+
 std::optional<PaymentChargeResponse> Authentication3DSReturn::take(const std::optional<platform::URL>& current) {
     if (returned_ || !isReturnURL(current)) return std::nullopt;
     returned_ = true;

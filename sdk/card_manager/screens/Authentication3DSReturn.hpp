@@ -18,6 +18,9 @@ public:
     static bool isReturnURL(const std::optional<platform::URL>& url);
     /// The charge result carried by a return address's query.
     static PaymentChargeResponse parsePaymentResponse(const platform::URL& url);
+    /// Whether the query names a charge: a status that reads as a whole number, or a reference
+    /// number. A return that names neither carries no result to read.
+    static bool namesCharge(const platform::URL& url);
 
     /// The result of `current` when it is the first return seen; none otherwise.
     std::optional<PaymentChargeResponse> take(const std::optional<platform::URL>& current);

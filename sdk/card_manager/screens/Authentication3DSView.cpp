@@ -3,6 +3,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Nib.hpp"
 #include "sdk/api/ErrorCode.hpp"
+#include "sdk/api/ErrorMessages.hpp"
 #include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
@@ -62,6 +63,7 @@ void Authentication3DSView::loadWebView(Authentication3DSRequest request) {
     // The callbacks are in place before the first navigation can report anything.
     errorBlock = std::move(request.error);
     successBlock = std::move(request.success);
+    unreadableBlock = std::move(request.unreadable);
     userDidCancel = std::move(request.userDidCancel);
 
     auto container = webViewContainer.lock();
@@ -123,11 +125,18 @@ void Authentication3DSView::didFailProvisionalNavigation(platform::WebView&, con
 
 void Authentication3DSView::checkForReturn() {
     if (closing_ || !webView) return;
-    auto result = return_.take(webView->url());
+    const auto current = webView->url();
+    auto result = return_.take(current);
     if (!result) return;
     // The return page itself is never needed: its address carries the result.
     webView->stopLoading();
-    if (successBlock) successBlock(*result);
+    if (!Authentication3DSReturn::namesCharge(*current)) {
+        if (unreadableBlock)
+            unreadableBlock(VorekError::make(rawValue(ErrorCode::responseCouldNotBeParsed),
+                                             rawValue(ErrorMessages::responseCouldNotBeParsed)));
+    } else if (successBlock) {
+        successBlock(*result);
+    }
     dismissAuthenticationView();
 }
 

@@ -24,6 +24,9 @@ struct Authentication3DSRequest {
     std::function<void(std::shared_ptr<VorekError>)> error = nullptr;
     /// The result read from the return address; called at most once, whatever its status.
     std::function<void(PaymentChargeResponse)> success = nullptr;
+    /// A return address that names no charge (neither a status nor a reference number): error
+    /// 102, "Response could not be parsed", in place of `success`.
+    std::function<void(std::shared_ptr<VorekError>)> unreadable = nullptr;
     /// The customer closed the panel.
     std::function<void()> userDidCancel = nullptr;
 };
@@ -43,6 +46,7 @@ public:
     std::shared_ptr<platform::WebView> webView;
     std::function<void(std::shared_ptr<VorekError>)> errorBlock;
     std::function<void(PaymentChargeResponse)> successBlock;
+    std::function<void(std::shared_ptr<VorekError>)> unreadableBlock;
     std::function<void()> userDidCancel;
 
     /// A new panel from the nib in the library's bundle; null when the nib yields none.

@@ -38,6 +38,9 @@ public:
     std::shared_ptr<bool> balanceWarningShown;
     /// The accepted money amount; 0 when the cell clears the field.
     std::function<void(double)> applyPointsDiscount;
+    /// Called when the cell refuses the customer's entry: an ended edit that fails a check (the
+    /// minimum, the total), or an edit in which a change worth more than the balance was refused.
+    std::function<void()> entryRefused;
 
     /// The account's points balance; 0 without an account or balance.
     virtual double points() const;

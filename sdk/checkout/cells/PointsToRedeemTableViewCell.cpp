@@ -6,6 +6,8 @@
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
+#include <utility>
+
 PLATFORM_REGISTER_CLASS(vorek::PointsToRedeemTableViewCell)
 
 namespace vorek {
@@ -112,7 +114,14 @@ bool PointsToRedeemTableViewCell::shouldChangeCharacters(platform::TextField& fi
     if (replacement.find_first_not_of("0123456789.") != std::string::npos) return false;
     // The field never holds more money than the balance is worth.
     const double amount = DecimalText::strict(newText).value_or(0);
-    return amount <= (viewModel ? viewModel->monetaryValue() : 0);
+    if (amount <= (viewModel ? viewModel->monetaryValue() : 0)) return true;
+    changeRefusedInEdit_ = true;
+    return false;
+}
+
+void PointsToRedeemTableViewCell::textFieldDidBeginEditing(platform::TextField& field) {
+    changeRefusedInEdit_ = false;
+    textAtEditStart_ = field.text();
 }
 
 void PointsToRedeemTableViewCell::textFieldDidChange(const std::shared_ptr<platform::Object>& sender) {
@@ -124,15 +133,24 @@ void PointsToRedeemTableViewCell::showPointsCost(platform::TextField& field) {
 }
 
 void PointsToRedeemTableViewCell::textFieldDidEndEditing(platform::TextField& field) {
-    if (field.text().empty()) return;
-    checkAndAccept(field);
+    // The field kept its text when the customer asked for more than the balance: that entry was
+    // refused too, whatever the text left there. A text the customer did not change in this edit
+    // (the field only touched) is no entry of theirs, even when the checks refuse it.
+    const bool overBalance = std::exchange(changeRefusedInEdit_, false);
+    const bool changed = field.text() != textAtEditStart_;
+    const bool refused = !field.text().empty() && !checkAndAccept(field);
+    if (overBalance || (refused && changed)) reportRefusal();
 }
 
-void PointsToRedeemTableViewCell::checkAndAccept(platform::TextField& field) {
+void PointsToRedeemTableViewCell::reportRefusal() {
+    if (viewModel && viewModel->entryRefused) viewModel->entryRefused();
+}
+
+bool PointsToRedeemTableViewCell::checkAndAccept(platform::TextField& field) {
     const std::string text = field.text();
     if (!viewModel) {
         accept(text);
-        return;
+        return true;
     }
     const double entered = DecimalText::strict(text).value_or(0);
     const double pointsNeeded = viewModel->getPointsValue(entered);
@@ -148,9 +166,10 @@ void PointsToRedeemTableViewCell::checkAndAccept(platform::TextField& field) {
     if (refusal) {
         showToastWithMessage(refusal);
         clearPointsInCell(nullptr);
-        return;
+        return false;
     }
     accept(text);
+    return true;
 }
 
 void PointsToRedeemTableViewCell::accept(const std::string& text) {

@@ -28,6 +28,7 @@ public:
 
     bool shouldChangeCharacters(platform::TextField& field, platform::TextRange range,
                                 const std::string& replacement) override;
+    void textFieldDidBeginEditing(platform::TextField& field) override;
     /// The live points text, at every change of the field's text.
     virtual void textFieldDidChange(const std::shared_ptr<platform::Object>& sender);
     void textFieldDidEndEditing(platform::TextField& field) override;
@@ -36,10 +37,16 @@ public:
 
 private:
     void setupTheme();
-    /// The checks of an ended edit, then the acceptance.
-    void checkAndAccept(platform::TextField& field);
+    /// The checks of an ended edit, then the acceptance; false when a check refused the amount.
+    bool checkAndAccept(platform::TextField& field);
     void accept(const std::string& text);
     void showPointsCost(platform::TextField& field);
+    void reportRefusal();
+
+    /// A change worth more than the balance was refused in the edit under way.
+    bool changeRefusedInEdit_ = false;
+    /// The field's text when the edit under way began.
+    std::string textAtEditStart_;
 
     std::weak_ptr<platform::TextField> textFieldRedeemPoints_;
     std::weak_ptr<platform::Label> labelAmountWithCurrency_;

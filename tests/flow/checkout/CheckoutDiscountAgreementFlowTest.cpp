@@ -174,7 +174,9 @@ TEST_F(CheckoutDiscountAgreementFlowTest, TheChargeCarriesWhatTheBreakUpShowedAt
     struct Case {
         const char* name;
         Road road;
-        /// "confirm" among them: a Confirm whose ending of an edit changes the break-up, which sends nothing.
+        /// "confirm" among them: a Confirm whose ending of an edit changes the break-up, which sends
+        /// nothing; "refused confirm": one whose ending of an edit refuses the entry and leaves the
+        /// break-up as it was, which sends nothing either.
         std::vector<std::string> steps;
         const char* method;  // the charge's method
         double redeemed;     // what the break-up shows at the last Confirm (wholeOrder: all of it)
@@ -211,6 +213,29 @@ TEST_F(CheckoutDiscountAgreementFlowTest, TheChargeCarriesWhatTheBreakUpShowedAt
         {"points retyped unchanged while confirming", delivery, {"card", "points 50", "typing points 50"}, "CARD", 50, false},
         {"points below the minimum while confirming", delivery, {"card", "points 50", "typing points 2", "confirm"},
          "CARD", 0, false},
+        // A points entry refused at Confirm (over the total, under the minimum, over what the
+        // balance is worth) on every method that takes points: that Confirm sends nothing, the next
+        // pays what then shows.
+        {"card: points over the total at Confirm", delivery, {"card", "typing points 300", "refused confirm"},
+         "CARD", 0, false},
+        {"card: points below the minimum at Confirm", delivery, {"card", "typing points 2", "refused confirm"},
+         "CARD", 0, false},
+        {"card: points over the balance at Confirm", delivery, {"card", "typing points 700", "refused confirm"},
+         "CARD", 0, false},
+        {"card: points over the balance at Confirm, over earlier points", delivery,
+         {"card", "points 50", "typing points 700", "refused confirm"}, "CARD", 50, false},
+        {"card: points over the total at Confirm, over a voucher", delivery,
+         {"card", "voucher", "typing points 300", "refused confirm"}, "CARD", 23, true},
+        {"cash account: points over the total at Confirm", delivery,
+         {"cash account", "typing points 300", "refused confirm"}, "CashAccount", 0, false},
+        {"cash account: points below the minimum at Confirm", delivery,
+         {"cash account", "typing points 2", "refused confirm"}, "CashAccount", 0, false},
+        {"cash account: points over the balance at Confirm", delivery,
+         {"cash account", "typing points 700", "refused confirm"}, "CashAccount", 0, false},
+        {"entry: points over the total at Confirm", Road::entry, {"card", "typing points 300", "refused confirm"},
+         "CARD", 0, false},
+        {"entry: cash account, points below the minimum at Confirm", Road::entry,
+         {"cash account", "typing points 2", "refused confirm"}, "CashAccount", 0, false},
         // Loyalty pays the whole order, however often it is chosen.
         {"loyalty", delivery, {"loyalty"}, "Loyalty", wholeOrder, false},
         {"loyalty, card, loyalty", delivery, {"loyalty", "card", "loyalty"}, "Loyalty", wholeOrder, false},
@@ -241,13 +266,14 @@ TEST_F(CheckoutDiscountAgreementFlowTest, TheChargeCarriesWhatTheBreakUpShowedAt
         ASSERT_TRUE(checkout());
         for (const auto& step : c.steps) {
             SCOPED_TRACE(step);
-            if (step == "confirm") {
+            if (step == "confirm" || step == "refused confirm") {
                 const BreakUp before = readBreakUp(rendering());
                 const std::size_t sent = charges();
                 confirm();
-                settle();
-                EXPECT_EQ(charges(), sent) << "a Confirm that changed the break-up sent a charge";
-                EXPECT_FALSE(readBreakUp(rendering()) == before) << rendering();
+                settleWithReplies();  // a charge it sent would be answered by now
+                EXPECT_EQ(charges(), sent) << "a Confirm that ended an edit sent a charge";
+                EXPECT_TRUE(hostCharges().empty());
+                EXPECT_EQ(readBreakUp(rendering()) == before, step == "refused confirm") << rendering();
             } else {
                 perform(step);
             }

@@ -342,6 +342,34 @@ TEST_F(MerchantServicesFlow, ChargeRoadReportsEveryFailureOnce) {
     }
 }
 
+// The client lets an object without a status through; as a charge's answer, one that names no
+// charge (neither a status nor a reference number) is unreadable, whatever else it holds.
+TEST_F(MerchantServicesFlow, AChargeAnswerThatNamesNoChargeIsUnreadable) {
+    RoadProbe probe;
+    struct Case {
+        const char* body;
+        bool read;
+    };
+    const Case cases[] = {
+        {"{}", false},
+        {R"({"foo":1})", false},
+        {R"({"referenceNumber":"","orderAmount":10,"paymentAmount":13,"paymentMethod":"PayAtVorek"})", false},
+        {R"({"nextAction":{"redirectUrl":"http://127.0.0.1:1/acs"}})", false},
+        {R"({"referenceNumber":"7000009"})", true},
+        {R"({"statusCode":200})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        sim().script(kChargePath, {.body = c.body});
+        auto outcome = std::make_shared<Outcome<std::shared_ptr<PaymentChargeResponse>>>();
+        probe.charge(signedBody(10), recorder(outcome));
+        waitFor(outcome);
+        EXPECT_EQ(outcome->result != nullptr, c.read);
+        EXPECT_EQ(outcome->error ? outcome->error->errorCode() : std::nullopt,
+                  c.read ? std::nullopt : std::optional<std::int64_t>(102));
+    }
+}
+
 TEST_F(MerchantServicesFlow, UnencodableBodyIsReportedLaterWithoutARequest) {
     RoadProbe probe;
     auto outcome = std::make_shared<Outcome<std::shared_ptr<PaymentChargeResponse>>>();

@@ -33,6 +33,7 @@ std::shared_ptr<vorek::PaymentMethods> method(const std::string& code) {
 struct Reports {
     std::vector<double> discounts;
     int voucherClears = 0;
+    int refusals = 0;
 };
 
 std::shared_ptr<PointsToRedeemCellViewModel> pointsRow(Reports& reports, std::optional<double> total,
@@ -42,6 +43,7 @@ std::shared_ptr<PointsToRedeemCellViewModel> pointsRow(Reports& reports, std::op
                                                              method(code), shouldClear);
     row->applyPointsDiscount = [&reports](double value) { reports.discounts.push_back(value); };
     row->clearVoucher = [&reports] { ++reports.voucherClears; };
+    row->entryRefused = [&reports] { ++reports.refusals; };
     return row;
 }
 
@@ -128,6 +130,7 @@ TEST_F(CheckoutRowsTest, PointsAreCheckedWhenEditingEnds) {
         f->typeText(c.typed);
         f->resignFirstResponder();
         EXPECT_EQ(reports.discounts, c.discounts);
+        EXPECT_EQ(reports.refusals, c.toast ? 1 : 0);
         if (c.toast) {
             EXPECT_TRUE(toastShows(*c.toast)) << platform::inspect::render();
             EXPECT_EQ(f->text(), "0");
@@ -143,6 +146,49 @@ TEST_F(CheckoutRowsTest, PointsAreCheckedWhenEditingEnds) {
         }
         platform::MainQueue::shared().advance(5);  // the toast goes
     }
+}
+
+// A change worth more than the balance is refused as it is typed, silently; the edit it was made
+// in ends as a refused entry, whatever the field kept, so that a Confirm ending it pays nothing.
+TEST_F(CheckoutRowsTest, AnEditWithAChangeOverTheBalanceEndsRefused) {
+    setLoyaltyAccount(2000, "200");
+    Reports reports;
+    show({pointsRow(reports, 500)});
+    auto f = field("redeem-points-amount");
+    f->typeText("50");
+    f->resignFirstResponder();
+    EXPECT_EQ(reports.discounts, std::vector<double>{50});
+    EXPECT_EQ(reports.refusals, 0);
+
+    f->replace({0, 2}, "250");  // more than the balance is worth: the field keeps 50
+    EXPECT_EQ(f->text(), "50");
+    f->resignFirstResponder();
+    EXPECT_EQ(reports.refusals, 1);
+    EXPECT_EQ(reports.discounts, (std::vector<double>{50, 50}));
+
+    f->typeText("0");  // 500: refused again, in an edit of its own
+    f->setText(std::string("20"));
+    f->resignFirstResponder();
+    EXPECT_EQ(reports.refusals, 2);
+
+    f->becomeFirstResponder();  // a new edit starts clean
+    f->resignFirstResponder();
+    EXPECT_EQ(reports.refusals, 2);
+    EXPECT_EQ(reports.discounts, (std::vector<double>{50, 50, 20, 20}));
+
+    // The field only touched: the checks still refuse the "0" it shows, but the customer entered nothing.
+    setLoyaltyAccount(2000, "200", "100");
+    Reports touched;
+    show({pointsRow(touched, 500)});
+    f = field("redeem-points-amount");
+    f->setText(std::string("0"));
+    f->becomeFirstResponder();
+    f->resignFirstResponder();
+    EXPECT_TRUE(toastShows("Minimum redemption amount is 100.0 points")) << platform::inspect::render();
+    EXPECT_EQ(touched.refusals, 0);
+    f->typeText("5");  // "05": 50 points, below the minimum
+    f->resignFirstResponder();
+    EXPECT_EQ(touched.refusals, 1);
 }
 
 TEST_F(CheckoutRowsTest, AnAcceptedPartPaymentShowsTheBalanceLeft) {
