@@ -166,12 +166,14 @@ std::size_t userInfoEnd(std::string_view address, std::size_t start, bool needsP
     std::size_t at = std::string_view::npos;
     if (readsAsHost(address.substr(start, shownEnd - start), hasPort)) {
         if (!hasPort) return std::string_view::npos;
-        std::size_t query = address.find_first_of("?#", partEnd);
-        at = address.substr(0, query == std::string_view::npos ? address.size() : query).rfind('@');
-        if (at == std::string_view::npos || at < partEnd) return std::string_view::npos;
+        const std::string_view path = address.substr(partEnd, address.find_first_of("?#", partEnd) - partEnd);
+        at = path.rfind('@');
+        if (at == std::string_view::npos) return std::string_view::npos;
+        at += partEnd;
     } else {
-        at = address.rfind('@');
-        if (at == std::string_view::npos || at < start) return std::string_view::npos;
+        at = address.substr(start).rfind('@');
+        if (at == std::string_view::npos) return std::string_view::npos;
+        at += start;
     }
     if (needsPassword && address.substr(start, at - start).find(':') == std::string_view::npos) return std::string_view::npos;
     return at;
@@ -202,18 +204,26 @@ void appendMaskedAddress(std::string& out, std::string_view word) {
         out.append(word);
         return;
     }
+    // Each address with a scheme and "//" ends where the next one begins; every part of the word
+    // is looked at a few times at most, however many addresses it holds.
+    constexpr auto none = std::string_view::npos;
+    std::size_t plain = word.find("://"), escaped = word.find(":\\/\\/");
+    auto nextFrom = [&](std::size_t from) {
+        if (plain != none && plain < from) plain = word.find("://", from);
+        if (escaped != none && escaped < from) escaped = word.find(":\\/\\/", from);
+        return std::min(plain, escaped);
+    };
     std::size_t i = 0;
-    bool schemed = false;
-    for (;;) {
-        const std::size_t plain = word.find("://", i), escaped = word.find(":\\/\\/", i);
-        const std::size_t at = std::min(plain, escaped);
-        if (at == std::string_view::npos) break;
-        schemed = true;
+    std::size_t at = nextFrom(0);
+    const bool schemed = at != none;
+    while (at != none) {
         const std::size_t start = at + (at == plain ? 3 : 5);
+        const std::size_t next = nextFrom(start);
         out.append(word.substr(i, start - i));
-        const std::size_t end = userInfoEnd(word, start, false);
-        if (end != std::string_view::npos) out += SecretMasking::mask;
-        i = end != std::string_view::npos ? end : start;
+        const std::size_t end = userInfoEnd(word.substr(0, next), start, false);
+        if (end != none) out += SecretMasking::mask;
+        i = end != none ? end : start;
+        at = next;
     }
     if (schemed) {
         out.append(word.substr(i));
