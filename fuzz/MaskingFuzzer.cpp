@@ -1,5 +1,5 @@
-// Secret masking on arbitrary text: it never crashes, and a card number or a URL's password
-// planted anywhere in the text never survives it.
+// Secret masking on arbitrary text: it never crashes, and a card number or an address's password
+// (however the address is written) planted anywhere in the text never survives it.
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/api/SecretMasking.hpp"
 
@@ -29,7 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string planted = text.substr(0, size / 2) + " x4111 1111 1111 1111x " + text.substr(size / 2);
     if (occurrences(vorek::SecretMasking::text(planted), "1111 1111 1111") > occurrences(text, "1111 1111 1111"))
         std::abort();
-    std::string withUserInfo = text.substr(0, size / 2) + " http://mona:Zq9pw@gw.test/x " + text.substr(size / 2);
-    if (occurrences(vorek::SecretMasking::text(withUserInfo), "Zq9pw") > occurrences(text, "Zq9pw")) std::abort();
+    // So is a password in an address however it is written: a "/" in the password, a scheme with
+    // one slash or none, no scheme at all.
+    for (const char* address : {"http://mona:Zq9pw@gw.test/x", "http://mona:Zq/9pw@127.0.0.1:9/", "http:/mona:Zq9pw@gw.test/",
+                                "mona:Zq9pw@gw.test/", "//mona:Zq9pw@gw.test/"}) {
+        const std::string password = std::string(address).find("Zq/9pw") != std::string::npos ? "9pw" : "Zq9pw";
+        std::string withUserInfo = text.substr(0, size / 2) + " " + address + " " + text.substr(size / 2);
+        if (occurrences(vorek::SecretMasking::text(withUserInfo), password) > occurrences(text, password)) std::abort();
+        if (occurrences(vorek::SecretMasking::url(address), password) != 0) std::abort();
+    }
     return 0;
 }

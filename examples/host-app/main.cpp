@@ -70,6 +70,7 @@
 // no longer than its replies); an interactive run follows the wall clock. The run ends with a
 // summary: method, amount, reference and the callbacks received.
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
@@ -136,19 +137,12 @@ public:
     }
 };
 
-void printLine(const json& line) { std::printf("%s\n", line.dump().c_str()); std::fflush(stdout); }
+/// The app's own lines (its callback lines, the gateway it uses) go through the console's masking
+/// as the library's lines do: a saved card's token, a password in the gateway's address ("***"
+/// for "user:pw" in "https://user:pw@host/", however the address is written) never print.
+std::string shown(const std::string& line) { return platform::Console::masked(line); }
 
-/// The gateway address as the app prints it: a user name and password in it ("https://user:pw@host/")
-/// show as "***", the way the library's own lines show them.
-std::string shownAddress(const std::string& url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string::npos) return url;
-    const auto start = scheme + 3;
-    const auto end = url.find('/', start);
-    const auto at = url.rfind('@', end == std::string::npos ? std::string::npos : end - 1);
-    if (at == std::string::npos || at < start) return url;
-    return url.substr(0, start) + "***" + url.substr(at);
-}
+void printLine(const json& line) { std::printf("%s\n", shown(line.dump()).c_str()); std::fflush(stdout); }
 
 /// Every host callback of the run, in order, as printed.
 std::vector<json> callbackLog;
@@ -214,7 +208,7 @@ json encoded(const T& value) {
 }
 
 /// A saved card as this app prints it: never its full number or security code, should the card
-/// carry them.
+/// carry them; its token is masked with the rest of the line (printLine).
 json printableCard(const vorek::SavedCard& card) {
     json j = encoded(card);
     if (j.is_object())
@@ -760,9 +754,11 @@ bool launch(const json& d, int number, const std::string& url, const std::shared
                 reportCallback("errorBlock", {{"error", errorJson(error)}}, number);
                 // A gateway that does not answer is the host's setting to fix, not the customer's.
                 if (error && error->networkError() && !simulated)
-                    std::fprintf(stderr, "host-app: the gateway at %s did not answer: %s (%s)\n", shownAddress(gateway).c_str(),
-                                 vorek::description(*error->networkError()).c_str(),
-                                 error->message().value_or("no message").c_str());
+                    std::fprintf(stderr, "%s\n",
+                                 shown("host-app: the gateway at " + gateway + " did not answer: " +
+                                       vorek::description(*error->networkError()) + " (" +
+                                       error->message().value_or("no message") + ")")
+                                     .c_str());
             },
         .onSuccessHandler = [number](const std::any& value) {
             reportCallback("onSuccessHandler", successJson(value), number);
@@ -866,7 +862,7 @@ int main(int argc, char** argv) {
             url = simulator->faultBaseURL();
         }
     }
-    printLine({{"host", "gateway"}, {"url", shownAddress(*url)}, {"simulator", simulator != nullptr}});
+    printLine({{"host", "gateway"}, {"url", *url}, {"simulator", simulator != nullptr}});
 
     auto window = std::make_shared<platform::Window>();
     auto host = std::make_shared<HostViewController>();

@@ -117,55 +117,193 @@ std::string maskCredentials(const std::string& text) {
     return out;
 }
 
-// The user-info of every URL in the text ("http://user:password@host/" shows as
-// "http://***@host/"), JSON's escaped "http:\/\/" form too. The host part runs to the first
-// slash, blank or quote; its last "@" ends the user-info, so a password holding an unescaped "@"
-// or "#" is masked whole.
-std::string maskUserInfo(const std::string& text) {
-    std::string out;
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// What ends an address written in text: a blank, a quote or an angle bracket; a backslash only
+// before a quote (a JSON string's escaped quote), for "\/" is JSON's escaped slash.
+bool endsAddress(std::string_view text, std::size_t i) {
+    const char c = text[i];
+    if (isSpace(c) || c == '"' || c == '\'' || c == '<' || c == '>') return true;
+    return c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\'');
+}
+
+// Whether `part` reads as a host with an optional port: a name or address ("gw.test",
+// "127.0.0.1", "[::1]"), then nothing or ":" and digits.
+bool readsAsHost(std::string_view part, bool& hasPort) {
     std::size_t i = 0;
-    for (;;) {
-        std::size_t plain = text.find("://", i), escaped = text.find(":\\/\\/", i);
-        std::size_t at = std::min(plain, escaped);
-        if (at == std::string::npos) break;
-        std::size_t start = at + (at == plain ? 3 : 5);
-        std::size_t end = text.find_first_of("/\\ \t\r\n\"'<>", start);
-        if (end == std::string::npos) end = text.size();
-        std::size_t userInfoEnd = text.rfind('@', end - 1);
-        out.append(text, i, start - i);
-        if (end > start && userInfoEnd != std::string::npos && userInfoEnd >= start) {
-            out += SecretMasking::mask;
-            i = userInfoEnd;
-        } else {
-            i = start;
-        }
+    if (!part.empty() && part[0] == '[') {
+        i = part.find(']');
+        if (i == std::string_view::npos) return false;
+        for (std::size_t k = 1; k < i; ++k)
+            if (!std::isxdigit(static_cast<unsigned char>(part[k])) && part[k] != ':' && part[k] != '.') return false;
+        ++i;
+    } else {
+        auto isHostCharacter = [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' || c == '~' || c == '%';
+        };
+        while (i < part.size() && isHostCharacter(part[i])) ++i;
     }
-    if (i == 0) return text;
-    out.append(text, i, std::string::npos);
+    hasPort = i < part.size() && part[i] == ':';
+    if (hasPort) ++i;
+    while (i < part.size() && std::isdigit(static_cast<unsigned char>(part[i]))) ++i;
+    return i == part.size();
+}
+
+// Where the user-info of the address whose authority starts at `start` ends (its last "@"), or
+// npos when it has none. The authority's first part runs to the first "/", "?" or "#"; when that
+// part reads as a host ("gw.test", "127.0.0.1:8080"), an "@" further on is the path's
+// ("http://gw.test/a@b"), unless the part is a name and digits, which a password of digits with a
+// "/" in it leaves ("http://mona:12/34@gw.test/"): then the last "@" before the query ends it.
+// Any other first part holds user-info however mangled ("mona:Zq/9secret@...", "mona:p@ss/w@..."),
+// and it runs to the address's last "@". Without a scheme or slashes (`needsPassword`), only a
+// name and password ("mona:pw@gw.test/") make user-info: "mona@example.com" is an e-mail address.
+std::size_t userInfoEnd(std::string_view address, std::size_t start, bool needsPassword) {
+    std::size_t partEnd = address.find_first_of("/?#", start);
+    if (partEnd == std::string_view::npos) partEnd = address.size();
+    std::size_t shownEnd = partEnd;  // JSON's "\/"
+    if (partEnd < address.size() && address[partEnd] == '/' && partEnd > start && address[partEnd - 1] == '\\') --shownEnd;
+    bool hasPort = false;
+    std::size_t at = std::string_view::npos;
+    if (readsAsHost(address.substr(start, shownEnd - start), hasPort)) {
+        if (!hasPort) return std::string_view::npos;
+        const std::string_view path = address.substr(partEnd, address.find_first_of("?#", partEnd) - partEnd);
+        at = path.rfind('@');
+        if (at == std::string_view::npos) return std::string_view::npos;
+        at += partEnd;
+    } else {
+        at = address.substr(start).rfind('@');
+        if (at == std::string_view::npos) return std::string_view::npos;
+        at += start;
+    }
+    if (needsPassword && address.substr(start, at - start).find(':') == std::string_view::npos) return std::string_view::npos;
+    return at;
+}
+
+// The length of a scheme and its colon at the start of `address` ("http:"), or 0.
+std::size_t schemeLength(std::string_view address) {
+    if (address.empty() || !std::isalpha(static_cast<unsigned char>(address[0]))) return 0;
+    std::size_t i = 1;
+    while (i < address.size() && (std::isalnum(static_cast<unsigned char>(address[i])) || address[i] == '+' ||
+                                  address[i] == '-' || address[i] == '.'))
+        ++i;
+    return i < address.size() && address[i] == ':' ? i + 1 : 0;
+}
+
+std::size_t slashesAt(std::string_view address, std::size_t i) {
+    std::size_t k = i;
+    while (k < address.size() && (address[k] == '/' || (address[k] == '\\' && k + 1 < address.size() && address[k + 1] == '/')))
+        k += address[k] == '/' ? 1 : 2;
+    return k - i;
+}
+
+// One address-like word: each address in it with a scheme and "//" (a word may hold two:
+// "http://gw.test/?next=http://u:p@gw.test/"), or else the word as one address, perhaps without
+// its slashes or its scheme ("http:/u:p@gw.test/", "//u:p@gw.test/", "u:p@gw.test/").
+void appendMaskedAddress(std::string& out, std::string_view word) {
+    if (word.find('@') == std::string_view::npos) {
+        out.append(word);
+        return;
+    }
+    // Each address with a scheme and "//" ends where the next one begins; every part of the word
+    // is looked at a few times at most, however many addresses it holds.
+    constexpr auto none = std::string_view::npos;
+    std::size_t plain = word.find("://"), escaped = word.find(":\\/\\/");
+    auto nextFrom = [&](std::size_t from) {
+        if (plain != none && plain < from) plain = word.find("://", from);
+        if (escaped != none && escaped < from) escaped = word.find(":\\/\\/", from);
+        return std::min(plain, escaped);
+    };
+    std::size_t i = 0;
+    std::size_t at = nextFrom(0);
+    const bool schemed = at != none;
+    while (at != none) {
+        const std::size_t start = at + (at == plain ? 3 : 5);
+        const std::size_t next = nextFrom(start);
+        out.append(word.substr(i, start - i));
+        const std::size_t end = userInfoEnd(word.substr(0, next), start, false);
+        if (end != none) out += SecretMasking::mask;
+        i = end != none ? end : start;
+        at = next;
+    }
+    if (schemed) {
+        out.append(word.substr(i));
+        return;
+    }
+    // "http:/u:p@host" and "//u:p@host" are addresses; "/a/mona@example.com" is a path, and
+    // "mona:pw@host" holds user-info only by its password (what reads as a scheme, "mona:", is
+    // then the user's name).
+    const std::size_t scheme = schemeLength(word);
+    const std::size_t slashes = slashesAt(word, scheme);
+    const bool address = slashes >= 2 || (scheme > 0 && slashes > 0);
+    const std::size_t start = address ? scheme + slashes : 0;
+    const std::size_t end = userInfoEnd(word, start, !address);
+    if (end == std::string_view::npos) {
+        out.append(word);
+        return;
+    }
+    out.append(word.substr(0, start));
+    out += SecretMasking::mask;
+    out.append(word.substr(end));
+}
+
+// The user-info of every address in the text ("http://user:password@host/" shows as
+// "http://***@host/"), however the address is mangled: JSON's escaped "http:\/\/", a password
+// holding "/", "@" or "#", a scheme with one slash or none, no scheme at all.
+std::string maskUserInfo(const std::string& text) {
+    if (text.find('@') == std::string::npos) return text;
+    const std::string_view all(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < all.size()) {
+        if (endsAddress(all, i)) {
+            out.push_back(all[i++]);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < all.size() && !endsAddress(all, end)) ++end;
+        appendMaskedAddress(out, all.substr(i, end - i));
+        i = end;
+    }
     return out;
 }
 
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool endsPairValue(char c) { return c == '"' || c == '\'' || c == '\\' || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || isSpace(c); }
 
 // A name written in free text that carries a secret: the same names as a field's, whatever
 // their case and separators ("pin_code", "api-key").
 bool namesSecretInText(std::string_view name) { return SecretMasking::isSecretName(std::string(name)); }
 
-// Where the value of a name=value or name: value pair ends when it is not quoted: at a
-// separator, or at the blank before the next word that starts a pair of its own
-// ("password=two words user=a" masks "two words"); a value may hold blanks.
+// Whether a pair of its own ("user=a", "otp: 1") starts at `k`.
+bool startsPair(const std::string& text, std::size_t k) {
+    std::size_t word = k;
+    while (word < text.size() && !endsPairValue(text[word]) && text[word] != ':' && text[word] != '=') ++word;
+    return word > k && word < text.size() && (text[word] == ':' || text[word] == '=');
+}
+
+// Whether the separator at `j` ends a value: a comma or semicolon does only when a blank, the
+// end, another separator or another pair follows it ("cvv=1,otp=2"); inside a value ("pa,ss")
+// it is the value's.
+bool endsBareValueAt(const std::string& text, std::size_t j) {
+    if (!endsPairValue(text[j])) return false;
+    if (text[j] != ',' && text[j] != ';') return true;
+    const std::size_t k = j + 1;
+    return k == text.size() || endsPairValue(text[k]) || startsPair(text, k);
+}
+
+// Where the value of a name=value or name: value pair ends when it is not quoted: where the
+// name-value form ends, at a separator, or at the blank before the next word that starts a pair
+// of its own ("password=two words user=a" masks "two words"); a value may hold blanks, and
+// commas that do not separate pairs.
 std::size_t endOfBareValue(const std::string& text, std::size_t j) {
     const std::size_t n = text.size();
     for (;;) {
-        while (j < n && !endsPairValue(text[j])) ++j;
+        while (j < n && !endsBareValueAt(text, j)) ++j;
         std::size_t k = j;
         while (k < n && (text[k] == ' ' || text[k] == '\t')) ++k;
         if (k == j || k == n || endsPairValue(text[k])) return j;
-        std::size_t word = k;
-        while (word < n && !endsPairValue(text[word]) && text[word] != ':' && text[word] != '=') ++word;
-        if (word < n && (text[word] == ':' || text[word] == '=')) return j;
+        if (startsPair(text, k)) return j;
         j = k;
     }
 }

@@ -159,6 +159,86 @@ TEST(GatewaySimulator, ASingleUseCouponPaysForOneChargeOnlyEvenWhenChargesArrive
     EXPECT_EQ(accepted, 1);
 }
 
+namespace {
+
+// A saved-card charge with 3-D Secure that redeems the single-use coupon and 100 points.
+json secureCardCharge(gatewaysim::GatewaySimulator& sim, const std::string& reference) {
+    const std::string returnUrl = "http://merchant.vorek.example/returnpage";
+    json body = {{"merchantCode", kMerchant},   {"merchantRefNum", reference},  {"customerProfileId", "cust-777"},
+                 {"paymentMethod", "CARD"},     {"amount", 200.0},              {"cardToken", "ctok-mona-master"},
+                 {"cvv", "456"},                {"enable3DS", true},            {"returnUrl", returnUrl},
+                 {"loyaltyPoints", 100},        {"couponValidationRequest", {{"coupon", "ONCE50"}}}};
+    body["signature"] = gatewaysim::sha256Hex(kMerchant + reference + "cust-777CARD200.00ctok-mona-master456" + returnUrl + kSecureKey);
+    return post(sim, kChargePath, body);
+}
+
+// The payer authenticates on the access page of a charge's next action: where it sends the payer.
+std::string authenticate(gatewaysim::GatewaySimulator& sim, const json& charge) {
+    const std::string page = charge["nextAction"].value("redirectUrl", "");
+    httplib::Client client("127.0.0.1", sim.port());
+    auto reply = client.Get(page.substr(page.find("/acs/")).c_str());
+    return reply && reply->status == 302 ? reply->get_header_value("Location") : std::string();
+}
+
+} // namespace
+
+TEST(GatewaySimulator, AThreeDSecureChargeTakesItsCouponAndPointsOnlyWhenThePayerAuthenticates) {
+    Started s;
+    const double pointsBefore = monaPoints(s.sim);
+    // The payer closes the step: nothing is taken, and the next try is not refused for the coupon.
+    json abandoned = secureCardCharge(s.sim, "3ds-closed");
+    ASSERT_TRUE(abandoned.contains("nextAction")) << abandoned.dump();
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore);
+    json retried = secureCardCharge(s.sim, "3ds-retried");
+    ASSERT_TRUE(retried.contains("nextAction")) << retried.dump();
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore);
+
+    // Authenticating takes the charge: 200 with the card fee (4.50), less ONCE50 and 100 points (5.00).
+    const std::string back = authenticate(s.sim, retried);
+    EXPECT_NE(back.find("statusCode=200"), std::string::npos) << back;
+    EXPECT_NE(back.find("paymentAmount=149.5"), std::string::npos) << back;
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore - 100);
+
+    // The coupon is spent now: the closed charge's page, opened late, sends the payer back refused
+    // and takes nothing; a new charge with the coupon is refused at once.
+    const std::string late = authenticate(s.sim, abandoned);
+    EXPECT_NE(late.find("statusCode=409"), std::string::npos) << late;
+    EXPECT_NE(late.find("Coupon"), std::string::npos) << late;
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore - 100);
+    EXPECT_EQ(secureCardCharge(s.sim, "3ds-again").value("statusCode", 0), 409);
+}
+
+TEST(GatewaySimulator, ARefusedValUChargeLeavesItsVerificationForTheNextTry) {
+    Started s;
+    json once = signedCharge("CashOnDelivery", 120.0, "spends-once50");
+    once["couponValidationRequest"] = {{"coupon", "ONCE50"}};
+    ASSERT_TRUE(paid(post(s.sim, kChargePath, once)));
+
+    const std::string code = "VALU-5508";
+    auto valu = [&](const std::string& reference) {
+        json body = signedCharge("VALU", 1500.0, reference);
+        body["valuCustomerCode"] = code;
+        body["signature"] = gatewaysim::sha256Hex(kMerchant + reference + "cust-777VALU1500.00" + code + kSecureKey);
+        return body;
+    };
+    json verified = post(s.sim, kChargePath, valu("valu-1"));
+    ASSERT_TRUE(paid(verified)) << verified.dump();
+    json charge = valu("valu-1");
+    charge["valUBillData"] = {{"orderRefNo", verified.value("referenceNumber", "")},
+                              {"transactionId", verified["valUCustomerVerificationResponse"].value("TRANSACTION_ID", "")},
+                              {"customerCode", code},
+                              {"amountPaid", 1500.0},
+                              {"tenure", 6},
+                              {"otpValue", "482913"}};
+    // The settlement is refused for the spent coupon; the verification still pays, once.
+    charge["couponValidationRequest"] = {{"coupon", "ONCE50"}};
+    EXPECT_EQ(post(s.sim, kChargePath, charge).value("statusCode", 0), 409);
+    charge.erase("couponValidationRequest");
+    json retried = post(s.sim, kChargePath, charge);
+    EXPECT_TRUE(paid(retried)) << retried.dump();
+    EXPECT_EQ(post(s.sim, kChargePath, charge).value("statusCode", 0), 9926);
+}
+
 TEST(GatewaySimulator, EachSimulatorKeepsItsOwnLedgersAndSavedCards) {
     Started first;
     Started second;

@@ -107,7 +107,23 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
         {"[Request]: POST https://mona:pa55@w0rd#1@gw.test/x", "w0rd#1"},
         {R"(body=http:\/\/user:pa55w0rd@gw.test\/x)", "pa55w0rd"},
         {"url: http://user:pa55w0rd@127.0.0.1:8080dodeduvo-api/api/merchant/info (not a URL: nothing was sent)", "pa55w0rd"},
+        // However the address is mangled: a "/", "@" or "#" in the password, a scheme with one
+        // slash or none, no scheme at all, JSON's escaped slashes.
+        {"url: http://mona:Zq/9secret@127.0.0.1:9/", "9secret"},
+        {"Request: GET http://mona:Zq/9secret@127.0.0.1:9/dodeduvo-api/api/merchant/info (not sent: bad URL)", "9secret"},
+        {"[Request]: GET http://mona:12/34@127.0.0.1:9/x?accountNumber=M1", "12/34"},
+        {"url: https://mona:p@ss/w0rd@gw.test/x", "ss/w0rd"},
+        {"url: http:/mona:pw-Zq9@127.0.0.1:9/", "pw-Zq9"},
+        {"Request: GET http:mona:pw-Zq9@127.0.0.1:9/", "pw-Zq9"},
+        {"url: mona:pw-Zq9@127.0.0.1:9/", "pw-Zq9"},
+        {"[Request]: GET //mona:pw-Zq9@127.0.0.1:9/x", "pw-Zq9"},
+        {"url: //mona:Zq/9secret@gw.test/", "9secret"},
+        {R"(body={"url":"mona:pw-Zq9@gw.test\/x"})", "pw-Zq9"},
+        {R"(body=http:\/mona:pw-Zq9@gw.test\/x)", "pw-Zq9"},
         {"login password: correct horse battery staple", "horse battery staple"},
+        {"password: pa,ss word", "ss word"},
+        {"password=pa;ss word", "ss word"},
+        {"cvv=321,otp=482913 ok", "482913"},
         {R"(password="pa\"ss word" user=a)", "ss word"},
         {R"(Params: {\"cvv\": \"7\\\"37 x\"})", "37 x"},
     };
@@ -119,7 +135,12 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
     // Text that only looks a little like a secret stays as it is.
     for (const char* kept : {"order 12345 of 2 items", "2024-01-01 12:00:00", "amount 1500.75 EGP", "keyboard=qwerty",
                              "id 123456789012345678901234", "basically fine", "tel +20 100 123 4567", "compass=north",
-                             "GET /dodeduvo-api/api/cards/cardToken?merchantCode=M1"})
+                             "GET /dodeduvo-api/api/cards/cardToken?merchantCode=M1",
+                             // E-mail addresses and "@" in paths and queries are no user-info.
+                             "mail mona@example.com about it", "customerEmail=mona@example.com&x=1",
+                             "GET /api/customers/mona@example.com/orders", "see //gw.test/a@b",
+                             "url: http://127.0.0.1:8080/api/points?email=mona@example.com",
+                             R"({"customerEmail":"mona@example.com"})"})
         EXPECT_EQ(SecretMasking::text(kept), kept);
     // What stands around a masked value stays: the pair after a value with blanks, the path after a token.
     EXPECT_EQ(SecretMasking::text("password=correct horse battery user=a"), "password=*** user=a");
@@ -131,6 +152,15 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
     EXPECT_EQ(SecretMasking::url("http://user:pa55w0rd@127.0.0.1:8080dodeduvo-api/api/merchant/info?accountNumber=M1"),
               "http://***@127.0.0.1:8080dodeduvo-api/api/merchant/info?accountNumber=M1");
     EXPECT_EQ(SecretMasking::text("see http://gw.test/a@b and https://u:p@gw.test"), "see http://gw.test/a@b and https://***@gw.test");
+    // Each mangled address keeps what follows its user-info.
+    EXPECT_EQ(SecretMasking::url("http://mona:Zq/9secret@127.0.0.1:9/"), "http://***@127.0.0.1:9/");
+    EXPECT_EQ(SecretMasking::url("http:/mona:pw@127.0.0.1:9/x?a=1"), "http:/***@127.0.0.1:9/x?a=1");
+    EXPECT_EQ(SecretMasking::url("mona:pw@127.0.0.1:9/x"), "***@127.0.0.1:9/x");
+    EXPECT_EQ(SecretMasking::url("//mona:pw@127.0.0.1:9/x"), "//***@127.0.0.1:9/x");
+    EXPECT_EQ(SecretMasking::text("next=http://gw.test/?to=http://u:p@gw.test/x"), "next=http://gw.test/?to=http://***@gw.test/x");
+    // A comma ends a secret's value only where the name-value form ends.
+    EXPECT_EQ(SecretMasking::text("password: pa,ss word"), "password: ***");
+    EXPECT_EQ(SecretMasking::text("cvv=321,otp=482913&x=1"), "cvv=***,otp=***&x=1");
     EXPECT_EQ(SecretMasking::url("https://gw.test/api/cards/cardToken/CT-9f8e7d2a?merchantCode=M1"),
               "https://gw.test/api/cards/cardToken/***?merchantCode=M1");
     EXPECT_EQ(SecretMasking::jsonText(platform::Json{{"pinCode", "4821"}, {"pass", "pw"}, {"userPwd", "pw2"}}),

@@ -3,7 +3,9 @@
 // section and changed by the card-token endpoint; and the card charges waiting for their
 // 3-D Secure step. One vault per simulator (keyed by its seed), safe across server threads.
 #include "tools/gateway-sim/src/SeedData.hpp"
+#include "tools/gateway-sim/src/SimTypes.hpp"
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace gatewaysim {
+
+class Ledgers;
 
 struct VaultCard {
     std::string token;
@@ -24,6 +28,9 @@ struct VaultCard {
 struct PendingAuthentication {
     std::string returnUrl;
     nlohmann::json result;
+    /// What the charge takes (coupon, points) once the payer has authenticated: none, or the
+    /// refusal that the payer is sent back with instead. Empty when the step is to fail.
+    std::function<std::optional<Reply>(Ledgers&, const SeedData&)> settle;
 };
 
 class CardVault {

@@ -6,8 +6,9 @@
 //                 cardExpiryYear cardExpiryMonth cvv [installmentPlanId] [returnUrl when enable3DS] secureKey
 //   entered card (no "language" key): merchantCode merchantRefNum customerProfileId paymentMethod
 //                 amount cardNumber cardExpiryYear cardExpiryMonth cvv secureKey
-// With 3-D Secure asked for, the charge waits for the access page "acs/authenticate", which sends
-// the payer on to the return URL with the charge result in its query.
+// With 3-D Secure asked for, the charge waits for the access page "acs/authenticate", which takes
+// the charge (spends its coupon, debits its points) and sends the payer on to the return URL with
+// the charge result in its query.
 // Seeded "cardOutcomes" name card numbers that the issuer declines, or whose 3-D Secure step
 // fails (the charge still asks for the step; the return page then carries the failure).
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
@@ -22,6 +23,7 @@
 #include <cctype>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace gatewaysim {
 namespace {
@@ -81,9 +83,19 @@ std::string percentEncoded(const std::string& value) {
     return out;
 }
 
-Reply authenticate(const RecordedRequest& request, const SeedData& seed) {
+// The access page: the payer authenticated, so the charge is taken now (its coupon spent, its
+// points debited), and the payer goes back to the return URL with the result, or with the
+// refusal of a charge that can no longer be taken (its coupon spent by another charge meanwhile).
+Reply authenticate(const RecordedRequest& request, const SeedData& seed, Ledgers& ledgers) {
     auto pending = CardVault::of(seed).takeAuthentication(request.queryValue("transactionId").value_or(""));
     if (!pending) return gatewayError(404, "Unknown authentication");
+    if (pending->settle) {
+        if (auto refused = pending->settle(ledgers, seed)) {
+            const auto answer = nlohmann::json::parse(refused->body, nullptr, false);
+            pending->result["statusCode"] = answer.is_object() ? answer.value("statusCode", refused->status) : refused->status;
+            pending->result["statusDescription"] = answer.is_object() ? answer.value("statusDescription", "") : "";
+        }
+    }
     std::string location = pending->returnUrl + (pending->returnUrl.find('?') == std::string::npos ? "?" : "&");
     bool first = true;
     for (const auto& [key, value] : pending->result.items()) {
@@ -148,20 +160,28 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
                              {"customerProfileId", profileId},
                              {"paymentMethod", "PayUsingCC"}};
     charges::putAmounts(result, priced.quote);
-    // The charge is taken when it is accepted (a 3-D Secure step that succeeds confirms it); a
-    // step seeded to fail takes nothing.
-    if (!authenticationFails) {
-        if (auto refused = charges::settle(priced.quote, {}, request, text(result, "referenceNumber"), ledgers, seed))
-            return *refused;
+    const std::string reference = text(result, "referenceNumber");
+    // Without 3-D Secure the charge is taken when it is accepted.
+    if (!secure || enteredCard) {
+        if (auto refused = charges::settle(priced.quote, {}, request, reference, ledgers, seed)) return *refused;
+        return Reply{200, "application/json", result.dump()};
     }
-    if (!secure || enteredCard) return Reply{200, "application/json", result.dump()};
+    // With it, nothing is taken until the payer authenticates: one who closes the step has spent
+    // no coupon and no points, and may pay again. A coupon spent already is refused at once.
+    const auto& coupon = priced.quote.coupon;
+    if (coupon && coupon->singleUse && ledgers.charges(seed).isSpent(coupon->code))
+        return charges::declined(409, "Coupon already used");
 
-    nlohmann::json authenticated = result;
-    if (outcome && outcome->outcome == "authenticationFailed") {
-        authenticated["statusCode"] = outcome->statusCode;
-        authenticated["statusDescription"] = outcome->statusDescription;
+    PendingAuthentication pending{text(body, "returnUrl"), result, nullptr};
+    if (authenticationFails) {
+        pending.result["statusCode"] = outcome->statusCode;
+        pending.result["statusDescription"] = outcome->statusDescription;
+    } else {
+        pending.settle = [quote = priced.quote, request, reference](Ledgers& charged, const SeedData& seeded) {
+            return charges::settle(quote, {}, request, reference, charged, seeded);
+        };
     }
-    const std::string transaction = CardVault::of(seed).holdForAuthentication({text(body, "returnUrl"), authenticated});
+    const std::string transaction = CardVault::of(seed).holdForAuthentication(std::move(pending));
     const std::string host = request.header("Host").value_or("127.0.0.1");
     nlohmann::json reply = result;
     reply["statusDescription"] = "Authentication required";
@@ -178,7 +198,9 @@ void registerCardAuthentication(RouteRegistry& registry, const std::shared_ptr<L
         if (auto reply = cardCharge(charge.request, charge.body, charge.seed, *ledgers)) return *reply;
         return gatewayError(400, "Card data missing");
     });
-    registry.add("GET", "acs/authenticate", authenticate);
+    registry.add("GET", "acs/authenticate", [ledgers](const RecordedRequest& request, const SeedData& seed) {
+        return authenticate(request, seed, *ledgers);
+    });
 }
 
 } // namespace gatewaysim

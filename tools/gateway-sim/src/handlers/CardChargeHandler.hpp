@@ -11,8 +11,8 @@
 namespace gatewaysim {
 
 /// The answer to a card charge, or none when `body` is not a card charge. An accepted charge is
-/// priced with the merchant's card fee and settled on `ledgers` (with 3-D Secure, unless the
-/// issuer's step is seeded to fail).
+/// priced with the merchant's card fee and settled on `ledgers`; with 3-D Secure, only once the
+/// payer authenticates (never when the issuer's step is seeded to fail).
 std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::json& body, const SeedData& seed,
                                 Ledgers& ledgers);
 

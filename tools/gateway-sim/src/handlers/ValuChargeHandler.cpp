@@ -1,7 +1,7 @@
 // ValU charge on the charge endpoint (paymentMethod "VALU" with "valUBillData"): signed like the
 // verification; the bill data must name an uncharged verification of the same merchant, customer
 // code, transaction and amount, one of its tenures, and the customer's one-time password. The
-// charge is paid at once.
+// charge is paid at once; the verification is spent with it, not by a charge that is refused.
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/handlers/ValuLedger.hpp"
 #include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
@@ -41,7 +41,9 @@ Reply charge(const ChargeRequest& request, Ledgers& ledgers) {
     auto priced = charges::priceCharge(request.body, request.seed, "VALU", ledgers.charges(request.seed),
                                        ledgers.loyalty()->pointValue(request.seed));
     if (priced.refusal) return *priced.refusal;
-    if (!markCharged(verification->referenceNumber)) return declined(9926, "ValU verification already charged");
+    // The verification is charged only with the settlement: a refused one (its coupon spent
+    // meanwhile, too few points) leaves it for the payer's next try.
+    if (!beginCharge(verification->referenceNumber)) return declined(9926, "ValU verification already charged");
 
     static std::atomic<long> nextReference{7300001};
     nlohmann::json reply = {{"type", "ChargeResponse"},
@@ -51,9 +53,9 @@ Reply charge(const ChargeRequest& request, Ledgers& ledgers) {
                             {"merchantRefNumber", text(request.body, "merchantRefNum")},
                             {"paymentMethod", "VALU"},
                             {"orderStatus", "PAID"}};
-    if (auto refused = charges::settle(priced.quote, {}, request.request, text(reply, "referenceNumber"), ledgers,
-                                       request.seed))
-        return *refused;
+    auto refused = charges::settle(priced.quote, {}, request.request, text(reply, "referenceNumber"), ledgers, request.seed);
+    endCharge(verification->referenceNumber, !refused);
+    if (refused) return *refused;
     charges::putAmounts(reply, priced.quote);
     return Reply{200, "application/json", reply.dump()};
 }

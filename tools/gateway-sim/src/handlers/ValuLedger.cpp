@@ -41,7 +41,7 @@ Verification recordVerification(const std::string& merchantCode, const std::stri
     std::lock_guard lock(l.mutex);
     const long number = l.nextReference++;
     Verification v{std::to_string(number), "VTX-" + std::to_string(number), merchantCode, customerCode, amount,
-                   tenureMonths, false};
+                   tenureMonths, false, false};
     l.verifications[v.referenceNumber] = v;
     return v;
 }
@@ -54,13 +54,22 @@ std::optional<Verification> findVerification(const std::string& referenceNumber)
     return it->second;
 }
 
-bool markCharged(const std::string& referenceNumber) {
+bool beginCharge(const std::string& referenceNumber) {
     auto& l = ledger();
     std::lock_guard lock(l.mutex);
     auto it = l.verifications.find(referenceNumber);
-    if (it == l.verifications.end() || it->second.charged) return false;
-    it->second.charged = true;
+    if (it == l.verifications.end() || it->second.charged || it->second.settling) return false;
+    it->second.settling = true;
     return true;
+}
+
+void endCharge(const std::string& referenceNumber, bool settled) {
+    auto& l = ledger();
+    std::lock_guard lock(l.mutex);
+    auto it = l.verifications.find(referenceNumber);
+    if (it == l.verifications.end()) return;
+    it->second.settling = false;
+    it->second.charged = settled;
 }
 
 std::string text(const nlohmann::json& body, const char* key) {

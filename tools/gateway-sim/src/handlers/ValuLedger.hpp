@@ -36,6 +36,8 @@ struct Verification {
     double amount = 0;
     std::vector<std::int64_t> tenureMonths;
     bool charged = false;
+    /// A charge naming it is being settled (its coupon, its points): no other may start.
+    bool settling = false;
 };
 
 /// The seeded ValU customer with that code (exactly as sent), or none.
@@ -46,8 +48,12 @@ Verification recordVerification(const std::string& merchantCode, const std::stri
                                 const std::vector<std::int64_t>& tenureMonths);
 /// The verification with that reference number, or none.
 std::optional<Verification> findVerification(const std::string& referenceNumber);
-/// Marks a verification charged; false when it already was (or is unknown).
-bool markCharged(const std::string& referenceNumber);
+/// Starts the settlement of a charge naming the verification; false when it is charged already,
+/// being charged by another request, or unknown.
+bool beginCharge(const std::string& referenceNumber);
+/// Ends what `beginCharge` started: the verification is charged when the settlement went
+/// through, and usable again when it was refused.
+void endCharge(const std::string& referenceNumber, bool settled);
 
 /// A text member of the body ("" when absent, a number's JSON text).
 std::string text(const nlohmann::json& body, const char* key);
