@@ -7,6 +7,7 @@
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/MinorUnit.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/charge_fields/PromoCodeParams.hpp"
@@ -103,9 +104,12 @@ std::string ChargeRequestSupport::firstLineDescription(
 }
 
 std::string ChargeRequestSupport::amountText(double amount) {
+    // The amount as the gateway reads the body's number: rounded on its decimal value, so that a
+    // 2.675 is signed as the 2.68 it is charged (not as the 2.67 its double's binary value gives).
     // to_chars is locale-independent, unlike printf under a non-C locale.
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, 2);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, roundedToMinorUnit(amount), std::chars_format::fixed, 2);
     if (ec != std::errc()) return "";
     return std::string(buffer, end);
 }

@@ -122,7 +122,8 @@ public:
     static std::string firstLineDescription(
         const std::optional<std::vector<std::shared_ptr<ChargeItemsParamsModel>>>& chargeItems);
 
-    /// An amount as "%.2f" writes it in the C locale: no grouping, a "." before two digits.
+    /// An amount as "%.2f" writes it in the C locale (no grouping, a "." before two digits), once
+    /// rounded to the piastre on its decimal value (`roundedToMinorUnit`): 2.675 gives "2.68".
     static std::string amountText(double amount);
 
     /// The scheduled time as the charges send it: "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in the device's

@@ -18,6 +18,7 @@
 #include "sdk/checkout/cells/ScheduledTimeTableViewCell.hpp"
 #include "sdk/checkout/cells/VoucherAppliedTableViewCell.hpp"
 #include "sdk/core/Localized.hpp"
+#include "sdk/core/MinorUnit.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ShippingConstants.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -386,7 +387,8 @@ std::vector<std::shared_ptr<PaymentBreakupCellViewModel>> PaymentDetailsControll
     double tax = vm.getTax();
     double delivery = vm.getDeliveryfees();
     double discount = vm.getVoucherDiscount();
-    double total = subtotal + fees + delivery + tax - discount;
+    // Each figure is in piastres already; the sum is rounded back onto them.
+    double total = roundedToMinorUnit(subtotal + fees + delivery + tax - discount);
 
     auto color = vm.cellBackgroundColor;
     auto merchant = SDKInitializeModel::shared()->merchant;

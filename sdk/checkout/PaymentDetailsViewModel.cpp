@@ -12,6 +12,7 @@
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
+#include "sdk/core/MinorUnit.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
@@ -204,7 +205,7 @@ void PaymentDetailsViewModel::alignRedemptionWithBreakUp() {
         return;
     }
     loyalty->removeVoucher();
-    const double shown = discount.value();
+    const double shown = getVoucherDiscount();
     if (!(shown > 0)) {
         clearLoyaltyPoints();
         return;
@@ -219,10 +220,15 @@ void PaymentDetailsViewModel::alignRedemptionWithBreakUp() {
 
 // ---- Amounts ----
 
+// Every amount is in piastres: the sub-total is rounded once, and what the break-up shows, the
+// charge sends and signs and the fees are computed on all come from that one figure. The other
+// figures are rounded the same way, so that the total shown is the sum of the rows shown.
+
 double PaymentDetailsViewModel::getSubTotal() {
     auto run = SDKInitializeModel::shared();
     if (avlMode)
-        run->chargeItems = ChargeItems{std::make_shared<ChargeItemsParamsModel>("item_AVL", "", avlAmount, 1)};
+        run->chargeItems = ChargeItems{
+            std::make_shared<ChargeItemsParamsModel>("item_AVL", "", roundedToMinorUnit(avlAmount), 1)};
     double sum = 0;
     for (const auto& line : run->chargeItems.value_or(ChargeItems{})) {
         if (!line) continue;
@@ -230,40 +236,42 @@ double PaymentDetailsViewModel::getSubTotal() {
         for (const auto& addon : line->addons.value_or(ChargeItems{}))
             if (addon) sum += addon->price;
     }
-    return sum;
+    return roundedToMinorUnit(sum);
 }
 
 double PaymentDetailsViewModel::getVorekFees(std::optional<double> orderAmount) {
-    if (avlMode) return SDKInitializeModel::shared()->avlFees.value_or(0);
+    if (avlMode) return roundedToMinorUnit(SDKInitializeModel::shared()->avlFees.value_or(0));
     if (!orderAmount || !selectedPaymentMethod) return 0;
     const PaymentMethods& method = *selectedPaymentMethod;
     const double amount = *orderAmount;
     if (!method.paymentMethodExtraFees)
-        return method.getPercentage(method.percentageFees, method.minPercentageFees, method.maxPercentageFees, amount) +
-               method.fixedFees.value_or(0);
+        return roundedToMinorUnit(
+            method.getPercentage(method.percentageFees, method.minPercentageFees, method.maxPercentageFees, amount) +
+            method.fixedFees.value_or(0));
     for (const auto& tier : *method.paymentMethodExtraFees) {
         if (tier.feesTypeLookup != "CAF") continue;
         if (!tier.maxTierAmount || !(amount <= *tier.maxTierAmount)) continue;
         if (!tier.minTierAmount || !(*tier.minTierAmount <= amount)) continue;
-        return method.getPercentage(tier.percentageFees, tier.minPercentageFees, tier.maxPercentageFees, amount) +
-               tier.fixedFees.value_or(0);
+        return roundedToMinorUnit(
+            method.getPercentage(tier.percentageFees, tier.minPercentageFees, tier.maxPercentageFees, amount) +
+            tier.fixedFees.value_or(0));
     }
     return 0;
 }
 
 double PaymentDetailsViewModel::getDeliveryfees() {
     auto option = firstOption(courier);
-    return option ? option->shippingFees.value_or(0) : 0;
+    return option ? roundedToMinorUnit(option->shippingFees.value_or(0)) : 0;
 }
 
-double PaymentDetailsViewModel::getVoucherDiscount() { return discount.value(); }
+double PaymentDetailsViewModel::getVoucherDiscount() { return roundedToMinorUnit(discount.value()); }
 
 double PaymentDetailsViewModel::getTotalAmount() {
     const double subTotal = getSubTotal();
     const double fees = getVorekFees(subTotal);
     const double tax = getTax();
     const double delivery = getDeliveryfees();
-    return ((subTotal + fees) + delivery) + tax;
+    return roundedToMinorUnit(((subTotal + fees) + delivery) + tax);
 }
 
 double PaymentDetailsViewModel::getTax() {
@@ -275,7 +283,7 @@ double PaymentDetailsViewModel::getTax() {
             if (addon) sum += addon->tax.value_or(0);
     }
     if (auto option = firstOption(courier)) sum += option->tax.value_or(0);
-    return sum;
+    return roundedToMinorUnit(sum);
 }
 
 // ---- Validation ----

@@ -1,7 +1,8 @@
 // Every shipped host-app run that pays, run as CI runs it (in English, against the in-process
 // simulator): the total the checkout showed when the customer confirmed is what the gateway's
-// answer charged and what the receipt's total row shows; the service-fee and delivery rows agree
-// with the answer and the receipt too.
+// answer charged and what the receipt's total row shows; the sub-total, service-fee and delivery
+// rows agree with the answer and the receipt too, to the piastre (a cart with a third decimal
+// included: the answer carries no figure half a piastre off what was shown).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const fs::path kAppDir = VOREK_HOST_APP_DIR;
+
+// Shown figures and the answer's are whole piastres: they may differ by a double's noise, never by
+// the half piastre of an amount rounded the other way.
+constexpr double kPiastreNoise = 1e-6;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);
@@ -122,9 +127,10 @@ TEST_P(HostRunAmounts, CheckoutReceiptAndAnswerAgree) {
             answer = json::parse(lines[i], nullptr, false).value("value", json::object());
     ASSERT_TRUE(answer.is_object() && answer.contains("paymentAmount")) << "no charge answer reached the host";
     const double total = checkout.at("Total");
-    EXPECT_NEAR(answer.value("paymentAmount", -1.0), total, 0.005);
-    EXPECT_NEAR(answer.value("vorekFees", 0.0), rowOrZero(checkout, "Service fees"), 0.005);
-    EXPECT_NEAR(answer.value("shippingFees", 0.0), rowOrZero(checkout, "Delivery fees"), 0.005);
+    EXPECT_NEAR(answer.value("paymentAmount", -1.0), total, kPiastreNoise);
+    EXPECT_NEAR(answer.value("orderAmount", -1.0), rowOrZero(checkout, "Subtotal"), kPiastreNoise);
+    EXPECT_NEAR(answer.value("vorekFees", 0.0), rowOrZero(checkout, "Service fees"), kPiastreNoise);
+    EXPECT_NEAR(answer.value("shippingFees", 0.0), rowOrZero(checkout, "Delivery fees"), kPiastreNoise);
 
     // The receipt, when the run shows one.
     for (std::size_t i = lines.size(); i-- > confirm;) {
@@ -132,9 +138,10 @@ TEST_P(HostRunAmounts, CheckoutReceiptAndAnswerAgree) {
         std::size_t start = i;
         while (start > 0 && lines[start] != "--- screen ---") --start;
         const auto receipt = amountRows(lines, start, "PaymentReceiptViewController");
-        EXPECT_NEAR(rowOrZero(receipt, "Total"), total, 0.005);
-        EXPECT_NEAR(rowOrZero(receipt, "Service fees"), rowOrZero(checkout, "Service fees"), 0.005);
-        EXPECT_NEAR(rowOrZero(receipt, "Delivery fees"), rowOrZero(checkout, "Delivery fees"), 0.005);
+        EXPECT_NEAR(rowOrZero(receipt, "Total"), total, kPiastreNoise);
+        EXPECT_NEAR(rowOrZero(receipt, "Order amount"), rowOrZero(checkout, "Subtotal"), kPiastreNoise);
+        EXPECT_NEAR(rowOrZero(receipt, "Service fees"), rowOrZero(checkout, "Service fees"), kPiastreNoise);
+        EXPECT_NEAR(rowOrZero(receipt, "Delivery fees"), rowOrZero(checkout, "Delivery fees"), kPiastreNoise);
         break;
     }
 }

@@ -206,7 +206,8 @@ TEST_F(CardRequests, ScheduledTimeIsTheDeviceClockWithALiteralZ) {
 }
 
 TEST_F(CardRequests, AmountTextIsTwoDecimalsInTheCLocale) {
-    EXPECT_EQ(ChargeRequestSupport::amountText(1234567.005), "1234567.00");
+    // Rounded on the decimal value, as the gateway reads the body's number.
+    EXPECT_EQ(ChargeRequestSupport::amountText(1234567.005), "1234567.01");
     EXPECT_EQ(ChargeRequestSupport::amountText(0.1), "0.10");
 }
 

@@ -4,6 +4,7 @@
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
+#include "sdk/core/MinorUnit.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
@@ -139,7 +140,7 @@ std::optional<SavedCard> AddCardViewController::getSavedCardForPayment(const std
 
 void AddCardViewController::showPayWithClearCardResponse(const PaymentChargeResponse& response) {
     char amount[64];
-    std::snprintf(amount, sizeof amount, "%.2f %s", response.paymentAmount.value_or(0),
+    std::snprintf(amount, sizeof amount, "%.2f %s", roundedToMinorUnit(response.paymentAmount.value_or(0)),
                   VorekSDKConfigurationManager::shared()->currency.value_or("").c_str());
     // The table's text names its two values with "%@", filled in order.
     std::string message = Localized::getString("success_clear_card_mesaage");

@@ -2,6 +2,7 @@
 
 #include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 #include "sdk/core/Localized.hpp"
+#include "sdk/core/MinorUnit.hpp"
 
 namespace vorek {
 
@@ -84,7 +85,7 @@ double CartDetailsController::getSubTotal() {
     double total = 0;
     for (const auto& line : viewModel->cartItems.value())
         total += line.price.value_or(0.0) * static_cast<double>(line.quantity.value_or(1));
-    return total;
+    return roundedToMinorUnit(total);
 }
 
 } // namespace vorek

@@ -3,6 +3,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/widgets/ImageLoader.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/MinorUnit.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
@@ -13,9 +14,10 @@ PLATFORM_REGISTER_CLASS(vorek::CartItemTableViewCell)
 namespace vorek {
 
 namespace {
-// `value` with two decimals in the C locale, as long as it takes: the widest double needs over
-// three hundred digits, so no fixed buffer holds every amount.
-std::string cartTwoDecimals(double value) {
+// `value` in piastres (rounded on its decimal value) with two decimals in the C locale, as long as
+// it takes: the widest double needs over three hundred digits, so no fixed buffer holds every amount.
+std::string cartTwoDecimals(double amount) {
+    const double value = roundedToMinorUnit(amount);
     const int length = std::snprintf(nullptr, 0, "%.2f", value);
     if (length <= 0) return std::string();
     std::string text(static_cast<std::size_t>(length) + 1, '\0');

@@ -11,8 +11,10 @@
 #include "platform/uikit/Utf16.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/Localized.hpp"
+#include "tools/gateway-sim/src/SimDigest.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <regex>
 
@@ -70,8 +72,10 @@ protected:
         settleWithReplies();
     }
     /// The delivery road up to the checkout, with the address's courier `courier` and its option `option`.
-    void openThroughCourier(const std::string& courier, const std::string& option) {
+    void openThroughCourier(const std::string& courier, const std::string& option,
+                            std::optional<ChargeItems> cart = std::nullopt) {
         auto model = launchModel();
+        if (cart) model->setChargeItems(cart);
         model->merchant()->setServiceType(std::string("DELIVERY"));
         FrameworkHelper::shared()->showController(SDKMode::addressShipping, launchParameters(model));
         settleWithReplies();
@@ -369,4 +373,118 @@ TEST_F(CheckoutDiscountAgreementFlowTest, BalancesMoveByWhatTheCheckoutShowed) {
     openThroughCourier("Swift Express", "Next day - 25.0 EGP");
     perform("card");
     EXPECT_DOUBLE_EQ(shownNumber(rendering(), pointsHeader), pointsBefore - pointsShown) << rendering();
+}
+
+namespace {
+std::string twoDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+/// What a charge body signs after its amount, by kind of charge (before the merchant's secure key).
+std::string signedAfterAmount(const nlohmann::json& body) {
+    auto field = [&](const char* key) { return body.value(key, std::string()); };
+    if (body.contains("cardToken")) return field("cardToken") + field("cvv");
+    if (body.contains("cardNumber"))
+        return field("cardNumber") + field("cardExpiryYear") + field("cardExpiryMonth") + field("cvv");
+    if (body.contains("debitMobileWalletNo")) return field("debitMobileWalletNo");
+    if (body.contains("valuCustomerCode")) return field("valuCustomerCode");
+    return "";
+}
+} // namespace
+
+// A cart whose amount has a third decimal (a price after a percentage off, or lines that add up
+// to one): the checkout rounds it once to the piastre, on its decimal value, and the break-up at
+// Confirm, the body's amount, its signature and the gateway's answer are that one figure, with
+// every family of method.
+TEST_F(CheckoutDiscountAgreementFlowTest, AThirdDecimalIsOneFigureFromBreakUpToAnswer) {
+    auto cartOf = [](std::vector<std::pair<double, long long>> lines) {
+        ChargeItems items;
+        for (const auto& [price, quantity] : lines)
+            items.push_back(std::make_shared<ChargeItemsParamsModel>("item-" + twoDecimals(price), "Item", price, quantity));
+        return items;
+    };
+    // 2.675 and 33.635 lie just below their halves as doubles, 1.005 too; 33.335 just above.
+    const ChargeItems at2675 = cartOf({{2.675, 1}}), at1005 = cartOf({{1.005, 1}}), at33335 = cartOf({{33.335, 1}}),
+                      adding33635 = cartOf({{0.1, 3}, {33.335, 1}});
+    struct Case {
+        const char* name;
+        ChargeItems cart;
+        Road road;
+        std::vector<std::string> steps;
+        const char* method;
+        double subtotal;  // what the break-up shows
+    };
+    const Road delivery = Road::delivery, entry = Road::entry;
+    const std::vector<Case> cases = {
+        {"2.675 by saved card", at2675, entry, {"card"}, "CARD", 2.68},
+        {"1.005 by a guest's typed card", at1005, Road::guest, {"new card"}, "CARD", 1.01},
+        {"33.335 by cash account", at33335, entry, {"cash account"}, "CashAccount", 33.34},
+        {"0.1 x 3 + 33.335 by cash account", adding33635, entry, {"cash account"}, "CashAccount", 33.64},
+        {"0.1 x 3 + 33.335 by cash account with points", adding33635, entry, {"cash account", "points 5.005"}, "CashAccount",
+         33.64},
+        {"33.335 by card with a voucher", at33335, delivery, {"card", "voucher"}, "CARD", 33.34},
+        {"2.675 by loyalty", at2675, delivery, {"loyalty"}, "Loyalty", 2.68},
+        {"0.1 x 3 + 33.335 by wallet", adding33635, entry, {"wallet"}, "MWALLET", 33.64},
+        {"1.005 by valu", at1005, delivery, {"valu"}, "VALU", 1.01},
+        {"2.675 by cash on delivery", at2675, delivery, {"cash on delivery"}, "CashOnDelivery", 2.68},
+        {"33.335 by reference number", at33335, entry, {"tap payment-method-PayAtVorek"}, "PayAtVorek", 33.34},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        sim().clearRecordedRequests();
+        if (c.road == delivery) {
+            openThroughCourier("Swift Express", "Next day - 25.0 EGP", c.cart);
+        } else {
+            auto model = launchModel(c.road == entry);
+            model->setChargeItems(c.cart);
+            FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(model));
+            settle();
+            ASSERT_TRUE(waitForText("Credit / Debit Card"));
+            settleWithReplies();
+        }
+        ASSERT_TRUE(checkout());
+        for (const auto& step : c.steps) {
+            SCOPED_TRACE(step);
+            if (step.rfind("tap ", 0) == 0) act({step});
+            else perform(step);
+        }
+
+        const std::string shownText = rendering();
+        const BreakUp shown = readBreakUp(shownText);
+        EXPECT_EQ(shown.amount("subtotal"), c.subtotal) << shownText;
+        EXPECT_EQ(shown.amount("total"),
+                  cents(shown.amount("subtotal") + shown.amount("Vorek Fees") + shown.amount("deliveryFees") +
+                        shown.amount("tax") - shown.amount("redeemed")))
+            << shownText;
+
+        // Paid as the simulator's gateway prices it: in piastres, on the decimal value.
+        confirm();
+        platform::MainQueue::shared().runUntil([&] { return !hostCharges().empty(); });
+        settle();
+        ASSERT_FALSE(hostCharges().empty()) << rendering();
+        auto bodies = chargeBodies();
+        ASSERT_FALSE(bodies.empty());
+        const auto& body = bodies.back();
+        EXPECT_EQ(body.value("paymentMethod", ""), c.method) << body.dump();
+        EXPECT_EQ(body.value("amount", -1.0), c.subtotal) << body.dump();
+        const std::string signedText = body.value("merchantCode", "") + body.value("merchantRefNum", "") +
+                                       body.value("customerProfileId", "") + c.method + twoDecimals(c.subtotal) +
+                                       signedAfterAmount(body) + "9f1e2d3c4b5a69788796a5b4c3d2e1f0";
+        EXPECT_TRUE(gatewaysim::sameDigest(gatewaysim::sha256Hex(signedText), body.value("signature", "")))
+            << body.dump();
+        if (body.contains("loyaltyPointsMonetary")) {
+            EXPECT_EQ(body.value("loyaltyPointsMonetary", -1.0), shown.amount("redeemed")) << body.dump();
+        }
+
+        const auto answer = hostCharges().back();
+        EXPECT_EQ(answer->statusCode, 200);
+        EXPECT_EQ(answer->orderAmount, c.subtotal);
+        EXPECT_EQ(answer->vorekFees.value_or(0), shown.amount("Vorek Fees"));
+        EXPECT_EQ(answer->paymentAmount, shown.amount("total")) << shownText;
+        if (host->presentedViewController()) host->dismiss(false);
+        settle();
+    }
 }

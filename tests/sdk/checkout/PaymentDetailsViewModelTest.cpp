@@ -227,6 +227,33 @@ TEST_F(CheckoutAmountsTest, AvlModeReplacesTheCartWithTheTransferAmountAndTakesT
     EXPECT_EQ(vm->getTotalAmount(), 257.5);
 }
 
+TEST_F(CheckoutAmountsTest, EveryAmountIsInPiastresOnItsDecimalValue) {
+    auto& run = *SDKInitializeModel::shared();
+    // 0.1 x 3 + 33.335 adds up to 33.635, whose double lies just below: 33.64 all the same.
+    run.chargeItems = ChargeItems{line(0.1, 3, 0.0125), line(33.335, 1)};
+    EXPECT_EQ(vm->getSubTotal(), 33.64);
+    EXPECT_EQ(vm->getTax(), 0.04);  // 0.0375
+    vm->selectedPaymentMethod = method("PayUsingCC");
+    vm->selectedPaymentMethod->percentageFees = 2.5, vm->selectedPaymentMethod->minPercentageFees = 0,
+    vm->selectedPaymentMethod->maxPercentageFees = 100, vm->selectedPaymentMethod->fixedFees = 0;
+    EXPECT_EQ(vm->getVorekFees(vm->getSubTotal()), 0.84);  // 0.841 on the amount in piastres
+    vm->courier = courierWith(25.005, std::nullopt);
+    EXPECT_EQ(vm->getDeliveryfees(), 25.01);
+    vm->discount.setValue(1.005);
+    EXPECT_EQ(vm->getVoucherDiscount(), 1.01);
+    EXPECT_EQ(vm->getTotalAmount(), 59.53);
+
+    // Whole piastres stay the very doubles they were.
+    run.chargeItems = ChargeItems{line(35, 4), line(90.1, 1)};
+    EXPECT_EQ(vm->getSubTotal(), 35.0 * 4 + 90.1);
+
+    // The transfer amount typed in AVL mode is the one line, in piastres too.
+    vm->avlMode = true;
+    vm->avlAmount = 2.675;
+    EXPECT_EQ(vm->getSubTotal(), 2.68);
+    EXPECT_EQ(run.chargeItems->front()->price, 2.68);
+}
+
 TEST_F(CheckoutAmountsTest, ClearedOrRejectedPointsEndTheRedemption) {
     auto loyalty = LoyaltyInfo::shared();
     loyalty->setLoyaltyPoints(400);

@@ -1,6 +1,6 @@
 // The gateway's card charges. The signature is checked from the body's own fields, in the order
 // of each kind of card charge:
-//   saved card:   merchantCode merchantRefNum customerProfileId paymentMethod amount(%.2f) cardToken cvv
+//   saved card:   merchantCode merchantRefNum customerProfileId paymentMethod amount(%.2f, in piastres) cardToken cvv
 //                 [installmentPlanId, or else returnUrl when enable3DS] secureKey
 //   card number:  merchantCode merchantRefNum customerProfileId paymentMethod amount cardNumber
 //                 cardExpiryYear cardExpiryMonth cvv [installmentPlanId] [returnUrl when enable3DS] secureKey
@@ -14,6 +14,7 @@
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 
 #include "tools/gateway-sim/src/CardVault.hpp"
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
 #include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
@@ -122,8 +123,7 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
     if (!merchant) return gatewayError(404, "Merchant not found");
     auto amountIt = body.find("amount");
     if (amountIt == body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
-    char amount[64];
-    std::snprintf(amount, sizeof amount, "%.2f", amountIt->get<double>());
+    const std::string amount = piastresText(amountIt->get<double>());
 
     const bool secure = flag(body, "enable3DS");
     std::string signedText = merchantCode + text(body, "merchantRefNum") + text(body, "customerProfileId") +

@@ -7,6 +7,7 @@
 
 #include "tools/gateway-sim/src/Ledgers.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 #include "tools/gateway-sim/src/handlers/GatewayHeaders.hpp"
@@ -28,8 +29,7 @@ Reply defaultCharge(const ChargeRequest& charge, Ledgers& ledgers) {
     if (!charge.merchant) return gatewayError(404, "Merchant not found");
     auto amountIt = charge.body.find("amount");
     if (amountIt == charge.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
-    char amount[64];
-    std::snprintf(amount, sizeof amount, "%.2f", amountIt->get<double>());
+    const std::string amount = piastresText(amountIt->get<double>());
     const std::string signedText = charge.merchant->merchantCode + text(charge.body, "merchantRefNum") +
                                    text(charge.body, "customerProfileId") + text(charge.body, "paymentMethod") + amount +
                                    charge.merchant->secureKey;
@@ -67,8 +67,8 @@ Reply seededChargeReply(const ChargeRequest& charge) {
                             {"orderStatus", "UNPAID"}};
     auto amount = charge.body.find("amount");
     if (amount != charge.body.end() && amount->is_number()) {
-        reply["orderAmount"] = *amount;
-        reply["paymentAmount"] = *amount;
+        reply["orderAmount"] = roundedToPiastres(amount->get<double>());
+        reply["paymentAmount"] = roundedToPiastres(amount->get<double>());
     }
     return Reply{200, "application/json", reply.dump()};
 }

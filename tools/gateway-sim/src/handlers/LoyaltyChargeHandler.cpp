@@ -3,6 +3,7 @@
 // is made in the token's customer's points, at the ledger's point value, on top of any points
 // redeemed against the order. A short balance is refused.
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 #include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
 #include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
@@ -18,11 +19,6 @@ std::string text(const nlohmann::json& j, const char* key) {
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-std::string twoDecimals(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
-}
 } // namespace
 
 void registerLoyaltyCharge(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledgers) {
@@ -33,7 +29,7 @@ void registerLoyaltyCharge(RouteRegistry& registry, const std::shared_ptr<Ledger
         const double amount = amountIt->get<double>();
         if (amount < 0) return gatewayError(400, "Amount must not be negative");
         const std::string signedText = charge.merchant->merchantCode + text(charge.body, "merchantRefNum") +
-                                       text(charge.body, "customerProfileId") + "Loyalty" + twoDecimals(amount) +
+                                       text(charge.body, "customerProfileId") + "Loyalty" + piastresText(amount) +
                                        charge.merchant->secureKey;
         if (!sameDigest(sha256Hex(signedText), text(charge.body, "signature"))) return invalidSignatureReply();
 

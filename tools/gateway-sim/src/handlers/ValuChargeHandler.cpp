@@ -2,6 +2,7 @@
 // verification; the bill data must name an uncharged verification of the same merchant, customer
 // code, transaction and amount, one of its tenures, and the customer's one-time password. The
 // charge is paid at once; the verification is spent with it, not by a charge that is refused.
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/handlers/ValuLedger.hpp"
 #include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
@@ -15,7 +16,7 @@ Reply charge(const ChargeRequest& request, Ledgers& ledgers) {
     if (!request.merchant) return gatewayError(404, "Merchant not found");
     auto amountIt = request.body.find("amount");
     if (amountIt == request.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
-    const double amount = amountIt->get<double>();
+    const double amount = roundedToPiastres(amountIt->get<double>());
     if (!validSignature(request, amount)) return invalidSignatureReply();
     const auto& bill = request.body.at("valUBillData");  // present: the dispatch checked
     if (!bill.is_object()) return gatewayError(400, "valUBillData is not an object");
@@ -28,7 +29,8 @@ Reply charge(const ChargeRequest& request, Ledgers& ledgers) {
         return declined(9922, "ValU verification not found");
     if (verification->charged) return declined(9926, "ValU verification already charged");
     auto paid = bill.find("amountPaid");
-    if (verification->amount != amount || paid == bill.end() || !paid->is_number() || paid->get<double>() != amount)
+    if (verification->amount != amount || paid == bill.end() || !paid->is_number() ||
+        roundedToPiastres(paid->get<double>()) != amount)
         return declined(9925, "Amount differs from the verified amount");
     auto tenure = bill.find("tenure");
     if (tenure == bill.end() || !tenure->is_number_integer() ||

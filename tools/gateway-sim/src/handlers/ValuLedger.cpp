@@ -1,6 +1,7 @@
 #include "tools/gateway-sim/src/handlers/ValuLedger.hpp"
 
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 
 #include <cstdio>
@@ -79,8 +80,7 @@ std::string text(const nlohmann::json& body, const char* key) {
 }
 
 bool validSignature(const ChargeRequest& charge, double amount) {
-    char amountText[64];
-    std::snprintf(amountText, sizeof amountText, "%.2f", amount);
+    const std::string amountText = piastresText(amount);
     const std::string signedText = charge.merchant->merchantCode + text(charge.body, "merchantRefNum") +
                                    text(charge.body, "customerProfileId") + "VALU" + amountText +
                                    text(charge.body, "valuCustomerCode") + charge.merchant->secureKey;

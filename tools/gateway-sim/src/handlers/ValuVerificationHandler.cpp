@@ -3,6 +3,7 @@
 // number, a ValU transaction id and the customer's tenures, each with its monthly instalment at
 // the tenure's yearly rate, rounded down to the cent as ValU quotes it (so an interest-free
 // tenure may add up to a little less than the amount).
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/handlers/ValuLedger.hpp"
 
@@ -14,7 +15,7 @@ Reply verify(const ChargeRequest& request) {
     if (!request.merchant) return gatewayError(404, "Merchant not found");
     auto amountIt = request.body.find("amount");
     if (amountIt == request.body.end() || !amountIt->is_number()) return gatewayError(400, "Amount is missing");
-    const double amount = amountIt->get<double>();
+    const double amount = roundedToPiastres(amountIt->get<double>());
     if (!validSignature(request, amount)) return invalidSignatureReply();
 
     const std::string code = text(request.body, "valuCustomerCode");

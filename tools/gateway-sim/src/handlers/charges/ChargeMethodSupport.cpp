@@ -1,5 +1,6 @@
 #include "tools/gateway-sim/src/handlers/charges/ChargeMethodSupport.hpp"
 
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
 
 #include <algorithm>
@@ -77,12 +78,6 @@ std::string text(const nlohmann::json& j, const char* key) {
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-std::string twoDecimals(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
-}
-
 std::optional<std::string> missingField(const nlohmann::json& body, const std::vector<const char*>& keys) {
     for (const char* key : keys) {
         auto it = body.find(key);
@@ -96,7 +91,7 @@ bool signatureMatches(const nlohmann::json& body, const SeedMerchant& merchant, 
     auto amount = body.find("amount");
     if (amount == body.end() || !amount->is_number()) return false;
     std::string signedText = text(body, "merchantCode") + text(body, "merchantRefNum") +
-                             text(body, "customerProfileId") + method + twoDecimals(amount->get<double>());
+                             text(body, "customerProfileId") + method + piastresText(amount->get<double>());
     for (const auto& piece : extraPieces)
         signedText += piece;
     signedText += merchant.secureKey;

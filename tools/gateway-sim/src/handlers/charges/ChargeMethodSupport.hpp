@@ -53,8 +53,6 @@ class ChargesLedger {
 
 /// A text member, or "" when absent; other JSON types as written.
 std::string text(const nlohmann::json& j, const char* key);
-/// "%.2f" of a number.
-std::string twoDecimals(double value);
 /// The first of `keys` that the body lacks (or holds as null).
 std::optional<std::string> missingField(const nlohmann::json& body, const std::vector<const char*>& keys);
 /// Whether the body's "signature" is the SHA-256 of merchant code, reference, profile id, method,

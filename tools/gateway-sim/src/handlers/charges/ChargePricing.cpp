@@ -1,5 +1,6 @@
 #include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
 
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ using nlohmann::json;
 
 // Amounts differ when they differ by a cent or more.
 constexpr double kCent = 0.005;
-
-double cents(double value) { return std::round(value * 100.0) / 100.0; }
 
 // A number member: none when absent or null, the refusal when it holds anything else.
 struct Number {
@@ -124,10 +123,12 @@ PricedCharge priceCharge(const json& body, const SeedData& seed, const std::stri
     auto amount = number(body, "amount");
     if (!amount.value) return refuse(badRequest("Amount is missing"));
     if (*amount.value < 0) return refuse(badRequest("Amount must not be negative"));
-    quote.orderAmount = *amount.value;
+    // Every figure is priced in piastres, on the decimal value the body writes: an amount of 2.675
+    // is charged, signed and answered as 2.68.
+    quote.orderAmount = roundedToPiastres(*amount.value);
 
     if (const json* method = merchantMethod(seed, text(body, "merchantCode"), feeMethod))
-        quote.vorekFees = methodFee(*method, quote.orderAmount);
+        quote.vorekFees = roundedToPiastres(methodFee(*method, quote.orderAmount));
 
     double delivery = 0;
     double deliveryTax = 0;
@@ -150,17 +151,17 @@ PricedCharge priceCharge(const json& body, const SeedData& seed, const std::stri
         }
         if (delivery < 0 || deliveryTax < 0) return refuse(badRequest("Delivery fees must not be negative"));
     }
-    quote.shippingFees = delivery;
+    quote.shippingFees = roundedToPiastres(delivery);
     double itemsTax = 0;
     if (!cartTax(body, itemsTax)) return refuse(badRequest("A cart line's tax or quantity is not a number"));
-    quote.taxes = itemsTax + deliveryTax;
+    quote.taxes = roundedToPiastres(itemsTax + deliveryTax);
 
     if (auto request = body.find("couponValidationRequest"); request != body.end() && !request->is_null()) {
         if (!request->is_object()) return refuse(declined(400, "couponValidationRequest is not an object"));
         auto coupon = ledger.coupon(text(body, "merchantCode"), text(*request, "coupon"));
         if (!coupon) return refuse(declined(404, "Coupon not found"));
         quote.coupon = coupon;
-        quote.couponDiscount = discountFor(*coupon, quote.orderAmount);
+        quote.couponDiscount = roundedToPiastres(discountFor(*coupon, quote.orderAmount));
     }
 
     auto points = number(body, "loyaltyPoints");
@@ -174,20 +175,20 @@ PricedCharge priceCharge(const json& body, const SeedData& seed, const std::stri
     // so they may be worth a little more than the value redeemed).
     if (claimed > quote.points * pointValue + kCent)
         return refuse(badRequest("The points are worth less than loyaltyPointsMonetary"));
-    quote.pointsValue = claimed > 0 ? claimed : quote.points * pointValue;
+    quote.pointsValue = roundedToPiastres(claimed > 0 ? claimed : quote.points * pointValue);
 
     const double due = quote.orderAmount + quote.vorekFees + quote.shippingFees + quote.taxes;
     const double payment = due - quote.couponDiscount - quote.pointsValue;
     if (payment <= -kCent) return refuse(badRequest("The discounts are worth more than the order"));
-    quote.paymentAmount = std::max(0.0, cents(payment));
+    quote.paymentAmount = std::max(0.0, roundedToPiastres(payment));
     return priced;
 }
 
 void putAmounts(json& reply, const ChargeQuote& quote) {
     reply["orderAmount"] = quote.orderAmount;
-    reply["vorekFees"] = cents(quote.vorekFees);
-    reply["shippingFees"] = cents(quote.shippingFees);
-    reply["taxes"] = cents(quote.taxes);
+    reply["vorekFees"] = quote.vorekFees;
+    reply["shippingFees"] = quote.shippingFees;
+    reply["taxes"] = quote.taxes;
     reply["paymentAmount"] = quote.paymentAmount;
 }
 

@@ -1,5 +1,6 @@
 // "dodeduvo-api/api/merchant/promo/coupons/validate?merchantAccNo=<merchant code>": checks a
 // coupon against the seeded coupons and answers the discount it gives on the cart.
+#include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/handlers/charges/ChargeMethodSupport.hpp"
 
@@ -35,7 +36,9 @@ Reply validatePromoCode(const RecordedRequest& request, const SeedData& seed, Ch
     nlohmann::json reply = {{"statusCode", 200},
                             {"giftDescription", coupon->giftDescription},
                             {"matchedItems", matched},
-                            {"discountAmount", discountFor(*coupon, body["purchaseAmount"].get<double>())}};
+                            // Priced as the charge prices the coupon: in piastres, on the amount in piastres.
+                            {"discountAmount", roundedToPiastres(discountFor(
+                                                   *coupon, roundedToPiastres(body["purchaseAmount"].get<double>())))}};
     return Reply{200, "application/json", reply.dump()};
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// Amounts in the currency's minor unit (the piastre: two decimals).
+
+namespace vorek {
+
+/// `amount` rounded to two decimals, half away from zero, on its decimal value: the shortest text
+/// that reads back as the same double (what a JSON body carries), not the binary value below it.
+/// So 2.675 gives 2.68 and 1.005 gives 1.01, although their doubles lie just below. An amount with
+/// two decimals or fewer comes back unchanged (the same double), and so does one that is no number.
+double roundedToMinorUnit(double amount);
+
+} // namespace vorek
