@@ -1,5 +1,7 @@
 #pragma once
 // The place of a row (or item) in a table or collection: a section and a row within it.
+#include <compare>
+
 namespace platform {
 
 struct IndexPath {

@@ -23,7 +23,7 @@
 #include "sdk/merchant/PaymentChargeResponse.hpp"
 #include "sdk/shipping/Courier.hpp"
 #include "sdk/ui_base/BaseViewModel.hpp"
-#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 

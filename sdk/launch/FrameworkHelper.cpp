@@ -17,6 +17,7 @@
 #include "sdk/loyalty/screens/CreateVoucherViewController.hpp"
 #include "sdk/loyalty/screens/MyPointsNewViewController.hpp"
 #include "sdk/merchant/MerchantInfo.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 
 #include <utility>

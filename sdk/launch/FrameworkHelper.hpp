@@ -19,6 +19,8 @@
 
 namespace vorek {
 
+class HostRoute;
+
 /// Called with `success` (200) once per launch, when its first screen of the library shows.
 using CompletionBlock = std::function<void(std::optional<VorekSDKStatusCode>)>;
 /// Called when a screen cannot be created or shown (204), the mode launcher's account data are

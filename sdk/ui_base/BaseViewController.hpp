@@ -6,7 +6,7 @@
 #include "platform/uikit/AlertController.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/ViewController.hpp"
-#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
 
 #include <functional>
 #include <memory>

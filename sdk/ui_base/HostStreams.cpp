@@ -1,38 +1,6 @@
 #include "sdk/ui_base/HostStreams.hpp"
 
-#include "platform/foundation/MainQueue.hpp"
-#include "platform/foundation/RunReset.hpp"
-#include "sdk/core/LaunchRun.hpp"
-
-#include <atomic>
-#include <mutex>
-
 namespace vorek {
-namespace {
-
-std::atomic<std::uint64_t> routeEpoch{0};
-
-struct CurrentRoute {
-    std::mutex mutex;
-    std::shared_ptr<HostRoute> route = std::make_shared<HostRoute>(nullptr, nullptr, 0);
-};
-
-CurrentRoute& currentRoute() {
-    static CurrentRoute state;
-    static const bool hooked = [] {
-        // After a reset no earlier launch's callbacks are called: the host that gave them may be gone.
-        platform::RunReset::registerHook("vorek.HostRoute", [] {
-            const auto epoch = ++routeEpoch;
-            std::lock_guard lock(state.mutex);
-            state.route = std::make_shared<HostRoute>(nullptr, nullptr, epoch);
-        });
-        return true;
-    }();
-    (void)hooked;
-    return state;
-}
-
-} // namespace
 
 const platform::PublishSubject<std::any>& HostStreams::success() {
     static const platform::PublishSubject<std::any> stream;
@@ -42,50 +10,6 @@ const platform::PublishSubject<std::any>& HostStreams::success() {
 const platform::PublishSubject<std::shared_ptr<VorekError>>& HostStreams::error() {
     static const platform::PublishSubject<std::shared_ptr<VorekError>> stream;
     return stream;
-}
-
-std::shared_ptr<HostRoute> HostRoute::begin(Failures failures, Results results) {
-    auto& state = currentRoute();
-    auto route = std::make_shared<HostRoute>(std::move(failures), std::move(results), routeEpoch.load(),
-                                             LaunchRun::capture());
-    std::lock_guard lock(state.mutex);
-    state.route = route;
-    return route;
-}
-
-std::shared_ptr<HostRoute> HostRoute::current() {
-    auto& state = currentRoute();
-    std::lock_guard lock(state.mutex);
-    return state.route;
-}
-
-bool HostRoute::isCurrent() const { return current().get() == this; }
-
-void HostRoute::success(const std::any& value) const {
-    if (isCurrent()) HostStreams::success().onNext(value);
-    else deliverSuccess(value);
-}
-
-void HostRoute::error(const std::shared_ptr<VorekError>& failure) const {
-    if (isCurrent()) HostStreams::error().onNext(failure);
-    else deliverError(failure);
-}
-
-void HostRoute::send(const std::function<void()>& request) const {
-    LaunchRun::Scope scope(run_);
-    if (request) request();
-}
-
-void HostRoute::deliverSuccess(const std::any& value) const {
-    platform::MainQueue::shared().async([self = shared_from_this(), value] {
-        if (self->epoch_ == routeEpoch.load() && self->results_) self->results_(value);
-    });
-}
-
-void HostRoute::deliverError(const std::shared_ptr<VorekError>& failure) const {
-    platform::MainQueue::shared().async([self = shared_from_this(), failure] {
-        if (self->epoch_ == routeEpoch.load() && self->failures_) self->failures_(failure);
-    });
 }
 
 } // namespace vorek

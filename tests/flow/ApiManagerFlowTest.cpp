@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using platform::HttpMethod;
 using platform::Json;
 using vorek::ApiManager;
@@ -50,6 +52,9 @@ struct Case {
     const char* message;
     std::optional<NetworkError> networkError;
 };
+
+/// A failing case names itself in the test's output.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const char* const unparsed = "Response could not be parsed";
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,11 +18,25 @@ using vorek::NetworkError;
 
 namespace {
 
-std::string writeTemporary(const std::string& name, const std::string& text) {
-    auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".pem");
-    std::ofstream(path) << text;
-    return path.string();
-}
+/// A certificate file in the temporary folder, removed when the test is done with it.
+class TemporaryPem {
+public:
+    TemporaryPem(const std::string& name, const std::string& text)
+        : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".pem")) {
+        std::ofstream(path_) << text;
+    }
+    ~TemporaryPem() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    TemporaryPem(const TemporaryPem&) = delete;
+    TemporaryPem& operator=(const TemporaryPem&) = delete;
+
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
 
 struct Outcome {
     int calls = 0;
@@ -62,11 +77,13 @@ TEST(TlsFlowTest, AGatewayWithItsOwnAuthorityIsTrustedOnlyWhenTheHostNamesIt) {
     EXPECT_TRUE(sim.recordedRequests().empty()) << "nothing is sent before the peer is trusted";
 
     // Another authority named: still refused.
-    config->certificateAuthorityFile = writeTemporary("other-ca", gatewaysim::TlsIdentity::generate().authorityCertificatePem);
+    const TemporaryPem otherAuthority("other-ca", gatewaysim::TlsIdentity::generate().authorityCertificatePem);
+    config->certificateAuthorityFile = otherAuthority.path();
     EXPECT_EQ(call(sim.baseURL() + "t/ping").error->networkError(), NetworkError::ServerCertificateUntrusted);
 
     // The gateway's own authority named: accepted.
-    config->certificateAuthorityFile = writeTemporary("gateway-ca", identity.authorityCertificatePem);
+    const TemporaryPem gatewayAuthority("gateway-ca", identity.authorityCertificatePem);
+    config->certificateAuthorityFile = gatewayAuthority.path();
     auto accepted = call(sim.baseURL() + "t/ping");
     EXPECT_FALSE(accepted.error);
     ASSERT_TRUE(accepted.dictionary);

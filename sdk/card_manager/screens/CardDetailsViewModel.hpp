@@ -7,7 +7,7 @@
 #include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/ui_base/BaseViewModel.hpp"
-#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/ui_base/Observable.hpp"
 
 #include <functional>

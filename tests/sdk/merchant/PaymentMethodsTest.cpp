@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 using vorek::PaymentMethods;
 
@@ -16,6 +17,9 @@ struct FeeCase {
     std::optional<double> percentage, min, max, orderAmount;
     double expected;
 };
+
+/// A failing case names itself in the test's output.
+void PrintTo(const FeeCase& c, std::ostream* out) { *out << c.name; }
 
 class FeeRule : public ::testing::TestWithParam<FeeCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace vorek;
 
 namespace {
@@ -17,6 +19,9 @@ struct AddressCase {
     std::string merchantInfo;
     std::string plans;
 };
+
+/// A failing case names itself in the test's output.
+void PrintTo(const AddressCase& c, std::ostream* out) { *out << c.name; }
 
 class RequestAddress : public ::testing::TestWithParam<AddressCase> {};
 

@@ -1,0 +1,65 @@
+#pragma once
+// A launch's own outcomes (a charge's answer, a saved card) travel on its route: while the launch
+// is the latest they go out on the host streams; once the host has launched again they go straight
+// to the callbacks of the launch that asked for them, never to the newer one's. The route also
+// keeps the run its launch began with: a request a screen sends through `HostRoute::send` is built
+// from that launch's merchant, customer, token, language and gateway address, whichever launch is
+// the latest when it leaves. Inside the library only: a host hears of outcomes through its
+// callbacks.
+#include "sdk/api/VorekError.hpp"
+#include "sdk/ui_base/HostStreams.hpp"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace vorek {
+
+class LaunchRun;
+
+/// One launch's way to the host's error and success callbacks. Screens and operations keep the
+/// route of the launch that opened them and report through it.
+class HostRoute : public std::enable_shared_from_this<HostRoute> {
+public:
+    using Results = std::function<void(const std::any&)>;
+    using Failures = std::function<void(std::shared_ptr<VorekError>)>;
+
+    /// Starts the route of a new launch, which is the current one until the next launch starts;
+    /// it keeps the run as the launch has just set it.
+    static std::shared_ptr<HostRoute> begin(Failures failures, Results results);
+    /// The latest launch's route (before any launch, one that only publishes on the streams).
+    static std::shared_ptr<HostRoute> current();
+
+    /// Whether no launch has started since this one.
+    bool isCurrent() const;
+    /// Reports a result for the host: on the success stream while this launch is the latest, else
+    /// to this launch's own success callback. Always reaches the host on the main queue.
+    void success(const std::any& value) const;
+    /// Reports a failure the same way, on the error stream or to this launch's error callback.
+    void error(const std::shared_ptr<VorekError>& failure) const;
+
+    /// Calls this launch's own callbacks on a later turn of the main queue, unless a run reset
+    /// came in between (the callbacks may be gone with the host).
+    void deliverSuccess(const std::any& value) const;
+    void deliverError(const std::shared_ptr<VorekError>& failure) const;
+
+    /// The run this launch began with; none for the route before any launch.
+    const std::shared_ptr<const LaunchRun>& run() const { return run_; }
+    /// Calls `request` with this launch's run in scope: every URL, header and body it builds
+    /// (synchronously) carries this launch's merchant, customer, token, language and gateway
+    /// address. Its completion runs outside the scope, when the reply comes.
+    void send(const std::function<void()>& request) const;
+
+    HostRoute(Failures failures, Results results, std::uint64_t epoch, std::shared_ptr<const LaunchRun> run = nullptr)
+        : failures_(std::move(failures)), results_(std::move(results)), epoch_(epoch), run_(std::move(run)) {}
+
+private:
+    Failures failures_;
+    Results results_;
+    /// The run-reset count when the route began.
+    std::uint64_t epoch_;
+    std::shared_ptr<const LaunchRun> run_;
+};
+
+} // namespace vorek
