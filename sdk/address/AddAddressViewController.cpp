@@ -154,6 +154,11 @@ void AddAddressViewController::setupBindings() {
         showToastWithMessage(failure ? failure->message().value_or("") : std::string());
         route->error(failure);
     }) | disposeBag_;
+    model->hostRoute = hostRoute;
+    model->isOnScreen = [weak] {
+        auto self = weak.lock();
+        return self && self->isViewInWindow();
+    };
     model->rowViewModels.addObserver(true, [weak](const std::vector<std::shared_ptr<RowViewModel>>&) {
         platform::MainQueue::shared().async([weak] {
             auto self = weak.lock();
@@ -215,6 +220,8 @@ void AddAddressViewController::backButtonAction(const std::shared_ptr<platform::
 void AddAddressViewController::saveAddressButtonAction(const std::shared_ptr<platform::Object>&) {
     endEditing(true);
     const std::int64_t addressId = addedAddress && addedAddress->id ? *addedAddress->id : -1;
+    // An address the gateway saves after the host has closed the form still goes to the opener.
+    viewModel()->savedWhileClosed = callback;
     auto weak = weakAs<AddAddressViewController>();
     // Saved in the address book of the launch that opened the form.
     hostRoute->send([&] {

@@ -38,7 +38,8 @@ public:
     std::optional<ControllerType> controllerType = ControllerType::addAddress;
     /// The saved address being edited; none when adding.
     std::shared_ptr<AddressList> addedAddress;
-    /// Receives the address saved with the gateway, once, before the form closes.
+    /// Receives the address saved with the gateway, once: before the form closes, or after the
+    /// host has closed the form while the save ran (read when Save is tapped).
     std::function<void(std::shared_ptr<AddressList>)> callback;
     /// Set by the opener before presenting; none counts as a registered customer.
     std::optional<AddAddressMode> mode = AddAddressMode::registerCustomer;

@@ -146,7 +146,9 @@ void AddressListViewController::openForm(const std::shared_ptr<AddressList>& add
     // circle that no dismissal breaks, and every form opened would stay in memory with its cells.
     form->callback = [weak = weakAs<AddressListViewController>(), route = hostRoute](std::shared_ptr<AddressList> saved) {
         route->success(std::any(saved));
-        if (auto self = weak.lock()) self->hostRoute->send([&] { self->viewModel()->getUserAddresses(nullptr); });
+        // A list the host has closed meanwhile shows nothing more: no fetch.
+        auto self = weak.lock();
+        if (self && self->isViewInWindow()) self->hostRoute->send([&] { self->viewModel()->getUserAddresses(nullptr); });
     };
 }
 

@@ -64,7 +64,10 @@ void PaymentDetailsViewModel::getMerchantInfo() {
                                                             std::shared_ptr<VorekError> failure) {
         self->isLoading.setValue(false);
         if (failure) {
-            self->error.onNext(failure);
+            // Closed by the host meanwhile: the failure is still its launch's, like a merchant
+            // that loads (whose box reaches the host without the screen).
+            if (self->isOnScreen && !self->isOnScreen()) self->hostRoute->error(failure);
+            else self->error.onNext(failure);
             return;
         }
         if (!record) return;

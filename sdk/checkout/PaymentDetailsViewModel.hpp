@@ -131,6 +131,8 @@ public:
     virtual bool isSDKGivenAddress() const;
 
     // ---- Loading ----
+    /// Loads the merchant into `merchant`, or reports the failure on `error`; a failure that comes
+    /// when the screen no longer shows (`isOnScreen`) goes to `hostRoute` instead.
     virtual void getMerchantInfo();
     /// From the loyalty service's cached profile when it holds one, else from the gateway.
     virtual void fetchCustomerInfo();

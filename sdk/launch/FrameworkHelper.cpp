@@ -199,7 +199,8 @@ void FrameworkHelper::launchAVL(LaunchParameters parameters) {
 }
 
 void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks& callbacks) {
-    if (std::exchange(*callbacks.checkoutOpened, true)) return;
+    // A second Continue while this launch's checkout shows (a double tap) opens no second one.
+    if (isShowing(callbacks.checkout->lock())) return;
     auto checkout =
         instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
     if (!checkout) {
@@ -212,8 +213,12 @@ void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks&
         // Over the customer-input screen, that screen already keeps the run open.
         if (base && isShowing(runScreen_.lock())) base->present(checkout, true);
         else presentRunScreen(base, checkout);
-        if (isShowing(checkout)) call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
-        else call(callbacks.onPreCompletionHandler, controllerNotFound());
+        if (isShowing(checkout)) {
+            *callbacks.checkout = checkout;
+            call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+        } else {
+            call(callbacks.onPreCompletionHandler, controllerNotFound());
+        }
     }
     subscribe(callbacks);
 }
@@ -243,7 +248,13 @@ void FrameworkHelper::presentHostScreen(const LaunchParameters& p, const HostCal
         call(callbacks.onPreCompletionHandler, controllerNotFound());
         return;
     }
+    // Like the library's own screens: one that does not come to show is reported, not left to
+    // the host to wait for.
+    auto root = p.on->rootParent();
+    const bool free = root && !root->presentedViewController();
     p.on->present(p.customViewController, true);
+    if (!free || !isShowing(p.customViewController) || root->presentedViewController() != p.customViewController)
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
 }
 
 void FrameworkHelper::showController(SDKMode mode, LaunchParameters parameters) {

@@ -21,7 +21,8 @@ namespace vorek {
 
 class HostRoute;
 
-/// Called with `success` (200) once per launch, when its first screen of the library shows.
+/// Called with `success` (200) when a launch's first screen of the library shows, and again each
+/// time Continue on the contact screen shows the checkout anew (after the checkout's Back).
 using CompletionBlock = std::function<void(std::optional<VorekSDKStatusCode>)>;
 /// Called when a screen cannot be created or shown (204), the mode launcher's account data are
 /// incomplete (203), or a launch comes while a screen of an earlier one still shows (205).
@@ -90,9 +91,10 @@ private:
         ErrorBlock errorBlock;
         SuccessHandler onSuccessHandler;
         std::shared_ptr<HostRoute> route;
-        /// Set once the launch has tried to show its checkout: a second Continue of the same
-        /// customer-input screen opens nothing more.
-        std::shared_ptr<bool> checkoutOpened = std::make_shared<bool>(false);
+        /// The checkout this launch showed last: while it shows, another Continue of the same
+        /// customer-input screen opens nothing more; once it has gone back, Continue opens a new one.
+        std::shared_ptr<std::weak_ptr<platform::ViewController>> checkout =
+            std::make_shared<std::weak_ptr<platform::ViewController>>();
     };
     static HostCallbacks callbacksOf(const LaunchParameters& parameters);
     /// Whether the call must wait for the main queue; when it must, `run` is queued there.
@@ -121,7 +123,8 @@ private:
     void present(const std::shared_ptr<platform::ViewController>& on,
                  const std::shared_ptr<platform::ViewController>& screen, const HostCallbacks& callbacks);
     /// Presents the host's `customViewController` in place of the library's screen (no callback);
-    /// 204 when it is the host's `on` screen itself, which cannot present itself.
+    /// 204 when it cannot show: it is the host's `on` screen itself, or `on` presents another
+    /// screen already or is in no window.
     void presentHostScreen(const LaunchParameters& parameters, const HostCallbacks& callbacks);
 
     /// Presents `screen` over `on` as the run's first library screen, which keeps the run open

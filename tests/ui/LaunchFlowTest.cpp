@@ -187,8 +187,8 @@ TEST_F(LaunchFlowTest, ALaunchReleasesTheCallbacksOfEarlierLaunches) {
     platform::inspect::type("Email address", "a@b.example");
     platform::inspect::type("Mobile number", "010");
     platform::inspect::tap("Continue");
-    platform::inspect::tap("Continue");  // the checkout is missing, the screen stays: reported once
-    EXPECT_EQ(third.preCompletions.size(), 1u);
+    platform::inspect::tap("Continue");  // the checkout is missing, the screen stays: each tap reported
+    EXPECT_EQ(third.preCompletions.size(), 2u);
     helper()->error.onNext(VorekError::make(3, "c"));
     turn();
     ASSERT_EQ(third.errors.size(), 1u);
