@@ -169,8 +169,6 @@ TEST_F(RelaunchAtTheTapFlowTest, EachRequestIsTheFirstLaunchsAndOnlyItHearsTheOu
         std::string merchantKey;
         /// Counts the outcome among the results a launch heard; none for a request that reports none.
         std::function<std::size_t(const std::vector<std::any>&)> outcomes;
-        /// Whether the outcome reaches the host once its screen is closed (the address form's not yet).
-        bool outcomeAfterClose = true;
     };
     long long scratch = 0;
     auto tapOn = [](const std::string& id) { return [id] { ASSERT_TRUE(platform::inspect::tap(id)); }; };
@@ -212,7 +210,7 @@ TEST_F(RelaunchAtTheTapFlowTest, EachRequestIsTheFirstLaunchsAndOnlyItHearsTheOu
              settleWithReplies();
              fillAddressForm();
          },
-         tapOn("address-form-save"), "POST", kAddressesPath, "", countOf<std::shared_ptr<AddressList>>, false},
+         tapOn("address-form-save"), "POST", kAddressesPath, "", countOf<std::shared_ptr<AddressList>>},
         {"edit address, address list",
          [&] {
              scratch = scratchAddress();
@@ -224,7 +222,7 @@ TEST_F(RelaunchAtTheTapFlowTest, EachRequestIsTheFirstLaunchsAndOnlyItHearsTheOu
              settleWithReplies();
              fillAddressForm();
          },
-         tapOn("address-form-save"), "PUT", kAddressesPath, "", countOf<std::shared_ptr<AddressList>>, false},
+         tapOn("address-form-save"), "PUT", kAddressesPath, "", countOf<std::shared_ptr<AddressList>>},
         {"delete address, address list",
          [&] {
              scratch = scratchAddress();
@@ -290,11 +288,7 @@ TEST_F(RelaunchAtTheTapFlowTest, EachRequestIsTheFirstLaunchsAndOnlyItHearsTheOu
         }
         if (c.outcomes) {
             const std::vector<std::any> heard(callbacks.successes.begin() + heardBefore, callbacks.successes.end());
-            if (c.outcomeAfterClose) {
-                EXPECT_EQ(c.outcomes(heard), 1u) << "the first launch hears its outcome once";
-            } else {
-                EXPECT_LE(c.outcomes(heard), 1u);
-            }
+            EXPECT_EQ(c.outcomes(heard), 1u) << "the first launch hears its outcome once";
             EXPECT_EQ(c.outcomes(second.successes), 0u) << "the second launch hears nothing of it";
         }
         EXPECT_TRUE(callbacks.errors.empty()) << callbacks.errors.front()->message().value_or("");
