@@ -10,7 +10,7 @@
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/GetAddressMode.hpp"
 #include "sdk/shipping/RegionModel.hpp"
-#include "sdk/ui_base/HostStreams.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
