@@ -154,11 +154,7 @@ void AddAddressViewController::setupBindings() {
         showToastWithMessage(failure ? failure->message().value_or("") : std::string());
         route->error(failure);
     }) | disposeBag_;
-    model->hostRoute = hostRoute;
-    model->isOnScreen = [weak] {
-        auto self = weak.lock();
-        return self && self->isViewInWindow();
-    };
+    attachToScreen(*model);
     model->rowViewModels.addObserver(true, [weak](const std::vector<std::shared_ptr<RowViewModel>>&) {
         platform::MainQueue::shared().async([weak] {
             auto self = weak.lock();

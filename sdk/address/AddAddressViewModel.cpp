@@ -77,7 +77,7 @@ void AddAddressViewModel::addAddress(const AddressFormInput& input) {
                                       .addressId = input.addressId},
         [self = sharedAs<AddAddressViewModel>()](std::shared_ptr<AddressList> saved, std::shared_ptr<VorekError> failure) {
             self->isLoading.setValue(false);
-            if (self->isOnScreen && !self->isOnScreen()) {
+            if (self->screenGone()) {
                 if (failure) self->hostRoute->error(failure);
                 else if (saved && self->savedWhileClosed) self->savedWhileClosed(saved);
                 return;

@@ -10,7 +10,7 @@
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/GetAddressMode.hpp"
 #include "sdk/shipping/RegionModel.hpp"
-#include "sdk/ui_base/HostRoute.hpp"
+#include "sdk/ui_base/BaseViewModel.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
@@ -42,7 +42,7 @@ struct AddressFormInput {
     std::int64_t addressId = -1;
 };
 
-class AddAddressViewModel : public platform::Object {
+class AddAddressViewModel : public BaseViewModel {
 public:
     using LocalAddressCompletion = std::function<void(std::shared_ptr<AddressList>)>;
 
@@ -65,13 +65,10 @@ public:
     virtual void validateAddAddressFields(const AddressFormInput& input, ControllerType controllerType,
                                           std::optional<AddAddressMode> mode, LocalAddressCompletion completion);
 
-    /// Whether the form still shows; the form sets it. The answer to a gateway save that comes
-    /// after the form has closed goes to `savedWhileClosed` (the saved address) or to `hostRoute`
-    /// (a failure) instead of `success` and `error`: the address is saved at the gateway either way.
-    std::function<bool()> isOnScreen;
+    /// The answer to a gateway save that comes after the form has closed (`screenGone`) goes to
+    /// `savedWhileClosed` (the saved address) or to `hostRoute` (a failure) instead of `success`
+    /// and `error`: the address is saved at the gateway either way.
     std::function<void(std::shared_ptr<AddressList>)> savedWhileClosed;
-    /// The launch that hears of a failed save after the form has closed; the form sets it.
-    std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
 
     /// Loads the first look-up level (the governorate tree, or the regions).
     void retriveShippingGovernorates();

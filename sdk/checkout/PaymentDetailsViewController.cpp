@@ -233,12 +233,8 @@ void PaymentDetailsViewController::bindResultStreams() {
     auto model = viewModel();
     auto weak = weakAs<PaymentDetailsViewController>();
     // Every charge of this checkout reports to the launch that opened it.
-    model->hostRoute = hostRoute;
+    attachToScreen(*model);
     auto route = hostRoute;
-    model->isOnScreen = [weak] {
-        auto self = weak.lock();
-        return self && self->isViewInWindow();
-    };
     // Each charge answer is taken from the view model here; when the screen no longer shows,
     // nothing more is shown for it, and an answer not yet given to the host goes to it as it is.
     auto taken = [weak]() -> std::shared_ptr<PaymentDetailsViewController> {

@@ -66,7 +66,7 @@ void PaymentDetailsViewModel::getMerchantInfo() {
         if (failure) {
             // Closed by the host meanwhile: the failure is still its launch's, like a merchant
             // that loads (whose box reaches the host without the screen).
-            if (self->isOnScreen && !self->isOnScreen()) self->hostRoute->error(failure);
+            if (self->screenGone()) self->hostRoute->error(failure);
             else self->error.onNext(failure);
             return;
         }
@@ -453,7 +453,7 @@ PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyalty
         // The charge changed the balances: the next read fetches the profile again.
         if (!failure && response && dropsLoyaltyProfile) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
         // The host closed the checkout while the charge was answered: the answer is still theirs.
-        if (self->isOnScreen && !self->isOnScreen()) {
+        if (self->screenGone()) {
             self->reportToHost(response, failure);
             return;
         }

@@ -188,15 +188,10 @@ public:
     /// The order reference the last charge started here was sent with ("" when the launch has none).
     const std::string& chargedOrderReference() const { return chargedOrderReference_; }
 
-    /// Whether the screen of this checkout still shows; its screen sets it. A charge answered while
-    /// it says no goes to the host as it is, once: the answer on the host's success stream, a
-    /// failure on its error stream. Unset, every answer goes to this view model's streams.
-    std::function<bool()> isOnScreen;
+    // A charge answered once the screen has gone (`screenGone`) goes to the host as it is, once,
+    // through `hostRoute`: the answer to its success callback, a failure to its error callback.
     /// The screen took the answer of the last charge from this view model's streams.
     void chargeAnswerTaken() { chargeAnswerAwaited_ = false; }
-    /// The launch whose callbacks hear this checkout's charges, whatever was launched since; its
-    /// screen hands on its own.
-    std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
 
     // ---- Couriers, address and points ----
     /// The first courier found for `address`; `completion` runs once when the search answers

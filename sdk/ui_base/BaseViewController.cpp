@@ -145,4 +145,12 @@ void BaseViewController::showLocationPermissionAlert(const std::string& title, c
     present(alert, true);
 }
 
+void BaseViewController::attachToScreen(BaseViewModel& model) {
+    model.hostRoute = hostRoute;
+    model.isOnScreen = [weak = weakAs<BaseViewController>()] {
+        auto self = weak.lock();
+        return self && self->isViewInWindow();
+    };
+}
+
 } // namespace vorek

@@ -6,6 +6,7 @@
 #include "platform/uikit/AlertController.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "sdk/ui_base/BaseViewModel.hpp"
 #include "sdk/ui_base/HostRoute.hpp"
 
 #include <functional>
@@ -64,6 +65,10 @@ public:
     /// The launch this screen reports its results and failures for: the one current when it was
     /// created, or the one its opener hands on.
     std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
+
+    /// Hands `model` this screen's launch and whether this screen still shows, so that an answer
+    /// arriving after the screen has gone reaches that launch.
+    void attachToScreen(BaseViewModel& model);
 
     /// Whether a screen of the library is in a window.
     static bool anyLibraryScreenShows();

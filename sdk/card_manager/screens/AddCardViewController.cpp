@@ -111,11 +111,7 @@ void AddCardViewController::setupBindings() {
     controller()->goBack = [weak] {
         if (auto self = weak.lock()) self->backButtonAction();
     };
-    model->hostRoute = hostRoute;
-    model->isOnScreen = [weak] {
-        auto self = weak.lock();
-        return self && self->isViewInWindow();
-    };
+    attachToScreen(*model);
     model->savedCard.observeOnMain([weak, route = hostRoute](const SavedCard& card) {
         route->success(std::any(card));
         auto self = weak.lock();

@@ -13,7 +13,7 @@ void CardDetailsViewModel::saveCard(const std::shared_ptr<CardDetailsModel>& car
         CardInfo::shared()->saveCard(card, [self = sharedAs<CardDetailsViewModel>()](std::optional<SavedCard> saved,
                                                                                    std::shared_ptr<VorekError> failure) {
             self->isLoading.setValue(false);
-            if (self->isOnScreen && !self->isOnScreen()) {
+            if (self->screenGone()) {
                 if (failure) self->hostRoute->error(failure);
                 else if (saved) self->hostRoute->success(std::any(*saved));
                 return;

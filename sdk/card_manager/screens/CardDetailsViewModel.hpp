@@ -30,11 +30,6 @@ public:
     /// the screen is gone by then (`isOnScreen` says no), the outcome goes to the host on
     /// `hostRoute` instead: the card is saved at the gateway either way.
     virtual void saveCard(const std::shared_ptr<CardDetailsModel>& card);
-
-    /// Whether the screen still shows; its screen sets it.
-    std::function<bool()> isOnScreen;
-    /// The launch that hears of a card saved after its screen went; the screen sets it.
-    std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
 };
 
 } // namespace vorek
