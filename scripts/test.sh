@@ -3,12 +3,27 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# Clean-build time: wall time, and CPU time (user + system of every compiler and linker run).
-# Through ccache when the machine has it: its statistics for the build follow, so that a build
-# served from the cache is not taken for a clean one (CCACHE_DISABLE=1 measures a true one).
+# Build time: wall time, and CPU time (user + system of every compiler and linker run), then what
+# kind of build it was: a clean one (no build/ before), or an incremental one with how many of its
+# object files were compiled (none after scripts/run.sh has built everything). Through ccache when
+# the machine has it: its statistics for the build follow, so that a build served from the cache
+# is not taken for a clean one (CCACHE_DISABLE=1 measures a true one).
 command -v ccache >/dev/null 2>&1 && ccache --zero-stats >/dev/null 2>&1 || true
-TIMEFORMAT='clean build took %Rs wall, %Us user + %Ss system CPU'
+clean=1
+[ -f build/CMakeCache.txt ] && clean=0
+mkdir -p build
+since="build/.test-build-start"
+touch "$since"
+TIMEFORMAT='build took %Rs wall, %Us user + %Ss system CPU'
 time scripts/build.sh
+objects=$(find build -name '*.o' -not -path 'build/package-consumer/*' | wc -l)
+compiled=$(find build -name '*.o' -not -path 'build/package-consumer/*' -newer "$since" | wc -l)
+rm -f "$since"
+if [ "$clean" = 1 ]; then
+  echo "that was a clean build: $compiled object files compiled"
+else
+  echo "that was an incremental build: $compiled of $objects object files compiled (a clean build's time: rm -rf build first)"
+fi
 if command -v ccache >/dev/null 2>&1 && [ -z "${CCACHE_DISABLE:-}" ]; then
   ccache --print-stats 2>/dev/null | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
     $1 == "cache_miss" { misses = $2 } END { printf "ccache during the build: %d hits, %d misses\n", hits, misses }' || true

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
                                                    "order %s, amount %.2f, status %s\n",
                                                    d.value("statusCode", 0), d.value("referenceNumber", "").c_str(),
                                                    d.value("merchantRefNumber", "").c_str(), d.value("orderAmount", 0.0),
-                                                   d.value("orderStatus", "").c_str());
+                                                   d.value("statusDescription", "").c_str());
                                        exitCode = 0;
                                    });
     if (!mainQueue.runUntil([&] { return done; }, 30)) std::printf("Charge did not complete in time\n");

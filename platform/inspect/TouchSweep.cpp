@@ -117,7 +117,8 @@ TouchOutcome touchAndCheck(const TouchTarget& target) {
     if (auto control = std::dynamic_pointer_cast<Control>(view)) {
         // A plain button acts only through its actions; other controls (a radio button) act on a
         // touch by themselves, and the probe tells whether the touch reached them.
-        if (typeid(*control) == typeid(Button) && !control->hasActions(ControlEvent::touchUpInside))
+        const Control& touched = *control;
+        if (typeid(touched) == typeid(Button) && !control->hasActions(ControlEvent::touchUpInside))
             return {false, "it has no action"};
         auto fired = std::make_shared<bool>(false);
         control->addAction(ControlEvent::touchUpInside, [fired](const std::shared_ptr<Object>&) { *fired = true; });
@@ -139,8 +140,9 @@ TouchOutcome touchAndCheck(const TouchTarget& target) {
                 window->sendTouch(hit, p);
                 return {true, ""};
             }
+            const Control& covering = *control;
             if (!control->isEnabled() ||
-                (typeid(*control) == typeid(Button) && !control->hasActions(ControlEvent::touchUpInside)))
+                (typeid(covering) == typeid(Button) && !control->hasActions(ControlEvent::touchUpInside)))
                 return {false, where(p, hit) + ", a control of the row that does nothing"};
             auto fired = std::make_shared<bool>(false);
             control->addAction(ControlEvent::touchUpInside, [fired](const std::shared_ptr<Object>&) { *fired = true; });

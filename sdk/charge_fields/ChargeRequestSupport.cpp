@@ -136,7 +136,7 @@ ChargeRequestSupport::LoyaltyFields ChargeRequestSupport::loyaltyFields(const Ch
     LoyaltyFields fields;
     const double points = run.loyalty.loyaltyPoints.value_or(0);
     if (points > 0) {
-        fields.loyaltyPoints = std::ceil(points);
+        fields.loyaltyPoints = LoyaltyInfo::wholePoints(points);
         fields.loyaltyAccount = run.loyalty.loyaltyAccount;
     }
     const double monetary = run.loyalty.loyaltyPointsMonetary.value_or(0);

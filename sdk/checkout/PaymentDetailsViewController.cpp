@@ -370,11 +370,12 @@ void PaymentDetailsViewController::showTransactionPurposes() {
 
 void PaymentDetailsViewController::merchantArrived(const std::shared_ptr<Merchant>& merchant) {
     rebuild();
-    // The first call carries the empty record the checkout starts with, not the gateway's answer:
-    // the host hears the merchant once it has arrived (also when Continue shows the checkout
-    // again while this launch's callbacks already listen).
-    if (!merchant || merchant != viewModel()->merchantInfo) return;
+    // Every record reaches the host, the empty one the checkout starts with too: that first call
+    // runs while the screen loads, and a host already listening then (Continue after the
+    // checkout's Back, a checkout opened from the address chooser) hears it before the merchant
+    // that arrives. It starts no look-up: it has no payment methods and no merchant data.
     hostRoute->success(std::any(merchant));
+    if (!merchant) return;
     // The look-ups the merchant's answer starts are this checkout's launch's, whatever the host
     // launched while it was awaited.
     hostRoute->send([&] {

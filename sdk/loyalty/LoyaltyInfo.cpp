@@ -13,6 +13,8 @@
 #include "sdk/loyalty/LoyaltyParams.hpp"
 #include "sdk/api/ServiceDecoding.hpp"
 
+#include <cmath>
+
 namespace vorek {
 namespace {
 std::shared_ptr<VorekError> invalidRequestError() {
@@ -61,6 +63,8 @@ void LoyaltyInfo::clearRedemption() {
     s.loyaltyPoints.reset();
     s.loyaltyPointsMonetary.reset();
 }
+
+double LoyaltyInfo::wholePoints(double points) { return points > 0 ? std::ceil(points) : 0; }
 
 void LoyaltyInfo::removeVoucher() {
     auto& s = state();

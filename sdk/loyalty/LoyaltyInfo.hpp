@@ -48,6 +48,9 @@ public:
 
     /// After a completed payment: the voucher and the redeemed points (with their value) are spent.
     virtual void clearRedemption();
+    /// The points a charge redeems for `points` chosen: points go out whole, rounded up; 0 for
+    /// none or fewer.
+    static double wholePoints(double points);
     /// The customer took the applied voucher off, or its validation failed: no later charge
     /// carries it, and its discount no longer counts.
     virtual void removeVoucher();

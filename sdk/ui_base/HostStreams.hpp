@@ -1,8 +1,8 @@
 #pragma once
 // The two event streams on which every screen reports for the host: results and failures. The
-// launcher (`FrameworkHelper::success` and `error`) hands out these same streams and connects the
-// host's callbacks to them; screens below the launcher send on them through a launch's
-// `HostRoute` (sdk/ui_base/HostRoute.hpp).
+// launcher (`FrameworkHelper::success` and `error`, sdk/launch/FrameworkHelper.hpp) hands out these
+// same streams and connects the latest launch's callbacks to them; the library's screens send on
+// them while their launch is the latest.
 #include "platform/rx/PublishSubject.hpp"
 #include "sdk/api/VorekError.hpp"
 

@@ -55,6 +55,25 @@ TEST_F(ModeLauncherFlowTest, MerchantWithoutShippingGoesStraightToTheCheckout) {
     EXPECT_EQ(log.total(), 1u);
 }
 
+TEST_F(ModeLauncherFlowTest, TheCheckoutPublishesItsEmptyMerchantRecordToTheListeningHostBeforeTheMerchant) {
+    HostCallbacks log;
+    ship(kDelta, log);
+    waitForCallback(log);
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([&] { return log.successes.size() >= 2; }, 20));
+    platform::MainQueue::shared().drain();
+    ASSERT_EQ(log.completions.size(), 1u);
+    ASSERT_EQ(log.successes.size(), 2u);
+    auto first = std::any_cast<std::shared_ptr<Merchant>>(&log.successes[0]);
+    auto second = std::any_cast<std::shared_ptr<Merchant>>(&log.successes[1]);
+    ASSERT_TRUE(first && *first && second && *second);
+    EXPECT_FALSE((*first)->paymentMethods) << "the record the checkout starts with";
+    EXPECT_FALSE((*first)->merchantData);
+    EXPECT_TRUE((*second)->paymentMethods) << "the merchant that arrived";
+    EXPECT_TRUE(log.errors.empty());
+    root->dismiss(false);
+    platform::MainQueue::shared().advance(1.0);
+}
+
 TEST_F(ModeLauncherFlowTest, ShippingMerchantGetsTheAnonymousAddressFormOr204) {
     HostCallbacks noForm;
     platform::Storyboard::overrideScene(StoryBoard::address, ViewControllerIdentifier::addAddress, std::nullopt);

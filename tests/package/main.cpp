@@ -1,11 +1,118 @@
-// A host's smallest program: it links the installed library and asks it for its version, which
-// must be the version the package declares.
-#include "sdk/VorekVersion.hpp"
+// A host's smallest program: it launches a checkout for an order, runs the main queue and reads
+// what each callback hands it, until the merchant's payment methods have loaded (or a failure
+// came); a customer would go on from there on the checkout that shows.
+//   host GATEWAY_URL        (for instance the gateway simulator's, tools/gateway-sim)
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "platform/uikit/Window.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/charge_requests/PromoCodeResponseModel.hpp"
+#include "sdk/core/AddressList.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
+#include "sdk/launch/FrameworkHelper.hpp"
+#include "sdk/merchant/Merchant.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
 
-#include <iostream>
+#include <any>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main() {
-    const std::string version = vorek::frameworkVersion();
-    std::cout << "library " << version << ", package " << VOREK_PACKAGE_VERSION << "\n";
-    return version == VOREK_PACKAGE_VERSION ? 0 : 1;
+namespace {
+
+/// What a success result holds: each kind of result is one type (see the table in the README).
+std::string describe(const std::any& result) {
+    using namespace vorek;
+    if (!result.has_value()) return "no result";
+    if (auto merchant = std::any_cast<std::shared_ptr<Merchant>>(&result)) {
+        if (!*merchant || !(*merchant)->paymentMethods) return "a merchant record without payment methods";
+        return "the merchant, " + std::to_string((*merchant)->paymentMethods->size()) + " payment methods";
+    }
+    if (auto charge = std::any_cast<std::shared_ptr<PaymentChargeResponse>>(&result))
+        return "a charge, reference " + (*charge ? (*charge)->referenceNumber.value_or("none") : "none");
+    if (std::any_cast<SavedCard>(&result)) return "a saved card";
+    if (auto cards = std::any_cast<std::vector<SavedCard>>(&result)) return std::to_string(cards->size()) + " saved cards";
+    if (std::any_cast<std::shared_ptr<AddressList>>(&result)) return "an address";
+    if (auto addresses = std::any_cast<std::vector<std::shared_ptr<AddressList>>>(&result))
+        return std::to_string(addresses->size()) + " addresses";
+    if (std::any_cast<PromoCodeResponseModel>(&result)) return "a validated coupon";
+    return "a result of another kind";
+}
+
+std::string describe(const std::shared_ptr<vorek::VorekError>& error) {
+    if (!error) return "no error";
+    return std::to_string(error->errorCode().value_or(0)) + " \"" + error->message().value_or("") + "\"";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s GATEWAY_URL\n", argv[0]);
+        return 2;
+    }
+    // The thread that first asks for the main queue is the main thread: the library builds its
+    // screens there and calls every callback there. Its clock follows the wall clock.
+    auto& mainQueue = platform::MainQueue::shared();
+    mainQueue.setFollowsWallClock(true);
+
+    // The app's own screen, in a window: the library presents its screens over it.
+    auto window = std::make_shared<platform::Window>();
+    auto appScreen = std::make_shared<platform::ViewController>();
+    window->setRootViewController(appScreen);
+    window->makeKeyAndVisible();
+
+    // The order: the customer, the merchant with its secure key, the cart.
+    auto customer = std::make_shared<vorek::LaunchCustomerModel>("Mona Adel", "mona@example.com", "01012345678");
+    customer->setCustomerProfileId("cust-777");
+    customer->setToken("tok-mona-5d41402abc4b2a76");
+    auto merchant = std::make_shared<vorek::LaunchMerchantModel>("1tSa6uxz2nRbgY+b+cZGyA==", "ORDER-2001",
+                                                                 "9f1e2d3c4b5a69788796a5b4c3d2e1f0");
+    vorek::ChargeItems cart{std::make_shared<vorek::ChargeItemsParamsModel>("croissant", "Butter croissant", 35.0, 4)};
+    auto order = std::make_shared<vorek::VorekLaunchModel>(customer, merchant, cart, std::nullopt);
+    order->setSkipCustomerInput(true);  // straight to the checkout
+
+    bool merchantLoaded = false;
+    bool failed = false;
+    vorek::LaunchParameters launch{
+        .on = appScreen,
+        .launchModel = order,
+        .baseURL = std::string(argv[1]),
+        .appLanguage = std::string("EN"),
+        .currency = std::string("EGP"),
+        .completionBlock =
+            [](std::optional<vorek::VorekSDKStatusCode> status) {
+                std::printf("completionBlock %d\n", status ? vorek::rawValue(*status) : -1);
+            },
+        .onPreCompletionHandler =
+            [&failed](std::shared_ptr<vorek::VorekError> error) {
+                std::printf("onPreCompletionHandler %s\n", describe(error).c_str());
+                failed = true;
+            },
+        .errorBlock =
+            [&failed](std::shared_ptr<vorek::VorekError> error) {
+                std::printf("errorBlock %s\n", describe(error).c_str());
+                failed = true;
+            },
+        .onSuccessHandler =
+            [&merchantLoaded](const std::any& result) {
+                std::printf("onSuccessHandler %s\n", describe(result).c_str());
+                auto merchant = std::any_cast<std::shared_ptr<vorek::Merchant>>(&result);
+                if (merchant && *merchant && (*merchant)->paymentMethods) merchantLoaded = true;
+            }};
+    vorek::FrameworkHelper::shared()->launchAnonymousSDK(launch);
+
+    // Everything after the launch call (the gateway's answers, the screens' transitions, every
+    // later callback) happens on the main queue: an app runs it all the time. Here it runs until
+    // the merchant has loaded, or for 30 seconds at most.
+    mainQueue.runUntil([&] { return merchantLoaded || failed; }, 30);
+
+    // The app closes the library's screens.
+    appScreen->dismiss(false);
+    mainQueue.runFor(0.5);
+    return merchantLoaded ? 0 : 1;
 }

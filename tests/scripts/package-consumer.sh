@@ -1,25 +1,49 @@
 #!/usr/bin/env bash
 # Installs the built library into a scratch prefix and builds tests/package against it as a host
-# would (find_package with a version, every installed header alone, one linked call), with each
-# C++ compiler the machine has (the build's own, g++, clang++), and runs the program. Checks too
-# that the install holds no part of the gateway simulator, and that every function the installed
-# headers declare is exported by the installed libraries.
-#   package-consumer.sh BUILD_DIR [CXX_FLAGS] [LINKER_FLAGS] [EXPORTED_DECLARATIONS]
+# would (find_package with a version, every installed header alone, the README's host program and
+# a version check), with each C++ compiler the machine has (the build's own, g++, clang++), and
+# runs both programs, the host program against the gateway simulator on loopback. Checks first
+# that the README quotes the host program as it is, and too that the install holds no part of the
+# gateway simulator, and that every function the installed headers declare is exported by the
+# installed libraries.
+#   package-consumer.sh BUILD_DIR [CXX_FLAGS] [LINKER_FLAGS] [EXPORTED_DECLARATIONS] [GATEWAY_SIM]
 # The flags are the build's own (a sanitizer build's consumer must be instrumented alike); no
 # optimisation or debug information beyond them, as only compiling and linking are checked. A
 # library built with such flags cannot be linked by another compiler's runtime, so the other
 # compilers then compile the headers only. EXPORTED_DECLARATIONS is the build's
 # tests/tools/ExportedDeclarations program; the check needs clang++ for the headers' syntax tree.
+# GATEWAY_SIM is the build's gateway-sim (default BUILD_DIR/bin/gateway-sim).
 # CXX names the build's compiler (default c++).
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 flags="${2:-}"
 linker_flags="${3:-}"
 checker="${4:-}"
+gateway_sim="${5:-$build/bin/gateway-sim}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 work="$build/package-consumer"
 prefix="$work/prefix"
 rm -rf "$work"
+
+# The README shows the host program as tests/package/main.cpp holds it, indented by four blanks.
+quoted="$(sed -e 's/^/    /' -e 's/^ *$//' "$here/package/main.cpp")"
+if [[ "$(cat "$here/../README.md")" != *"$quoted"* ]]; then
+  echo "README.md does not quote tests/package/main.cpp as it is (each line indented by four blanks)"
+  exit 1
+fi
+
+# The gateway simulator on a free loopback port, for the host program; stopped when this ends.
+mkdir -p "$work"
+exec 3< <(exec "$gateway_sim" --port 0 2>"$work/gateway-sim.err")
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true' EXIT
+first=""
+IFS= read -r -t 60 first <&3 || true
+gateway="${first#gateway-sim listening on }"
+if [ -z "$first" ] || [ "$gateway" = "$first" ]; then
+  echo "the gateway simulator did not start: $first"; cat "$work/gateway-sim.err"; exit 1
+fi
+
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # A host's prefix holds the library: the gateway simulator, its seed data and keys stay in the tree.
 simulator=$(find "$prefix" -path '*gateway-sim*' -o -name '*.json' ! -path '*/VorekFramework.bundle/*')
@@ -56,7 +80,10 @@ for compiler in "${compilers[@]}"; do
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$these_flags" \
         -DCMAKE_EXE_LINKER_FLAGS="$these_linker_flags" >/dev/null
   cmake --build "$dir" -j"$jobs" --target "${targets[@]}"
-  [ "${targets[*]}" = all ] && "$dir/consumer"
+  if [ "${targets[*]}" = all ]; then
+    "$dir/version"
+    "$dir/host" "$gateway"
+  fi
 done
 
 # Every installed header's declarations that the libraries must define are exported by them.

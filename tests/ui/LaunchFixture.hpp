@@ -10,6 +10,7 @@
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "tests/support/HostCallbacks.hpp"
 #include "tests/support/SceneOverride.hpp"
+#include "tests/support/SimulatorFixture.hpp"
 
 #include <string>
 
@@ -29,8 +30,11 @@ inline std::shared_ptr<vorek::VorekLaunchModel> hostLaunchModel(bool skipCustome
 
 class LaunchFixture : public UiFixture {
 protected:
+    /// The launch's gateway is a closed loopback port: what a screen asks for fails at once,
+    /// without a name to look up.
     vorek::LaunchParameters parameters(std::shared_ptr<vorek::VorekLaunchModel> model, HostCallbacks& log) {
-        return testsupport::hostParameters(root, std::move(model), log, "http://gateway.test/");
+        return testsupport::hostParameters(root, std::move(model), log,
+                                           "http://127.0.0.1:" + std::to_string(testsupport::closedPort()) + "/");
     }
     static std::shared_ptr<vorek::VorekLaunchModel> launchModel(bool skipCustomerInput) {
         return hostLaunchModel(skipCustomerInput);

@@ -6,6 +6,8 @@
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 
+#include <algorithm>
+
 namespace vorek {
 
 PointsToRedeemCellViewModel::PointsToRedeemCellViewModel(std::optional<std::string> numberOfPointsToRedeem,
@@ -58,17 +60,24 @@ double PointsToRedeemCellViewModel::getMonetaryValue(double pointsCount) const {
     return pointsCount > 0 ? pointsCount * ratio().value_or(1.0) : 0;
 }
 
+double PointsToRedeemCellViewModel::pointsRedeemed(double amount) const {
+    return LoyaltyInfo::wholePoints(getPointsValue(amount));
+}
+
 std::string PointsToRedeemCellViewModel::getMonetaryValueText(const std::string& amountText) const {
     const double amount = DecimalText::strict(amountText).value_or(0);
     if (!(amount > 0)) return "0 pts";
-    return DecimalText::fixed(amount / ratio().value_or(1.0), 2) + " pts";
+    return DecimalText::fixed(pointsRedeemed(amount), 2) + " pts";
 }
 
 std::string PointsToRedeemCellViewModel::getRemainingPointsText(const std::optional<std::string>& enteredPoints) const {
     auto entered = DecimalText::strict(enteredPoints.value_or("0"));
     if (!entered) return "";
-    const double left = monetaryValue() - *entered;
-    return Localized::getString("remaining") + ", " + DecimalText::fixed(getPointsValue(left), 2) + " " +
+    // The balance after the charge: it redeems whole points, each worth the ratio.
+    const double redeemed = pointsRedeemed(*entered);
+    const double pointsLeft = std::max(points() - redeemed, 0.0);
+    const double left = monetaryValue() - getMonetaryValue(redeemed);
+    return Localized::getString("remaining") + ", " + DecimalText::fixed(pointsLeft, 2) + " " +
            Localized::getString("points") + " = " + DecimalText::fixed(left, 2) + " " + currency().value_or(Currency::egp);
 }
 

@@ -60,10 +60,15 @@ public:
     virtual double getPointsValue(double amount) const;
     /// Money that `points` are worth; 0 for 0 points or less.
     virtual double getMonetaryValue(double points) const;
-    /// "12.50 pts": the points a typed amount costs; "0 pts" when it is no positive number.
+    /// The points a charge redeems for `amount` of money: its points value rounded up to whole
+    /// points, as the charge sends them; 0 for an amount of 0 or less.
+    double pointsRedeemed(double amount) const;
+    /// "126.00 pts": the points a charge redeems for a typed amount (12.5 at 0.1 a point costs
+    /// 125 points, 12.55 costs 126); "0 pts" when it is no positive number.
     virtual std::string getMonetaryValueText(const std::string& amountText) const;
-    /// "<remaining>, 1500.00 <points> = 150.00 EGP" for the balance left after `enteredPoints`
-    /// (a money amount); empty when the text is no number.
+    /// "<remaining>, 1500.00 <points> = 150.00 EGP": the balance left once a charge has redeemed
+    /// the points for `enteredPoints` (a money amount), in points and in money; empty when the
+    /// text is no number.
     virtual std::string getRemainingPointsText(const std::optional<std::string>& enteredPoints) const;
 
     /// The code of the chosen payment method, empty without one.

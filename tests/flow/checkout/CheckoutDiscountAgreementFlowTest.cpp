@@ -354,14 +354,15 @@ TEST_F(CheckoutDiscountAgreementFlowTest, BalancesMoveByWhatTheCheckoutShowed) {
     ASSERT_TRUE(waitForHostCharges(1));
     EXPECT_DOUBLE_EQ(hostCharges()[0]->paymentAmount.value_or(-1), cashTotal);
 
-    // A card payment that redeems points: the points shown for them are taken, the card pays the rest.
+    // A card payment that redeems points: the points shown for them are taken, the card pays the
+    // rest. 50.01 EGP is worth 1000.2 points: the charge redeems, and the row shows, 1001.
     callbacks = {};
     openThroughCourier("Swift Express", "Next day - 25.0 EGP");
     EXPECT_DOUBLE_EQ(shownNumber(rendering(), cashRow), cents(cashBefore - cashTotal)) << rendering();
     perform("card");
     const double pointsBefore = shownNumber(rendering(), pointsHeader);
     ASSERT_GT(pointsBefore, 0) << rendering();
-    perform("points 50");
+    perform("points 50.01");
     const double pointsShown = shownNumber(rendering(), R"re("([0-9.]+) pts")re");
     ASSERT_GT(pointsShown, 0) << rendering();
     const double cardTotal = readBreakUp(rendering()).amount("total");

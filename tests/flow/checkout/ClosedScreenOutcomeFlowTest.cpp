@@ -27,6 +27,16 @@ std::size_t resultsOf(const HostCallbacks& heard) {
                          [](const std::any& v) { return std::any_cast<T>(&v) != nullptr; });
 }
 
+/// The merchant records the host heard, in order: "empty" for the record a checkout starts with,
+/// "loaded" for one with the gateway's payment methods.
+std::vector<std::string> merchantRecordsOf(const HostCallbacks& heard) {
+    std::vector<std::string> out;
+    for (const auto& v : heard.successes)
+        if (auto m = std::any_cast<std::shared_ptr<Merchant>>(&v); m && *m)
+            out.push_back((*m)->paymentMethods ? "loaded" : (*m)->merchantData ? "other" : "empty");
+    return out;
+}
+
 std::size_t loadedMerchantsOf(const HostCallbacks& heard) {
     return std::count_if(heard.successes.begin(), heard.successes.end(), [](const std::any& v) {
         auto m = std::any_cast<std::shared_ptr<Merchant>>(&v);
@@ -178,6 +188,9 @@ TEST_F(ClosedScreenOutcomeFlowTest, BackFromTheCheckoutAndContinueOpensItAgainAn
     settle();
     ASSERT_TRUE(waitForText("Card number"));
     EXPECT_EQ(callbacks.completions.size(), 1u);
+    // The first checkout loads before the launch's callbacks listen: the host hears the merchant
+    // that arrived only.
+    EXPECT_EQ(merchantRecordsOf(callbacks), (std::vector<std::string>{"loaded"}));
 
     // Back to the contact screen, to finish the e-mail address.
     act({"tap checkout-back"});
@@ -200,6 +213,8 @@ TEST_F(ClosedScreenOutcomeFlowTest, BackFromTheCheckoutAndContinueOpensItAgainAn
     EXPECT_EQ(callbacks.completions.size(), 2u);
     EXPECT_TRUE(callbacks.preCompletions.empty());
     for (const auto& status : callbacks.completions) EXPECT_EQ(status, VorekSDKStatusCode::success);
+    // The second loads while they listen: its empty record first, then the merchant that arrived.
+    EXPECT_EQ(merchantRecordsOf(callbacks), (std::vector<std::string>{"loaded", "empty", "loaded"}));
 
     act({"type Card number = 4111111111111111", "type MM/YY = 1230", "type CVV = 123"});
     ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));

@@ -77,6 +77,7 @@ TEST_F(CheckoutRowsTest, PointsFieldNeverTakesMoreThanTheBalanceIsWorth) {
         {"without a balance only nothing is allowed", 0, "0", "10", {}, "0", "0 pts"},
         {"a value that is no number is worth nothing", 2000, "abc", "1", {}, "", {}},
         {"a value read leniently", 2000, " 200 pounds", "150", {}, "150", "1500.00 pts"},
+        {"a part of a point costs a whole one", 12000, "600", "5.005", {}, "5.005", "101.00 pts"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,6 +212,24 @@ TEST_F(CheckoutRowsTest, AnAcceptedPartPaymentShowsTheBalanceLeft) {
     EXPECT_EQ(row->getRemainingPointsText(""), "");
     EXPECT_EQ(row->getRemainingPointsText("1.2.3"), "");
     EXPECT_EQ(row->getRemainingPointsText("250"), "Remaining, 0.00 points = -50.00 EGP");
+}
+
+TEST_F(CheckoutRowsTest, TheRowShowsThePointsTheChargeRedeemsAndTheBalanceLeftAfterThem) {
+    // 0.05 EGP a point: 5.005 EGP is worth 100.1 points, and a charge redeems whole points.
+    setLoyaltyAccount(12000, "600");
+    Reports reports;
+    show({pointsRow(reports, 500)});
+    auto f = field("redeem-points-amount");
+    f->typeText("5.005");
+    EXPECT_EQ(labelText("redeem-points-cost"), "101.00 pts");
+    f->resignFirstResponder();
+    EXPECT_EQ(labelText("redeem-points-remaining"), "Remaining, 11899.00 points = 594.95 EGP");
+    // What the charge is built from stays as it was: the amount typed and its exact points.
+    EXPECT_EQ(reports.discounts, (std::vector<double>{5.005}));
+    EXPECT_DOUBLE_EQ(LoyaltyInfo::shared()->loyaltyPointsMonetary().value_or(0), 5.005);
+    const double points = LoyaltyInfo::shared()->loyaltyPoints().value_or(0);
+    EXPECT_NEAR(points, 100.1, 1e-9);
+    EXPECT_EQ(LoyaltyInfo::wholePoints(points), 101);
 }
 
 TEST_F(CheckoutRowsTest, PayingByPointsAloneFillsTheTotalOnceAndARebuildDoesNotRepeatIt) {
