@@ -372,8 +372,8 @@ void PaymentDetailsViewController::merchantArrived(const std::shared_ptr<Merchan
     rebuild();
     // Every record reaches the host, the empty one the checkout starts with too: that first call
     // runs while the screen loads, and a host already listening then (Continue after the
-    // checkout's Back, a checkout opened from the address chooser) hears it before the merchant
-    // that arrives. It starts no look-up: it has no payment methods and no merchant data.
+    // checkout's Back, the checkout the mode launcher's shipping branch opens) hears it before the
+    // merchant that arrives. It starts no look-up: it has no payment methods and no merchant data.
     hostRoute->success(std::any(merchant));
     if (!merchant) return;
     // The look-ups the merchant's answer starts are this checkout's launch's, whatever the host
