@@ -1,8 +1,10 @@
 // Secret masking on arbitrary text: it never crashes, and a card number or an address's password
-// (however the address is written) planted anywhere in the text never survives it.
+// (whatever the password holds, however the address is written) planted anywhere in the text never
+// survives it.
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/api/SecretMasking.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,14 +31,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string planted = text.substr(0, size / 2) + " x4111 1111 1111 1111x " + text.substr(size / 2);
     if (occurrences(vorek::SecretMasking::text(planted), "1111 1111 1111") > occurrences(text, "1111 1111 1111"))
         std::abort();
-    // So is a password in an address however it is written: a "/" in the password, a scheme with
-    // one slash or none, no scheme at all.
-    for (const char* address : {"http://mona:Zq9pw@gw.test/x", "http://mona:Zq/9pw@127.0.0.1:9/", "http:/mona:Zq9pw@gw.test/",
-                                "mona:Zq9pw@gw.test/", "//mona:Zq9pw@gw.test/"}) {
-        const std::string password = std::string(address).find("Zq/9pw") != std::string::npos ? "9pw" : "Zq9pw";
-        std::string withUserInfo = text.substr(0, size / 2) + " " + address + " " + text.substr(size / 2);
-        if (occurrences(vorek::SecretMasking::text(withUserInfo), password) > occurrences(text, password)) std::abort();
-        if (occurrences(vorek::SecretMasking::url(address), password) != 0) std::abort();
+    // So is a password in an address, whatever it holds and however the address is written: the
+    // password is the input's first bytes (up to a blank, a quote, an angle bracket or a backslash,
+    // which end an address in text), planted in each shape of address. The address masked shows
+    // exactly the shape with "***" for its user-info, alone and amid the input's text.
+    std::size_t length = 0;
+    while (length < size && length < 40 && data[length] > ' ' && data[length] < 0x7f && data[length] != '"' &&
+           data[length] != '\'' && data[length] != '<' && data[length] != '>' && data[length] != '\\')
+        ++length;
+    const std::string password(reinterpret_cast<const char*>(data), length);
+    // Without a scheme, a password that starts with "/" makes "mona:/..." an address of the scheme
+    // "mona", whose user-info follows the slashes: the shape plants it without them.
+    const std::string unslashed = password.substr(std::min(password.find_first_not_of('/'), password.size()));
+    struct Shape {
+        const char* before;
+        const char* after;
+        const char* masked;
+    };
+    for (const Shape& shape : {Shape{"http://mona:", "@gw.test/x", "http://***@gw.test/x"},
+                               Shape{"http://mona:", "@127.0.0.1:9/", "http://***@127.0.0.1:9/"},
+                               Shape{"http:/mona:", "@gw.test/", "http:/***@gw.test/"},
+                               Shape{"mona:", "@gw.test/", "***@gw.test/"},
+                               Shape{"//mona:", "@gw.test/", "//***@gw.test/"}}) {
+        const std::string address = shape.before + (std::string(shape.before) == "mona:" ? unslashed : password) + shape.after;
+        if (vorek::SecretMasking::url(address) != shape.masked) std::abort();
+        const std::string before = text.substr(0, size / 2) + " ", after = " " + text.substr(size / 2);
+        if (vorek::SecretMasking::text(before + address + after) != vorek::SecretMasking::text(before + shape.masked + after))
+            std::abort();
     }
     return 0;
 }

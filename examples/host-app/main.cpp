@@ -436,7 +436,9 @@ public:
         if (!rest.empty()) {
             platform::inspect::Driver hurried;
             hurried.settle = [] {};
-            hurried.print = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
+            hurried.print = [](const std::string& text) {
+                std::printf("%s\n", text.rfind("! ", 0) == 0 ? shown(text).c_str() : text.c_str());
+            };
             if (!hurried.perform(rest.substr(after.size()))) return false;
         }
         if (!host->presentedViewController()) {
@@ -453,7 +455,9 @@ public:
     bool act(const std::string& rawLine, const std::shared_ptr<vorek::VorekLaunchModel>& model, bool& quit) {
         auto line = platform::inspect::Driver::trim(rawLine);
         if (line.empty() || line[0] == '#') return true;
-        std::printf("> %s\n", line.c_str());
+        // The action as written may hold what the customer types (a card number, a CVV): it is
+        // printed masked, as every other line.
+        std::printf("> %s\n", shown(line).c_str());
         std::fflush(stdout);
         if (line == "quit") {
             quit = true;
@@ -476,14 +480,14 @@ public:
             return chosen;
         };
         static const ScriptTexts texts = ScriptTexts::forLibrary();
-        if (auto shown = texts.translate(line, shownNow); shown != line) {
-            line = shown;
-            std::printf("  (shown as: %s)\n", line.c_str());
+        if (auto translated = texts.translate(line, shownNow); translated != line) {
+            line = translated;
+            std::printf("  (shown as: %s)\n", shown(line).c_str());
             std::fflush(stdout);
         }
         driver.print = [](const std::string& text) {
             if (text.rfind("! ", 0) == 0) {
-                std::printf("%s\n", text.c_str());
+                std::printf("%s\n", shown(text).c_str());
                 std::fflush(stdout);
             } else {
                 show(text);
@@ -574,8 +578,9 @@ bool gatewaySent(const std::string& rest) {
     auto it = body->is_object() ? body->find(field) : body->end();
     if (body->is_object() && it != body->end() && (it->is_string() ? it->get<std::string>() : it->dump()) == value)
         return true;
-    std::printf("! %s was sent with %s = %s\n", path.c_str(), field.c_str(),
-                body->is_object() && it != body->end() ? it->dump().c_str() : "(none)");
+    // The value sent may be the typed card number or CVV: the line is masked as every other.
+    const std::string sent = body->is_object() && it != body->end() ? it->dump() : "(none)";
+    std::printf("%s\n", shown("! " + path + " was sent with " + field + " = " + sent).c_str());
     return false;
 }
 

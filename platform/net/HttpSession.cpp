@@ -184,6 +184,13 @@ bool hasHeader(const HttpHeaders& headers, const std::string& name) {
     });
 }
 
+// A header that cannot go out as one line of its own: a CR or LF would end it and start
+// another, and a NUL would cut it short.
+bool breaksHeaderLine(const std::pair<std::string, std::string>& header) {
+    auto breaks = [](const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos; };
+    return breaks(header.first) || breaks(header.second);
+}
+
 // Methods the transport may send again on a fresh connection when a kept-alive one turns out
 // closed. Every other request (a charge above all) goes out on a fresh connection of its own, so
 // it can never reach the server twice.
@@ -572,6 +579,9 @@ std::shared_ptr<HttpRequest> HttpSession::request(const std::string& url, HttpMe
                                                   std::string("Parameters could not be encoded as JSON: ") + e.what()};
         }
     }
+    if (!request->preparationError_ && std::any_of(request->headers_.begin(), request->headers_.end(), breaksHeaderLine))
+        request->preparationError_ = NetError{HttpValidationErrorDomain, HttpValidationError::invalidHeader,
+                                              "a request header holds a line break or NUL"};
     if (!request->preparationError_) request->preparationError_ = checkURL(request->url_, request->hostKey_);
     return request;
 }

@@ -44,7 +44,9 @@ public:
     std::optional<std::string> certificateAuthorityFile() const;
 
     /// Prepares a request: `params` (a JSON object) go into the URL query or the body as `encoding`
-    /// says; a JSON body gets "Content-Type: application/json" unless `headers` name one.
+    /// says; a JSON body gets "Content-Type: application/json" unless `headers` name one. A header
+    /// whose name or value holds a CR, LF or NUL is never sent: the request fails with
+    /// HttpValidationError::invalidHeader.
     std::shared_ptr<HttpRequest> request(const std::string& url, HttpMethod method, const Json& params,
                                          ParameterEncoding encoding, const std::optional<HttpHeaders>& headers);
 

@@ -40,7 +40,8 @@ inline constexpr long secureConnectionFailed = -1200;
 inline constexpr long serverCertificateUntrusted = -1202;
 } // namespace URLError
 
-/// The facility's own domain: a response refused by validation or a body that is not JSON.
+/// The facility's own domain: a response refused by validation, a body that is not JSON, or a
+/// request header that cannot be written as one line.
 inline constexpr const char* HttpValidationErrorDomain = "platform.net.HttpValidation";
 namespace HttpValidationError {
 inline constexpr long unacceptableStatusCode = 1;
@@ -48,6 +49,7 @@ inline constexpr long unacceptableContentType = 2;
 inline constexpr long missingContentType = 3;
 inline constexpr long emptyResponseBody = 4;
 inline constexpr long invalidJSON = 5;
+inline constexpr long invalidHeader = 6;
 } // namespace HttpValidationError
 
 /// A failure of the facility: a domain, a code within it and a readable description.

@@ -10,6 +10,8 @@
 #include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/api/SecretMasking.hpp"
 
+#include <algorithm>
+
 namespace vorek {
 namespace {
 
@@ -94,10 +96,39 @@ void evaluateDelete(const platform::HttpResponse& response, const ApiCompletion&
     completion(nullptr, response.data, unparsedError(networkError));
 }
 
+bool holdsControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+// The header of `headers` that cannot go out as it stands: one with a control character (a CR or
+// LF above all, which would end its line and start a header of the value's own) in its name or
+// value. Every value a launch hands to a header (the customer's token) is checked here, whatever
+// built the set.
+const std::pair<std::string, std::string>* headerWithControlCharacter(const std::optional<platform::HttpHeaders>& headers) {
+    if (!headers) return nullptr;
+    for (const auto& header : *headers)
+        if (holdsControlCharacter(header.first) || holdsControlCharacter(header.second)) return &header;
+    return nullptr;
+}
+
 } // namespace
 
 void ApiManager::makeApiCall(const std::string& with, platform::HttpMethod method, const platform::Json& params,
                              const std::optional<platform::HttpHeaders>& headers, ApiCompletion completion) {
+    if (const auto* refused = headerWithControlCharacter(headers)) {
+        // Nothing goes out: the caller hears "Invalid Request" on a later turn, as every outcome.
+        if (platform::Console::isListening()) {
+            const std::string header = holdsControlCharacter(refused->first) ? "a header" : "the header \"" + refused->first + "\"";
+            platform::Console::print("Request: " + platform::methodName(method) + " " + SecretMasking::url(with) +
+                                     " (not sent: " + header + " holds a control character)");
+        }
+        platform::MainQueue::shared().async([completion = std::move(completion)] {
+            if (completion)
+                completion(nullptr, std::nullopt,
+                           VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest)));
+        });
+        return;
+    }
     auto encoding = method == platform::HttpMethod::Get ? platform::ParameterEncoding::URLQuery
                                                         : platform::ParameterEncoding::JSONBody;
     auto request = BaseApiManager::shared()->getDataRequest(with, params, method, encoding, headers);

@@ -21,7 +21,9 @@ using ApiCompletion = std::function<void(std::shared_ptr<const platform::Json> d
 class ApiManager : public BaseApiManager {
 public:
     /// Sends one request: GET parameters go into the URL query, every other method's into a JSON
-    /// body; DELETE answers follow their own rules. Call on the main thread.
+    /// body; DELETE answers follow their own rules. A header whose name or value holds a control
+    /// character (CR, LF, NUL, ...) sends nothing: the call completes with 9944 "Invalid Request".
+    /// Call on the main thread.
     static void makeApiCall(const std::string& with, platform::HttpMethod method, const platform::Json& params,
                             const std::optional<platform::HttpHeaders>& headers, ApiCompletion completion);
     /// A POST with no parameters and no headers.

@@ -50,7 +50,9 @@ std::size_t separatorAt(const std::string& text, std::size_t i) {
 
 // Card numbers: 13 to 19 digits, whatever separators (up to three in a row) stand between them.
 // A longer run that has separators may hold a card number beside other digits and is masked
-// whole; a longer unbroken run is an identifier, not a card number.
+// whole; a longer unbroken run is an identifier, not a card number. A decimal number (fewer than
+// 13 digits, one ".", and its fraction however long: an amount written as 235.10000000000002)
+// is no card number either.
 std::string maskCardNumbers(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -60,8 +62,8 @@ std::string maskCardNumbers(const std::string& text) {
             out.push_back(text[i++]);
             continue;
         }
-        std::size_t end = i, digits = 0, lastDigitEnd = i;
-        bool separated = false;
+        std::size_t end = i, digits = 0, lastDigitEnd = i, gaps = 0, wholeDigits = 0;
+        bool separated = false, pointsOnly = true;
         while (end < text.size()) {
             if (isDigit(text[end])) {
                 ++digits;
@@ -77,10 +79,13 @@ std::string maskCardNumbers(const std::string& text) {
                 ++separators;
             }
             if (separators == 0 || j >= text.size() || !isDigit(text[j])) break;
+            if (gaps++ == 0) wholeDigits = digits;
+            if (j - end != 1 || text[end] != '.') pointsOnly = false;
             separated = true;
             end = j;
         }
-        if ((digits >= 13 && digits <= 19) || (digits > 19 && separated)) out += SecretMasking::mask;
+        const bool decimal = gaps == 1 && pointsOnly && wholeDigits < 13;
+        if (!decimal && ((digits >= 13 && digits <= 19) || (digits > 19 && separated))) out += SecretMasking::mask;
         else out.append(text, i, lastDigitEnd - i);
         i = lastDigitEnd;
     }
@@ -127,58 +132,6 @@ bool endsAddress(std::string_view text, std::size_t i) {
     return c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\'');
 }
 
-// Whether `part` reads as a host with an optional port: a name or address ("gw.test",
-// "127.0.0.1", "[::1]"), then nothing or ":" and digits.
-bool readsAsHost(std::string_view part, bool& hasPort) {
-    std::size_t i = 0;
-    if (!part.empty() && part[0] == '[') {
-        i = part.find(']');
-        if (i == std::string_view::npos) return false;
-        for (std::size_t k = 1; k < i; ++k)
-            if (!std::isxdigit(static_cast<unsigned char>(part[k])) && part[k] != ':' && part[k] != '.') return false;
-        ++i;
-    } else {
-        auto isHostCharacter = [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' || c == '~' || c == '%';
-        };
-        while (i < part.size() && isHostCharacter(part[i])) ++i;
-    }
-    hasPort = i < part.size() && part[i] == ':';
-    if (hasPort) ++i;
-    while (i < part.size() && std::isdigit(static_cast<unsigned char>(part[i]))) ++i;
-    return i == part.size();
-}
-
-// Where the user-info of the address whose authority starts at `start` ends (its last "@"), or
-// npos when it has none. The authority's first part runs to the first "/", "?" or "#"; when that
-// part reads as a host ("gw.test", "127.0.0.1:8080"), an "@" further on is the path's
-// ("http://gw.test/a@b"), unless the part is a name and digits, which a password of digits with a
-// "/" in it leaves ("http://mona:12/34@gw.test/"): then the last "@" before the query ends it.
-// Any other first part holds user-info however mangled ("mona:Zq/9secret@...", "mona:p@ss/w@..."),
-// and it runs to the address's last "@". Without a scheme or slashes (`needsPassword`), only a
-// name and password ("mona:pw@gw.test/") make user-info: "mona@example.com" is an e-mail address.
-std::size_t userInfoEnd(std::string_view address, std::size_t start, bool needsPassword) {
-    std::size_t partEnd = address.find_first_of("/?#", start);
-    if (partEnd == std::string_view::npos) partEnd = address.size();
-    std::size_t shownEnd = partEnd;  // JSON's "\/"
-    if (partEnd < address.size() && address[partEnd] == '/' && partEnd > start && address[partEnd - 1] == '\\') --shownEnd;
-    bool hasPort = false;
-    std::size_t at = std::string_view::npos;
-    if (readsAsHost(address.substr(start, shownEnd - start), hasPort)) {
-        if (!hasPort) return std::string_view::npos;
-        const std::string_view path = address.substr(partEnd, address.find_first_of("?#", partEnd) - partEnd);
-        at = path.rfind('@');
-        if (at == std::string_view::npos) return std::string_view::npos;
-        at += partEnd;
-    } else {
-        at = address.substr(start).rfind('@');
-        if (at == std::string_view::npos) return std::string_view::npos;
-        at += start;
-    }
-    if (needsPassword && address.substr(start, at - start).find(':') == std::string_view::npos) return std::string_view::npos;
-    return at;
-}
-
 // The length of a scheme and its colon at the start of `address` ("http:"), or 0.
 std::size_t schemeLength(std::string_view address) {
     if (address.empty() || !std::isalpha(static_cast<unsigned char>(address[0]))) return 0;
@@ -196,48 +149,33 @@ std::size_t slashesAt(std::string_view address, std::size_t i) {
     return k - i;
 }
 
-// One address-like word: each address in it with a scheme and "//" (a word may hold two:
-// "http://gw.test/?next=http://u:p@gw.test/"), or else the word as one address, perhaps without
-// its slashes or its scheme ("http:/u:p@gw.test/", "//u:p@gw.test/", "u:p@gw.test/").
+// One address-like word, up to its last "@": whatever a password holds ("/", "?", "#", "@",
+// "://"), the host follows the last "@", so the mask runs to there. An "@" further on (in a path,
+// a query or a second address) masks more than the user-info, never less. The user-info starts
+// after the scheme's slashes when the word starts with an address ("http://", "http:/", "//");
+// after the first "://" further in the word ("next=http://u:p@host/"), unless a ":" before it may
+// be a password's ("mona:pw@host/?next=http://..."); and otherwise, without a scheme or slashes,
+// at the word's start, and only when a ":" stands before the "@" (a name and password, or a
+// name taken for a scheme, "mailto:mona@example.com"): "mona@example.com" is an e-mail address.
 void appendMaskedAddress(std::string& out, std::string_view word) {
-    if (word.find('@') == std::string_view::npos) {
+    constexpr auto none = std::string_view::npos;
+    const std::size_t end = word.rfind('@');
+    if (end == none) {
         out.append(word);
         return;
     }
-    // Each address with a scheme and "//" ends where the next one begins; every part of the word
-    // is looked at a few times at most, however many addresses it holds.
-    constexpr auto none = std::string_view::npos;
-    std::size_t plain = word.find("://"), escaped = word.find(":\\/\\/");
-    auto nextFrom = [&](std::size_t from) {
-        if (plain != none && plain < from) plain = word.find("://", from);
-        if (escaped != none && escaped < from) escaped = word.find(":\\/\\/", from);
-        return std::min(plain, escaped);
-    };
-    std::size_t i = 0;
-    std::size_t at = nextFrom(0);
-    const bool schemed = at != none;
-    while (at != none) {
-        const std::size_t start = at + (at == plain ? 3 : 5);
-        const std::size_t next = nextFrom(start);
-        out.append(word.substr(i, start - i));
-        const std::size_t end = userInfoEnd(word.substr(0, next), start, false);
-        if (end != none) out += SecretMasking::mask;
-        i = end != none ? end : start;
-        at = next;
-    }
-    if (schemed) {
-        out.append(word.substr(i));
-        return;
-    }
-    // "http:/u:p@host" and "//u:p@host" are addresses; "/a/mona@example.com" is a path, and
-    // "mona:pw@host" holds user-info only by its password (what reads as a scheme, "mona:", is
-    // then the user's name).
     const std::size_t scheme = schemeLength(word);
     const std::size_t slashes = slashesAt(word, scheme);
-    const bool address = slashes >= 2 || (scheme > 0 && slashes > 0);
-    const std::size_t start = address ? scheme + slashes : 0;
-    const std::size_t end = userInfoEnd(word, start, !address);
-    if (end == std::string_view::npos) {
+    std::size_t start = none;
+    if (slashes >= 2 || (scheme > 0 && slashes > 0)) {
+        start = scheme + slashes;
+    } else {
+        const std::size_t plain = word.find("://"), escaped = word.find(":\\/\\/");
+        const std::size_t schemed = std::min(plain, escaped);
+        if (word.substr(0, std::min(schemed, end)).find(':') != none) start = 0;
+        else if (schemed < end) start = schemed + (schemed == plain ? 3 : 5);
+    }
+    if (start == none || start >= end) {
         out.append(word);
         return;
     }
@@ -248,7 +186,7 @@ void appendMaskedAddress(std::string& out, std::string_view word) {
 
 // The user-info of every address in the text ("http://user:password@host/" shows as
 // "http://***@host/"), however the address is mangled: JSON's escaped "http:\/\/", a password
-// holding "/", "@" or "#", a scheme with one slash or none, no scheme at all.
+// holding "/", "?", "#", "@" or "://", a scheme with one slash or none, no scheme at all.
 std::string maskUserInfo(const std::string& text) {
     if (text.find('@') == std::string::npos) return text;
     const std::string_view all(text);

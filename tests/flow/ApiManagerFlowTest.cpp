@@ -246,3 +246,48 @@ TEST_F(ApiManagerFlow, ConsoleNeverShowsASecret) {
     for (const auto& line : console.lines())
         for (const auto& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in: " << line;
 }
+
+TEST_F(ApiManagerFlow, AHeaderWithAControlCharacterSendsNothing) {
+    struct HeaderCase {
+        const char* name;
+        std::string header;
+        std::string value;
+    };
+    const HeaderCase cases[] = {
+        {"CR LF", "Authorization", "Bearer tok\r\nX-Injected: yes"},
+        {"LF", "Authorization", "Bearer tok\nX-Injected: yes"},
+        {"CR", "Authorization", "Bearer tok\rX-Injected: yes"},
+        {"NUL", "Authorization", std::string("Bearer tok\0X-Injected: yes", 26)},
+        {"tab", "Authorization", "Bearer tok\tx"},
+        {"escape", "Authorization", "Bearer tok\x1b[2J"},
+        {"delete", "Authorization", "Bearer tok\x7f"},
+        {"another header's value", "Accept-Language", "en-gb\r\nX-Injected: yes"},
+        {"a header's name", "X-Name\r\nX-Injected", "yes"},
+    };
+    sim().script("t/ok", gatewaysim::Reply{200, "application/json", "{}"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim().clearRecordedRequests();
+        testsupport::ConsoleCapture console;
+        for (auto method : {HttpMethod::Post, HttpMethod::Get, HttpMethod::Delete}) {
+            platform::HttpHeaders headers = {{"Accept", "application/json"}, {c.header, c.value}};
+            auto outcome = call(url("t/ok"), method, Json{{"a", 1}}, headers);
+            EXPECT_EQ(outcome.calls, 1);
+            EXPECT_TRUE(outcome.onMainThread);
+            EXPECT_EQ(outcome.dictionary, nullptr);
+            EXPECT_FALSE(outcome.data.has_value());
+            ASSERT_NE(outcome.error, nullptr);
+            EXPECT_EQ(outcome.error->errorCode(), 9944);
+            EXPECT_EQ(outcome.error->message(), std::string("Invalid Request"));
+            EXPECT_FALSE(outcome.error->networkError().has_value());
+        }
+        EXPECT_TRUE(sim().recordedRequests().empty());
+        EXPECT_TRUE(console.contains("holds a control character)"));
+        EXPECT_FALSE(console.contains("X-Injected: yes"));
+    }
+    // The same call with a clean value goes out, and carries its headers as given.
+    auto outcome = call(url("t/ok"), HttpMethod::Post, Json::object(), platform::HttpHeaders{{"Authorization", "Bearer tok"}});
+    EXPECT_EQ(outcome.error, nullptr);
+    ASSERT_EQ(sim().recordedRequests().size(), 1u);
+    EXPECT_EQ(sim().recordedRequests()[0].header("Authorization"), "Bearer tok");
+}

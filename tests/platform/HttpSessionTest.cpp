@@ -82,6 +82,33 @@ TEST_F(HttpSessionTest, ARequestStartedOffTheMainThreadCompletesOnItOnce) {
     EXPECT_TRUE(onMain);
 }
 
+TEST_F(HttpSessionTest, AHeaderThatWouldBreakItsLineIsNeverSent) {
+    sim().script("t/ok", gatewaysim::Reply{200, "application/json", "{}"});
+    const std::vector<std::pair<std::string, std::string>> headers = {
+        {"Authorization", "Bearer tok\r\nX-Injected: yes"}, {"Authorization", "Bearer tok\nX-Injected: yes"},
+        {"Authorization", "Bearer tok\rX-Injected: yes"},    {"Authorization", std::string("Bearer tok\0X", 12)},
+        {"X-Name\r\nX-Injected", "yes"}};
+    for (const auto& header : headers) {
+        auto request = HttpSession::shared()->request(url("t/ok"), HttpMethod::Post, Json::object(), ParameterEncoding::JSONBody,
+                                                      HttpHeaders{header});
+        ASSERT_TRUE(request->preparationError().has_value()) << header.second;
+        EXPECT_EQ(request->preparationError()->code, HttpValidationError::invalidHeader);
+        int calls = 0;
+        request->responseJSON({}, [&](const HttpResponse& response) {
+            ++calls;
+            EXPECT_FALSE(response.statusCode.has_value());
+        });
+        ASSERT_TRUE(MainQueue::shared().runUntil([&] { return calls > 0; }, 10));
+        MainQueue::shared().drain();
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_TRUE(sim().recordedRequests().empty());
+    // A tab stays a header's own: only what ends or cuts the line is refused here.
+    auto request = HttpSession::shared()->request(url("t/ok"), HttpMethod::Get, Json(), ParameterEncoding::URLQuery,
+                                                  HttpHeaders{{"X-Note", "a\tb"}});
+    EXPECT_FALSE(request->preparationError().has_value());
+}
+
 // A run reset while a reply is still on its way: the connections the old run kept alive close
 // when that transfer ends, with no second reset, and the new run's calls meanwhile never ride one
 // of them.

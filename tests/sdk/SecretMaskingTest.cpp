@@ -118,6 +118,17 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
         {"url: mona:pw-Zq9@127.0.0.1:9/", "pw-Zq9"},
         {"[Request]: GET //mona:pw-Zq9@127.0.0.1:9/x", "pw-Zq9"},
         {"url: //mona:Zq/9secret@gw.test/", "9secret"},
+        // A "#" or "?" after digits, which makes "mona:2024" read as a host and port.
+        {"url: http://mona:2024#Winter@127.0.0.1:9/", "2024"},
+        {"url: http://mona:2024#Winter@127.0.0.1:9/", "Winter"},
+        {"Request: GET http://mona:12?34@127.0.0.1:9/dodeduvo-api/api/merchant/info?accountNumber=M1", "12?34"},
+        {"Request: GET http://mona:12?34@127.0.0.1:9/dodeduvo-api/api/merchant/info?accountNumber=M1", "?34@"},
+        {"host-app: the gateway at mona:2024#Winter@127.0.0.1:9/ did not answer", "Winter"},
+        {"[Request]: GET //mona:12?34@127.0.0.1:9/x", "?34@"},
+        // "://" in the password, with or without a scheme before it.
+        {"url: http://mona:a://b9secret@gw.test/", "a://"},
+        {"url: mona:Zq9://secret@gw.test/", "Zq9"},
+        {"url: mona:Zq9pw@gw.test/?next=http://u:p@gw.test/", "Zq9pw"},
         {R"(body={"url":"mona:pw-Zq9@gw.test\/x"})", "pw-Zq9"},
         {R"(body=http:\/mona:pw-Zq9@gw.test\/x)", "pw-Zq9"},
         {"login password: correct horse battery staple", "horse battery staple"},
@@ -138,9 +149,10 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
                              "GET /dodeduvo-api/api/cards/cardToken?merchantCode=M1",
                              // E-mail addresses and "@" in paths and queries are no user-info.
                              "mail mona@example.com about it", "customerEmail=mona@example.com&x=1",
-                             "GET /api/customers/mona@example.com/orders", "see //gw.test/a@b",
-                             "url: http://127.0.0.1:8080/api/points?email=mona@example.com",
-                             R"({"customerEmail":"mona@example.com"})"})
+                             "GET /api/customers/mona@example.com/orders", R"({"customerEmail":"mona@example.com"})",
+                             // Amounts, however many digits their fraction is written with.
+                             R"(RESPONSE: {"orderAmount":235.10000000000002,"discountValue":3.3335000000000004})",
+                             "balance 716.8600000000001 EGP", "returnpage?orderAmount=230.10000000000002&x=1"})
         EXPECT_EQ(SecretMasking::text(kept), kept);
     // What stands around a masked value stays: the pair after a value with blanks, the path after a token.
     EXPECT_EQ(SecretMasking::text("password=correct horse battery user=a"), "password=*** user=a");
@@ -151,18 +163,26 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
     EXPECT_EQ(SecretMasking::text(R"(password="a\\" user=a)"), R"(password="***" user=a)");
     EXPECT_EQ(SecretMasking::url("http://user:pa55w0rd@127.0.0.1:8080dodeduvo-api/api/merchant/info?accountNumber=M1"),
               "http://***@127.0.0.1:8080dodeduvo-api/api/merchant/info?accountNumber=M1");
-    EXPECT_EQ(SecretMasking::text("see http://gw.test/a@b and https://u:p@gw.test"), "see http://gw.test/a@b and https://***@gw.test");
+    // Whatever the password holds, the host follows the address's last "@": an "@" in a path or
+    // query masks what stands before it too, more than the user-info but never less.
+    EXPECT_EQ(SecretMasking::text("see http://gw.test/a@b and https://u:p@gw.test"), "see http://***@b and https://***@gw.test");
+    EXPECT_EQ(SecretMasking::text("url: http://127.0.0.1:8080/api/points?email=mona@example.com"), "url: http://***@example.com");
+    EXPECT_EQ(SecretMasking::text("see //gw.test/a@b"), "see //***@b");
+    EXPECT_EQ(SecretMasking::url("http://mona:2024#Winter@127.0.0.1:9/"), "http://***@127.0.0.1:9/");
+    EXPECT_EQ(SecretMasking::url("http://mona:12?34@127.0.0.1:9/x?accountNumber=M1"), "http://***@127.0.0.1:9/x?accountNumber=M1");
     // Each mangled address keeps what follows its user-info.
     EXPECT_EQ(SecretMasking::url("http://mona:Zq/9secret@127.0.0.1:9/"), "http://***@127.0.0.1:9/");
     EXPECT_EQ(SecretMasking::url("http:/mona:pw@127.0.0.1:9/x?a=1"), "http:/***@127.0.0.1:9/x?a=1");
     EXPECT_EQ(SecretMasking::url("mona:pw@127.0.0.1:9/x"), "***@127.0.0.1:9/x");
     EXPECT_EQ(SecretMasking::url("//mona:pw@127.0.0.1:9/x"), "//***@127.0.0.1:9/x");
-    EXPECT_EQ(SecretMasking::text("next=http://gw.test/?to=http://u:p@gw.test/x"), "next=http://gw.test/?to=http://***@gw.test/x");
+    EXPECT_EQ(SecretMasking::text("next=http://gw.test/?to=http://u:p@gw.test/x"), "next=http://***@gw.test/x");
     // A comma ends a secret's value only where the name-value form ends.
     EXPECT_EQ(SecretMasking::text("password: pa,ss word"), "password: ***");
     EXPECT_EQ(SecretMasking::text("cvv=321,otp=482913&x=1"), "cvv=***,otp=***&x=1");
     EXPECT_EQ(SecretMasking::url("https://gw.test/api/cards/cardToken/CT-9f8e7d2a?merchantCode=M1"),
               "https://gw.test/api/cards/cardToken/***?merchantCode=M1");
+    EXPECT_EQ(SecretMasking::jsonText(platform::Json{{"orderAmount", 235.10000000000002}, {"cvv", "123"}}),
+              R"({"orderAmount":235.10000000000002,"cvv":"***"})");
     EXPECT_EQ(SecretMasking::jsonText(platform::Json{{"pinCode", "4821"}, {"pass", "pw"}, {"userPwd", "pw2"}}),
               R"({"pinCode":"***","pass":"***","userPwd":"***"})");
     EXPECT_EQ(SecretMasking::url("https://gw.test/cards?number=4000%200000%200000%200002").find("0002"), std::string::npos);
