@@ -28,7 +28,7 @@ ChargePaymentParamsModel::ChargePaymentParamsModel(const Args& args) {
     cardExpiryMonth = cardValue(args.card, &SavedCard::cardExpiryMonth);
     cvv = cardValue(args.card, &SavedCard::cvv);
     merchantRefNum = run.merchantRefNum.value_or("");
-    amount = args.amount.value_or(0);
+    amount = ChargeRequestSupport::chargedAmount(args.amount.value_or(0));
     currencyCode = run.currency;
     language = ChargeRequestSupport::cardChargeLanguage();
     paymentMethod = ChargeRequestSupport::selectedCardMethod();

@@ -31,7 +31,7 @@ PayWithClearCardParams::PayWithClearCardParams(const std::shared_ptr<CardDetails
     customerCif = run.customerCif;
     branchCode = run.branchCode;
     paymentMethod = run.paymentMethod;
-    amount = amountArg.value_or(0);
+    amount = ChargeRequestSupport::chargedAmount(amountArg.value_or(0));
     currencyCode = run.currency;
     payment_description = getPaymentDescription(run);
     chargeItems = run.chargeItems;

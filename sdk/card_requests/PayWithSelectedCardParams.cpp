@@ -21,7 +21,7 @@ PayWithSelectedCardParams::PayWithSelectedCardParams(const Args& args) {
     customerEmail = run.customerEmail.value_or("");
     customerCif = run.customerCif;
     branchCode = run.branchCode;
-    amount = args.amount.value_or(0);
+    amount = ChargeRequestSupport::chargedAmount(args.amount.value_or(0));
     payment_description = getPaymentDescription(run);
     language = ChargeRequestSupport::cardChargeLanguage();
     chargeItems = run.chargeItems;

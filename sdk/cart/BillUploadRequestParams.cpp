@@ -2,6 +2,7 @@
 
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/shipping/ShippingInfo.hpp"
@@ -27,12 +28,12 @@ BillUploadRequestParams::BillUploadRequestParams(MessageCode messageCode, Reques
 }
 
 double BillUploadRequestParams::getTotalAmount(const std::optional<std::vector<BillItems>>& items) {
-    double total = 0;
+    DecimalAmount total;
     for (const auto& item : items.value_or(std::vector<BillItems>{}))
-        total += item.price.value_or(0) * static_cast<double>(item.quantity.value_or(1));
+        total += DecimalAmount(item.price.value_or(0)).times(item.quantity.value_or(1));
     if (auto courier = ShippingInfo::shared()->selectedCourier())
-        if (auto option = courier->firstDeliveryOption()) total += option->shippingFees.value_or(0);
-    return total;
+        if (auto option = courier->firstDeliveryOption()) total += DecimalAmount(option->shippingFees.value_or(0));
+    return total.roundedToMinorUnit();
 }
 
 void to_json(Json& j, const BillData& value) {

@@ -36,7 +36,7 @@ public:
     std::optional<std::string> type;
 
     /// Price times quantity of every item (absent price 0, absent quantity 1), plus the first
-    /// delivery option's fee of the selected courier.
+    /// delivery option's fee of the selected courier, summed exactly and rounded to the piastre.
     static double getTotalAmount(const std::optional<std::vector<BillItems>>& billItems);
 };
 

@@ -6,6 +6,7 @@
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/MinorUnit.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
@@ -17,6 +18,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vorek {
 namespace {
@@ -112,6 +114,11 @@ std::string ChargeRequestSupport::amountText(double amount) {
         std::to_chars(buffer, buffer + sizeof buffer, roundedToMinorUnit(amount), std::chars_format::fixed, 2);
     if (ec != std::errc()) return "";
     return std::string(buffer, end);
+}
+
+double ChargeRequestSupport::chargedAmount(double amount) {
+    if (!isExactInMinorUnit(amount)) return std::numeric_limits<double>::quiet_NaN();
+    return roundedToMinorUnit(amount);
 }
 
 std::optional<std::string> ChargeRequestSupport::scheduledTimeText(double secondsSince1970) {

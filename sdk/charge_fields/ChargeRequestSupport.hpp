@@ -125,6 +125,10 @@ public:
     /// An amount as "%.2f" writes it in the C locale (no grouping, a "." before two digits), once
     /// rounded to the piastre on its decimal value (`roundedToMinorUnit`): 2.675 gives "2.68".
     static std::string amountText(double amount);
+    /// The amount a body sends: rounded to the piastre as `amountText` signs it, so that the body's
+    /// number and the signature write one figure. One that no body can carry exactly (no number,
+    /// or 10^13 and above) is not a number, which the body's encoding refuses: nothing is sent.
+    static double chargedAmount(double amount);
 
     /// The scheduled time as the charges send it: "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in the device's
     /// time zone (the "Z" is a literal letter), with ASCII digits and the Gregorian calendar

@@ -26,7 +26,7 @@ AVLParams::AVLParams(const std::optional<SavedCard>& card, std::optional<bool> e
     customerMobile = run.customerMobile.value_or("");
     customerEmail = run.customerEmail.value_or("");
     paymentMethod = "PayUsingCC";
-    this->amount = amount.value_or(0);
+    this->amount = ChargeRequestSupport::chargedAmount(amount.value_or(0));
     currencyCode = run.currency;
     payment_description = ChargeRequestSupport::firstLineDescription(run.chargeItems);
     chargeItems = run.chargeItems;

@@ -22,7 +22,7 @@ ChargeWithCouponParams::ChargeWithCouponParams(std::optional<std::string> coupon
     branchCode = run.branchCode;
     customerName = run.customerName.value_or("");
     paymentMethod = run.paymentMethod;
-    this->amount = amount.value_or(0);
+    this->amount = ChargeRequestSupport::chargedAmount(amount.value_or(0));
     currencyCode = run.currency;
     payment_description = ChargeRequestSupport::firstLineDescription(run.chargeItems);
     chargeItems = run.chargeItems;

@@ -20,7 +20,7 @@ OrderChargeBody::OrderChargeBody(std::optional<double> amount, const std::shared
     customerEmail = run.customerEmail.value_or("");
     customerCif = run.customerCif;
     paymentMethod = method;
-    this->amount = amount.value_or(0);
+    this->amount = ChargeRequestSupport::chargedAmount(amount.value_or(0));
     currencyCode = run.currency;
     payment_description = ChargeRequestSupport::firstLineDescription(run.chargeItems);
     chargeItems = run.chargeItems;

@@ -20,7 +20,7 @@ PayByCashAccountParams::PayByCashAccountParams(std::optional<double> amount,
     customerCif = run.customerCif;
     branchCode = run.branchCode;
     paymentMethod = "CashAccount";
-    this->amount = amount.value_or(0);
+    this->amount = ChargeRequestSupport::chargedAmount(amount.value_or(0));
     currencyCode = run.currency;
     payment_description = ChargeRequestSupport::firstLineDescription(run.chargeItems);
     chargeItems = run.chargeItems;

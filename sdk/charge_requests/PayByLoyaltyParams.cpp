@@ -24,7 +24,7 @@ PayByLoyaltyParams::PayByLoyaltyParams(std::optional<double> amountArg, const st
     customerCif = run.customerCif;
     branchCode = run.branchCode;
     paymentMethod = rawValue(PaymentMethod::loyalty);
-    amount = amountArg.value_or(0);
+    amount = ChargeRequestSupport::chargedAmount(amountArg.value_or(0));
     currencyCode = run.currency;
     payment_description = getPaymentDescription(run);
     chargeItems = run.chargeItems;

@@ -21,7 +21,7 @@ PayByWalletParams::PayByWalletParams(std::optional<std::string> debitMobileWalle
     customerEmail = run.customerEmail.value_or("");
     customerCif = run.customerCif;
     branchCode = run.branchCode;
-    this->amount = amount.value_or(0);
+    this->amount = ChargeRequestSupport::chargedAmount(amount.value_or(0));
     payment_description = ChargeRequestSupport::firstLineDescription(run.chargeItems);
     language = VorekSDKConfigurationManager::shared()->getAppLanguage();
     chargeItems = run.chargeItems;

@@ -17,6 +17,7 @@
 #include "sdk/checkout/cells/RoundedCornerCell.hpp"
 #include "sdk/checkout/cells/ScheduledTimeTableViewCell.hpp"
 #include "sdk/checkout/cells/VoucherAppliedTableViewCell.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/MinorUnit.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
@@ -387,8 +388,10 @@ std::vector<std::shared_ptr<PaymentBreakupCellViewModel>> PaymentDetailsControll
     double tax = vm.getTax();
     double delivery = vm.getDeliveryfees();
     double discount = vm.getVoucherDiscount();
-    // Each figure is in piastres already; the sum is rounded back onto them.
-    double total = roundedToMinorUnit(subtotal + fees + delivery + tax - discount);
+    // Each figure is in piastres already; so is their exact sum.
+    double total = ((((DecimalAmount(subtotal) + DecimalAmount(fees)) + DecimalAmount(delivery)) + DecimalAmount(tax)) -
+                    DecimalAmount(discount))
+                       .roundedToMinorUnit();
 
     auto color = vm.cellBackgroundColor;
     auto merchant = SDKInitializeModel::shared()->merchant;

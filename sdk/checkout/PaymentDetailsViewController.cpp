@@ -660,13 +660,13 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     threeDSCharge_ = response;
     auto weak = weakAs<PaymentDetailsViewController>();
     panel->loadWebView({.url = address,
-                        // The page did not load; the step stays open while its panel shows, and the
-                        // host hears of the failure as of any other on this screen.
+                        // The page did not load: the customer reads why; the step stays open, its
+                        // close button the way out, and the host hears nothing of a step that may
+                        // still be completed.
                         .error = [weak](std::shared_ptr<VorekError> failure) {
                             auto self = weak.lock();
-                            if (!self) return;
-                            if (self->isViewInWindow()) showToastWithMessage(failure ? failure->message() : std::nullopt);
-                            self->hostRoute->error(failure);
+                            if (self && self->isViewInWindow())
+                                showToastWithMessage(failure ? failure->message() : std::nullopt);
                         },
                         .success = [weak](PaymentChargeResponse result) {
                             if (auto self = weak.lock()) self->threeDSResult(result);
@@ -717,10 +717,10 @@ void PaymentDetailsViewController::threeDSUnreadable(const std::shared_ptr<Vorek
     if (threeDSAnswered_) return;
     threeDSAnswered_ = true;
     threeDSOpen_ = false;
-    // Reported as a charge answer that cannot be read: the host hears the failure, even when it
-    // closed the checkout as the step ended, and the customer may pay again.
+    // A return that cannot be read says nothing of the charge, which the gateway may have taken
+    // once the payer authenticated: the customer reads that it could not be read and may pay
+    // again; the host hears nothing of it.
     if (isViewInWindow()) showToastWithMessage(failure ? failure->message() : std::nullopt);
-    hostRoute->error(failure);
 }
 
 bool PaymentDetailsViewController::isResultOfThisCharge(const PaymentChargeResponse& result) const {

@@ -9,7 +9,9 @@
 #include "sdk/checkout/cells/CreditCardTableCellViewModel.hpp"
 #include "sdk/checkout/cells/PointsToRedeemCellViewModel.hpp"
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"
+#include "sdk/core/CartAmounts.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/MinorUnit.hpp"
@@ -223,23 +225,17 @@ void PaymentDetailsViewModel::alignRedemptionWithBreakUp() {
 
 // ---- Amounts ----
 
-// Every amount is in piastres: the sub-total is rounded once, and what the break-up shows, the
-// charge sends and signs and the fees are computed on all come from that one figure. The other
-// figures are rounded the same way, so that the total shown is the sum of the rows shown.
+// Every amount is in piastres: the sub-total is the exact decimal sum of the cart (2.675 x 3 is
+// 8.025), rounded once, and what the break-up shows, the charge sends and signs and the fees are
+// computed on all come from that one figure. The other figures are made and rounded the same way,
+// so that the total shown is the sum of the rows shown.
 
 double PaymentDetailsViewModel::getSubTotal() {
     auto run = SDKInitializeModel::shared();
     if (avlMode)
         run->chargeItems = ChargeItems{
             std::make_shared<ChargeItemsParamsModel>("item_AVL", "", roundedToMinorUnit(avlAmount), 1)};
-    double sum = 0;
-    for (const auto& line : run->chargeItems.value_or(ChargeItems{})) {
-        if (!line) continue;
-        sum += line->price * static_cast<double>(line->quantity);
-        for (const auto& addon : line->addons.value_or(ChargeItems{}))
-            if (addon) sum += addon->price;
-    }
-    return roundedToMinorUnit(sum);
+    return CartAmounts::subTotal(run->chargeItems);
 }
 
 double PaymentDetailsViewModel::getVorekFees(std::optional<double> orderAmount) {
@@ -247,17 +243,20 @@ double PaymentDetailsViewModel::getVorekFees(std::optional<double> orderAmount) 
     if (!orderAmount || !selectedPaymentMethod) return 0;
     const PaymentMethods& method = *selectedPaymentMethod;
     const double amount = *orderAmount;
+    // The percentage share is exact (see getPercentage); with the fixed fee it is rounded once.
+    auto fee = [](double share, std::optional<double> fixed) {
+        return (DecimalAmount(share) + DecimalAmount(fixed.value_or(0))).roundedToMinorUnit();
+    };
     if (!method.paymentMethodExtraFees)
-        return roundedToMinorUnit(
-            method.getPercentage(method.percentageFees, method.minPercentageFees, method.maxPercentageFees, amount) +
-            method.fixedFees.value_or(0));
+        return fee(
+            method.getPercentage(method.percentageFees, method.minPercentageFees, method.maxPercentageFees, amount),
+            method.fixedFees);
     for (const auto& tier : *method.paymentMethodExtraFees) {
         if (tier.feesTypeLookup != "CAF") continue;
         if (!tier.maxTierAmount || !(amount <= *tier.maxTierAmount)) continue;
         if (!tier.minTierAmount || !(*tier.minTierAmount <= amount)) continue;
-        return roundedToMinorUnit(
-            method.getPercentage(tier.percentageFees, tier.minPercentageFees, tier.maxPercentageFees, amount) +
-            tier.fixedFees.value_or(0));
+        return fee(method.getPercentage(tier.percentageFees, tier.minPercentageFees, tier.maxPercentageFees, amount),
+                   tier.fixedFees);
     }
     return 0;
 }
@@ -274,19 +273,14 @@ double PaymentDetailsViewModel::getTotalAmount() {
     const double fees = getVorekFees(subTotal);
     const double tax = getTax();
     const double delivery = getDeliveryfees();
-    return roundedToMinorUnit(((subTotal + fees) + delivery) + tax);
+    return (((DecimalAmount(subTotal) + DecimalAmount(fees)) + DecimalAmount(delivery)) + DecimalAmount(tax))
+        .roundedToMinorUnit();
 }
 
 double PaymentDetailsViewModel::getTax() {
-    double sum = 0;
-    for (const auto& line : SDKInitializeModel::shared()->chargeItems.value_or(ChargeItems{})) {
-        if (!line) continue;
-        sum += line->tax.value_or(0) * static_cast<double>(line->quantity);
-        for (const auto& addon : line->addons.value_or(ChargeItems{}))
-            if (addon) sum += addon->tax.value_or(0);
-    }
-    if (auto option = firstOption(courier)) sum += option->tax.value_or(0);
-    return roundedToMinorUnit(sum);
+    auto option = firstOption(courier);
+    return CartAmounts::tax(SDKInitializeModel::shared()->chargeItems,
+                            option ? option->tax : std::optional<double>());
 }
 
 // ---- Validation ----
@@ -421,8 +415,10 @@ std::shared_ptr<VorekError> PaymentDetailsViewModel::unchargeableAmount() {
         const auto fees = SDKInitializeModel::shared()->avlFees;
         chargeable = !fees || (std::isfinite(*fees) && *fees >= 0);
     } else {
+        // A free order (a sub-total of 0) still pays its fees and delivery; below 0, or too large
+        // for a body to carry exactly, there is nothing to charge.
         const double subTotal = getSubTotal();
-        chargeable = std::isfinite(subTotal) && subTotal > 0 && !ChargeRequestSupport::amountText(subTotal).empty();
+        chargeable = isExactInMinorUnit(subTotal) && subTotal >= 0;
     }
     if (chargeable) return nullptr;
     // Refused as a body with a number that is not finite is refused: nothing goes out.
@@ -511,8 +507,7 @@ void PaymentDetailsViewModel::loadAVL(std::optional<SavedCard> card, std::option
                                       std::optional<std::string> transactionPurpose, std::optional<bool>) {
     // Only a real amount above zero, with an amount text to sign, is money to transfer; anything
     // else never leaves the checkout.
-    if (const double typed = getSubTotal();
-        !std::isfinite(typed) || !(typed > 0) || ChargeRequestSupport::amountText(typed).empty()) {
+    if (const double typed = getSubTotal(); !isExactInMinorUnit(typed) || !(typed > 0)) {
         if (!chargeInFlight_) toast("invalid_avl_amount");
         return;
     }

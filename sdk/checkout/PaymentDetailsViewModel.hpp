@@ -139,8 +139,9 @@ public:
 
     // ---- Amounts ----
     /// The cart's lines and add-ons; in AVL mode the AVL amount, which becomes the only cart line.
-    /// Rounded to the piastre (`roundedToMinorUnit`), as are the fees, delivery, discount, tax and
-    /// total below: the one order amount that is shown, sent and signed.
+    /// Summed exactly on the decimal values (`CartAmounts`) and rounded to the piastre once, as are
+    /// the fees, delivery, discount, tax and total below: the one order amount that is shown, sent
+    /// and signed.
     virtual double getSubTotal();
     /// The selected method's fee on `orderAmount` (the launch's AVL fee in AVL mode).
     virtual double getVorekFees(std::optional<double> orderAmount);

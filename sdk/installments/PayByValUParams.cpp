@@ -21,7 +21,7 @@ PayByValUParams::PayByValUParams(const Args& args) {
     customerCif = run.customerCif;
     customerName = run.customerName.value_or("");
     paymentMethod = rawValue(PaymentMethod::valu);
-    amount = args.amount.value_or(0);
+    amount = ChargeRequestSupport::chargedAmount(args.amount.value_or(0));
     currencyCode = run.currency;
     valUPaymentParamsDescription = getPaymentDescription(run);
     chargeItems = run.chargeItems;

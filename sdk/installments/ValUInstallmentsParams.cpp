@@ -24,7 +24,7 @@ ValUInstallmentsParams::ValUInstallmentsParams(const std::string& code, std::sha
     branchCode = run.branchCode;
     customerName = run.customerName.value_or("");
     paymentMethod = rawValue(PaymentMethod::valu);
-    amount = amountValue.value_or(0);
+    amount = ChargeRequestSupport::chargedAmount(amountValue.value_or(0));
     currencyCode = run.currency;
     payment_description = getPaymentDescription(run);
     chargeItems = run.chargeItems;

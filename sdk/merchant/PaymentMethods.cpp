@@ -1,6 +1,7 @@
 #include "sdk/merchant/PaymentMethods.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 
 namespace vorek {
 
@@ -9,8 +10,9 @@ using namespace platform::coding;
 double PaymentMethods::getPercentage(std::optional<double> percentage, std::optional<double> min,
                                      std::optional<double> max, std::optional<double> orderAmount) const {
     if (!percentage || !min || !max || !orderAmount) return 0;
-    // Multiply first, then divide by 100.0: the gateway's own figures are computed this way.
-    const double fee = *orderAmount * *percentage / 100.0;
+    // The share on the decimal values (508.5 at 2.5 % is 12.7125 exactly), as the gateway computes
+    // it; the double returned writes that decimal, to be rounded once with the fixed fee.
+    const double fee = (DecimalAmount(*orderAmount) * DecimalAmount(*percentage)).hundredth().toDouble();
     if (*min <= fee && fee <= *max) return fee;
     if (fee > *max) return *max;
     if (fee < *min) return *min;

@@ -146,10 +146,14 @@ protected:
     void sendUndecoded(const std::string& address, const Body& body, std::optional<platform::HttpHeaders> headers,
                        AnyCompletion completion);
 
-    /// Whether a decoded charge answer names a charge: a status or a reference number. One that
-    /// names neither (`{}`, or only keys of no charge) is no answer to read: sendCharge reports it
-    /// as error 102, like a reply that does not decode.
+    /// Whether a decoded charge answer names a charge: a status, a reference number, a wallet QR,
+    /// or a next action (the payer's step, a charge in progress) with an address to open. One that
+    /// names none (`{}`, or only keys of no charge), or asks for a step with no address to open
+    /// (`"nextAction":{}`), is no answer to act on: sendCharge reports it as error 102, like a
+    /// reply that does not decode, and nothing of it reads as a payment.
     static bool namesCharge(const PaymentChargeResponse& response);
+    /// Whether the next action's address is a web page the 3-D Secure step can open.
+    static bool opensStep(const NextActionModel& nextAction);
     /// Run by sendCharge on every answer, before the operation's completion.
     static void chargeAnswered(const std::shared_ptr<PaymentChargeResponse>& response,
                                const std::shared_ptr<VorekError>& error);

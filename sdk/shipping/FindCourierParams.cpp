@@ -1,6 +1,7 @@
 #include "sdk/shipping/FindCourierParams.hpp"
 
 #include "platform/foundation/JsonCoding.hpp"
+#include "sdk/core/CartAmounts.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/AddressList.hpp"
@@ -27,15 +28,7 @@ FindCourierParams::FindCourierParams(const std::shared_ptr<AddressList>& address
 
 double FindCourierParams::getOrderAmount(
     const std::optional<std::vector<std::shared_ptr<ChargeItemsParamsModel>>>& items) {
-    if (!items) return 0;
-    double total = 0;
-    for (const auto& line : *items) {
-        if (!line) continue;
-        double unit = line->originalPrice.value_or(line->price);
-        if (line->price > 0) total += unit * static_cast<double>(line->quantity);
-        if (line->addons) total += getOrderAmount(line->addons);
-    }
-    return total;
+    return CartAmounts::courierOrderAmount(items);
 }
 
 void to_json(Json& j, const FindCourierParams& value) {

@@ -2,7 +2,7 @@
 
 #include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 #include "sdk/core/Localized.hpp"
-#include "sdk/core/MinorUnit.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 
 namespace vorek {
 
@@ -82,10 +82,10 @@ std::vector<std::shared_ptr<RowViewModel>> CartDetailsController::getPaymentBrea
 }
 
 double CartDetailsController::getSubTotal() {
-    double total = 0;
+    DecimalAmount total;
     for (const auto& line : viewModel->cartItems.value())
-        total += line.price.value_or(0.0) * static_cast<double>(line.quantity.value_or(1));
-    return roundedToMinorUnit(total);
+        total += DecimalAmount(line.price.value_or(0.0)).times(line.quantity.value_or(1));
+    return total.roundedToMinorUnit();
 }
 
 } // namespace vorek

@@ -2,6 +2,7 @@
 
 #include "sdk/checkout/cells/DecimalText.hpp"
 #include "sdk/core/Localized.hpp"
+#include "sdk/core/MinorUnit.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -12,7 +13,9 @@ std::string fullAmountDuration() { return Localized::getString("Pay the \nfull a
 
 std::string months(std::int64_t count) { return std::to_string(count) + " Months"; }
 
-std::string amount(double value) { return (std::isfinite(value) ? DecimalText::fixed(value, 2) : "-") + " EGP"; }
+std::string amount(double value) {
+    return (std::isfinite(value) ? DecimalText::fixed(roundedToMinorUnit(value), 2) : "-") + " EGP";
+}
 
 std::string interest(double percent) {
     std::string rate = std::isfinite(percent) ? DecimalText::fixed(percent, 1) : "-";

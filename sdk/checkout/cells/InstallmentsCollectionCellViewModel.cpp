@@ -1,6 +1,8 @@
 #include "sdk/checkout/cells/InstallmentsCollectionCellViewModel.hpp"
 
 #include "sdk/checkout/cells/InstallmentTileTexts.hpp"
+#include "sdk/core/DecimalAmount.hpp"
+#include "sdk/core/MinorUnit.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
 
 #include <cmath>
@@ -19,9 +21,23 @@ double InstallmentsCollectionCellViewModel::getPerMonthInstallment(const std::op
     if (!plan || !plan->noOfMonths || !plan->rate || !amount) return 0;
     const double a = *amount, r = *plan->rate, n = static_cast<double>(*plan->noOfMonths);
     if (!(n > 0)) return 0;  // such a plan gets no tile
+    // (a + a x r x n / 1200) / n on the decimal values, rounded once to the piastre: a 508.50
+    // order on 6 months at 12 % is 89.835 a month, shown 89.84.
+    const DecimalAmount amountValue(a), rateValue(r);
+    if (auto piastres = amountValue.piastres(); piastres && rateValue.exact()) {
+        __int128 scale = 1;
+        for (int i = 0; i < rateValue.scale(); ++i) scale *= 10;
+        const __int128 months = *plan->noOfMonths;
+        __int128 growth = 0, numerator = 0;
+        if (!__builtin_mul_overflow(rateValue.units(), months, &growth) &&
+            !__builtin_add_overflow(growth, 1200 * scale, &growth) &&
+            !__builtin_mul_overflow(static_cast<__int128>(*piastres), growth, &numerator))
+            if (auto perMonth = DecimalAmount::roundedQuotient(numerator, 1200 * scale * months))
+                return static_cast<double>(*perMonth) / 100.0;
+    }
     const double interest = ((a * r) * n) / 1200;
     const double perMonth = (a + interest) / n;
-    return std::isfinite(perMonth) ? perMonth : 0;
+    return std::isfinite(perMonth) ? roundedToMinorUnit(perMonth) : 0;
 }
 
 std::string InstallmentsCollectionCellViewModel::duration() const {

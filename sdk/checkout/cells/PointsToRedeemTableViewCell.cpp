@@ -112,15 +112,13 @@ bool PointsToRedeemTableViewCell::shouldChangeCharacters(platform::TextField& fi
     if (range.location + range.length > platform::utf16Length(text)) return false;
     const std::string newText = platform::replacingUtf16Range(text, range, replacement);
     if (replacement.find_first_not_of("0123456789.") != std::string::npos) return false;
-    // The field never holds more money than the balance is worth.
+    // The field never holds more money than the balance is worth: the key is not taken, and the
+    // field goes on showing what will be redeemed.
     const double amount = DecimalText::strict(newText).value_or(0);
-    if (amount <= (viewModel ? viewModel->monetaryValue() : 0)) return true;
-    changeRefusedInEdit_ = true;
-    return false;
+    return amount <= (viewModel ? viewModel->monetaryValue() : 0);
 }
 
 void PointsToRedeemTableViewCell::textFieldDidBeginEditing(platform::TextField& field) {
-    changeRefusedInEdit_ = false;
     textAtEditStart_ = field.text();
 }
 
@@ -133,13 +131,12 @@ void PointsToRedeemTableViewCell::showPointsCost(platform::TextField& field) {
 }
 
 void PointsToRedeemTableViewCell::textFieldDidEndEditing(platform::TextField& field) {
-    // The field kept its text when the customer asked for more than the balance: that entry was
-    // refused too, whatever the text left there. A text the customer did not change in this edit
-    // (the field only touched) is no entry of theirs, even when the checks refuse it.
-    const bool overBalance = std::exchange(changeRefusedInEdit_, false);
+    // What the field shows is the entry, a key refused on the way (one past the balance) left
+    // out. A text the customer did not change in this edit (the field only touched) is no entry
+    // of theirs, even when the checks refuse it.
     const bool changed = field.text() != textAtEditStart_;
     const bool refused = !field.text().empty() && !checkAndAccept(field);
-    if (overBalance || (refused && changed)) reportRefusal();
+    if (refused && changed) reportRefusal();
 }
 
 void PointsToRedeemTableViewCell::reportRefusal() {

@@ -43,8 +43,6 @@ private:
     void showPointsCost(platform::TextField& field);
     void reportRefusal();
 
-    /// A change worth more than the balance was refused in the edit under way.
-    bool changeRefusedInEdit_ = false;
     /// The field's text when the edit under way began.
     std::string textAtEditStart_;
 

@@ -217,25 +217,25 @@ TEST_F(CheckoutDiscountAgreementFlowTest, TheChargeCarriesWhatTheBreakUpShowedAt
         {"points retyped unchanged while confirming", delivery, {"card", "points 50", "typing points 50"}, "CARD", 50, false},
         {"points below the minimum while confirming", delivery, {"card", "points 50", "typing points 2", "confirm"},
          "CARD", 0, false},
-        // A points entry refused at Confirm (over the total, under the minimum, over what the
-        // balance is worth) on every method that takes points: that Confirm sends nothing, the next
-        // pays what then shows.
+        // A points entry refused at Confirm (over the total, under the minimum) on every method that
+        // takes points: that Confirm sends nothing, the next pays what then shows.
         {"card: points over the total at Confirm", delivery, {"card", "typing points 300", "refused confirm"},
          "CARD", 0, false},
         {"card: points below the minimum at Confirm", delivery, {"card", "typing points 2", "refused confirm"},
          "CARD", 0, false},
-        {"card: points over the balance at Confirm", delivery, {"card", "typing points 700", "refused confirm"},
-         "CARD", 0, false},
+        // A change past what the balance is worth is not taken as it is typed: the field goes on
+        // showing what will be redeemed, and Confirm pays that.
+        {"card: points over the balance at Confirm", delivery, {"card", "typing points 700"}, "CARD", 0, false},
         {"card: points over the balance at Confirm, over earlier points", delivery,
-         {"card", "points 50", "typing points 700", "refused confirm"}, "CARD", 50, false},
+         {"card", "points 50", "typing points 700"}, "CARD", 50, false},
         {"card: points over the total at Confirm, over a voucher", delivery,
          {"card", "voucher", "typing points 300", "refused confirm"}, "CARD", 23, true},
         {"cash account: points over the total at Confirm", delivery,
          {"cash account", "typing points 300", "refused confirm"}, "CashAccount", 0, false},
         {"cash account: points below the minimum at Confirm", delivery,
          {"cash account", "typing points 2", "refused confirm"}, "CashAccount", 0, false},
-        {"cash account: points over the balance at Confirm", delivery,
-         {"cash account", "typing points 700", "refused confirm"}, "CashAccount", 0, false},
+        {"cash account: points over the balance at Confirm", delivery, {"cash account", "typing points 700"},
+         "CashAccount", 0, false},
         {"entry: points over the total at Confirm", Road::entry, {"card", "typing points 300", "refused confirm"},
          "CARD", 0, false},
         {"entry: cash account, points below the minimum at Confirm", Road::entry,

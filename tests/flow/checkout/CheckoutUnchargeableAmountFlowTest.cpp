@@ -1,7 +1,8 @@
-// Orders whose amounts cannot be charged, against the simulator: a sub-total of 0 or below, one
-// that is no number or too large to write, and a host AVL fee that is no number or below 0. The
+// Orders whose amounts cannot be charged, against the simulator: a sub-total below 0, one that is
+// no number or too large to charge exactly, and a host AVL fee that is no number or below 0. The
 // Confirm is refused with the host's error and a toast, nothing reaches the gateway, and no amount
-// reads "nan" or "inf"; a negative line in a cart still above 0 is charged as it stands.
+// reads "nan" or "inf"; a negative line in a cart still above 0 is charged as it stands, and so is
+// a free order (a sub-total of 0), whose fees are still due.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "platform/foundation/Locale.hpp"
@@ -51,19 +52,26 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, AConfirmOfAnAmountThatCannotBeCharged
         const char* name;
         ChargeItems items;
         const char* method;     // the payment-method row tapped
-        double charged;         // the amount sent; 0: refused
+        std::optional<double> charged;  // the amount sent; none: refused
     };
     const Case cases[] = {
-        {"empty cart", {}, "CashOnDelivery", 0},
-        {"negative price", unchargeableCart({{-50, 1}}), "CashOnDelivery", 0},
-        {"negative quantity", unchargeableCart({{50, -2}}), "CashOnDelivery", 0},
-        {"lines that cancel out", unchargeableCart({{50, 1}, {-50, 1}}), "CashOnDelivery", 0},
-        {"price that is no number", unchargeableCart({{kUnchargeableNaN, 1}}), "CashOnDelivery", 0},
-        {"infinite price", unchargeableCart({{kUnchargeableInf, 1}}), "CashOnDelivery", 0},
-        {"price too large to write", unchargeableCart({{1e300, 1}}), "CashOnDelivery", 0},
+        {"negative price", unchargeableCart({{-50, 1}}), "CashOnDelivery", std::nullopt},
+        {"negative quantity", unchargeableCart({{50, -2}}), "CashOnDelivery", std::nullopt},
+        {"price that is no number", unchargeableCart({{kUnchargeableNaN, 1}}), "CashOnDelivery", std::nullopt},
+        {"infinite price", unchargeableCart({{kUnchargeableInf, 1}}), "CashOnDelivery", std::nullopt},
+        {"price too large to write", unchargeableCart({{1e300, 1}}), "CashOnDelivery", std::nullopt},
+        // From 10^13 on, a double no longer holds every figure in piastres: the body, the signature
+        // and the break-up could each write another one.
+        {"sub-total too large to charge exactly", unchargeableCart({{5e12, 2}}), "CashOnDelivery", std::nullopt},
+        {"third decimal past 2^53 piastres", unchargeableCart({{1e15 + 0.125, 1}}), "CashOnDelivery", std::nullopt},
         // Refused before the CVV is asked for.
-        {"negative price, by card", unchargeableCart({{-50, 1}}), "card", 0},
+        {"negative price, by card", unchargeableCart({{-50, 1}}), "card", std::nullopt},
         {"a negative line, sub-total above 0", unchargeableCart({{100, 2}, {-30, 1}}), "CashOnDelivery", 170},
+        // A free order still pays its fees: its sub-total of 0 is charged.
+        {"empty cart", {}, "CashOnDelivery", 0},
+        {"lines that cancel out", unchargeableCart({{50, 1}, {-50, 1}}), "CashOnDelivery", 0},
+        {"the largest sub-total charged exactly", unchargeableCart({{9999999999999.99, 1}}), "CashOnDelivery",
+         9999999999999.99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,7 +87,7 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, AConfirmOfAnAmountThatCannotBeCharged
         settle();
         expectNoNonNumberShown();
         act({"tap checkout-confirm"});
-        if (c.charged == 0) {
+        if (!c.charged) {
             expectRefused();
             EXPECT_FALSE(platform::inspect::field("Enter")) << "no CVV asked for";
             expectNoNonNumberShown();
@@ -88,7 +96,7 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, AConfirmOfAnAmountThatCannotBeCharged
         } else {
             ASSERT_TRUE(waitForHostCharges(1));
             ASSERT_EQ(charges(), 1u);
-            EXPECT_EQ(chargeBodies()[0]["amount"], c.charged);
+            EXPECT_EQ(chargeBodies()[0]["amount"], *c.charged);
             EXPECT_TRUE(callbacks.errors.empty());
         }
         EXPECT_FALSE(host->presentedViewController());

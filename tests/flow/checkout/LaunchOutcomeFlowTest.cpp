@@ -156,7 +156,7 @@ TEST_F(LaunchOutcomeFlowTest, ALaunchFromWithinTheCompletionCallbackTakesOverAnd
     EXPECT_EQ(callbacks.completions.size(), 1u);
 }
 
-TEST_F(LaunchOutcomeFlowTest, AThreeDSecurePageThatFailsToLoadIsAFailureAndTheStepStaysOpenUntilClosed) {
+TEST_F(LaunchOutcomeFlowTest, AThreeDSecurePageThatFailsToLoadIsToldToTheCustomerOnlyAndTheStepStaysOpen) {
     // The issuer's host does not answer: a closed loopback port.
     gatewaysim::Reply away{302, "text/html", "<html></html>"};
     away.headers.emplace_back("Location", "http://127.0.0.1:9/issuer/challenge");
@@ -164,15 +164,18 @@ TEST_F(LaunchOutcomeFlowTest, AThreeDSecurePageThatFailsToLoadIsAFailureAndTheSt
     openFirstOrder(true, true);
     sendCharge();
     ASSERT_TRUE(driver.waitUntil([&] { return threeDSPanelShows(); }));
-    ASSERT_TRUE(waitForHostErrors(1));
-    EXPECT_TRUE(callbacks.errors[0]->networkError());
+    // The toast tells the customer why; the host hears nothing of a step that may still end.
+    ASSERT_TRUE(driver.waitUntil([&] { return !toasts().empty(); })) << rendering();
+    drain();
+    EXPECT_TRUE(callbacks.errors.empty());
     EXPECT_TRUE(hostCharges().empty());
+    EXPECT_TRUE(threeDSPanelShows());
 
     host->dismiss(true);
     drain();
     ASSERT_EQ(hostCharges().size(), 1u) << "the charge's own answer, its authentication not done";
     EXPECT_TRUE(hostCharges()[0]->nextAction.has_value());
-    EXPECT_EQ(callbacks.errors.size(), 1u);
+    EXPECT_TRUE(callbacks.errors.empty());
     expectOnlyMainThread(callbacks);
 }
 

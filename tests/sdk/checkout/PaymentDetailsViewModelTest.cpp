@@ -7,11 +7,13 @@
 #include "platform/widgets/Toast.hpp"
 #include "sdk/checkout/PaymentDetailsViewModel.hpp"
 #include "sdk/checkout/cells/CreditCardTableCellViewModel.hpp"
+#include "sdk/checkout/cells/InstallmentsCollectionCellViewModel.hpp"
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
+#include "sdk/shipping/FindCourierParams.hpp"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +254,61 @@ TEST_F(CheckoutAmountsTest, EveryAmountIsInPiastresOnItsDecimalValue) {
     vm->avlAmount = 2.675;
     EXPECT_EQ(vm->getSubTotal(), 2.68);
     EXPECT_EQ(run.chargeItems->front()->price, 2.68);
+}
+
+TEST_F(CheckoutAmountsTest, EveryFigureComesFromTheExactDecimalSubTotal) {
+    auto& run = *SDKInitializeModel::shared();
+    // Three-decimal prices times quantities, an add-on and taxes: each figure is the decimal sum
+    // (in thousandths here) rounded once, half away from zero.
+    for (long long price = 1; price < 30000; price += 37) {
+        for (long long quantity = 2; quantity <= 7; ++quantity) {
+            auto order = line(price / 1000.0, quantity, (price % 997) / 1000.0);
+            auto addon = line((price % 89) / 1000.0, 1, (price % 7) / 1000.0);
+            order->addons = ChargeItems{addon};
+            run.chargeItems = ChargeItems{order};
+            const long long sub = price * quantity + price % 89, tax = (price % 997) * quantity + price % 7;
+            ASSERT_EQ(vm->getSubTotal(), ((sub + 5) / 10) / 100.0) << price << " x " << quantity;
+            ASSERT_EQ(vm->getTax(), ((tax + 5) / 10) / 100.0) << price << " x " << quantity;
+            ASSERT_EQ(FindCourierParams::getOrderAmount(run.chargeItems), ((sub + 5) / 10) / 100.0);
+        }
+    }
+    // One line of 2.675 x 3 is 8.025, as one line of 8.025 is: 8.03 (not 8.02 through the binary
+    // 8.024999999999999); the courier look-up sends that figure, and the total is the rows' sum.
+    run.chargeItems = ChargeItems{line(2.675, 3)};
+    EXPECT_EQ(vm->getSubTotal(), 8.03);
+    EXPECT_EQ(FindCourierParams::getOrderAmount(run.chargeItems), 8.03);
+    vm->courier = courierWith(45, 6.3);
+    EXPECT_EQ(vm->getTotalAmount(), 59.33);
+    vm->courier = nullptr;
+    run.chargeItems = ChargeItems{line(1.005, 3)};
+    EXPECT_EQ(vm->getSubTotal(), 3.02);
+    run.chargeItems = ChargeItems{line(1.015, 1), line(1.00, 1)};
+    EXPECT_EQ(vm->getSubTotal(), 2.02);
+
+    // The fee's percentage share is exact before it is rounded with the fixed fee: 2.10 at 2.5 %
+    // is 0.0525, 0.05; 0.70 at 2.5 % plus 0.005 is 0.0225, 0.02.
+    vm->selectedPaymentMethod = method("PayUsingCC");
+    auto& m = *vm->selectedPaymentMethod;
+    m.percentageFees = 2.5, m.minPercentageFees = 0, m.maxPercentageFees = 1000, m.fixedFees = 0;
+    for (long long piastres = 1; piastres < 500000; piastres += 173)
+        ASSERT_EQ(vm->getVorekFees(piastres / 100.0), ((piastres * 250 + 5000) / 10000) / 100.0) << piastres;
+    m.fixedFees = 0.005;
+    EXPECT_EQ(vm->getVorekFees(0.70), 0.02);
+
+    // The installment tiles: (amount + amount x rate x months / 1200) / months, rounded once. A
+    // 508.50 order over 6 months at 12 % is 89.835 a month: 89.84.
+    InstallmentPlans plan({.id = 1, .rate = 12, .noOfMonths = 6});
+    EXPECT_EQ(InstallmentsCollectionCellViewModel(plan, std::nullopt, 508.5, false).price(), "89.84 EGP");
+    for (long long piastres = 100; piastres < 2000000; piastres += 1009) {
+        for (auto [months, rate] : {std::pair{3LL, 10LL}, {6LL, 12LL}, {9LL, 15LL}, {12LL, 18LL}}) {
+            plan.noOfMonths = months, plan.rate = static_cast<double>(rate);
+            // piastres x (1200 + rate x months) / (1200 x months), half away from zero
+            const long long numerator = piastres * (1200 + rate * months), denominator = 1200 * months;
+            const long long expected = (2 * numerator + denominator) / (2 * denominator);
+            InstallmentsCollectionCellViewModel tile(plan, std::nullopt, piastres / 100.0, false);
+            ASSERT_EQ(tile.perMonthInstallment, expected / 100.0) << piastres << " over " << months;
+        }
+    }
 }
 
 TEST_F(CheckoutAmountsTest, ClearedOrRejectedPointsEndTheRedemption) {

@@ -53,13 +53,14 @@ TEST_F(PayByLoyaltyParamsTest, FullBodyWithRedeemedPointsAndExactSignature) {
 
     auto expected = nlohmann::json::parse(R"({
         "merchantCode":"M1","merchantRefNum":"R1","customerProfileId":"P1","customerMobile":"+2010",
-        "customerEmail":"h@x.com","customerName":"Hana","paymentMethod":"Loyalty","amount":99.999,
+        "customerEmail":"h@x.com","customerName":"Hana","paymentMethod":"Loyalty","amount":100.0,
         "currencyCode":"EGP","description":"Cake",
         "chargeItems":[{"itemId":"i1","description":"Cake","price":40.5,"quantity":2},{"itemId":"i2","price":10.0,"quantity":1}],
         "signature":"5E767647A1829BB7325E9333868EC52FF8F1D7C90C845FA132CE67026921076C",
         "customerCif":"C9","branchCode":"BR","loyaltyPoints":121.0,"loyaltyPointsMonetary":6.01,
         "loyaltyAccount":{"accountTypeCode":"LYA","accountNumber":"1000","balance":2000.0},
         "language":"en-gb","serviceTypeCode":"PICKUP"})");
+    // The body sends the very figure it signs: 99.999 in piastres.
     EXPECT_EQ(bodyOf(PayByLoyaltyParams(99.999, nullptr)), expected);
 }
 

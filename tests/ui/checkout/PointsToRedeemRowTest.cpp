@@ -149,9 +149,10 @@ TEST_F(CheckoutRowsTest, PointsAreCheckedWhenEditingEnds) {
     }
 }
 
-// A change worth more than the balance is refused as it is typed, silently; the edit it was made
-// in ends as a refused entry, whatever the field kept, so that a Confirm ending it pays nothing.
-TEST_F(CheckoutRowsTest, AnEditWithAChangeOverTheBalanceEndsRefused) {
+// A change worth more than the balance is not taken as it is typed, silently: the field goes on
+// showing what will be redeemed, and the edit ends with that entry, accepted (a Confirm ending it
+// pays it).
+TEST_F(CheckoutRowsTest, AChangeOverTheBalanceIsNotTakenAndTheEntryShownStands) {
     setLoyaltyAccount(2000, "200");
     Reports reports;
     show({pointsRow(reports, 500)});
@@ -164,18 +165,15 @@ TEST_F(CheckoutRowsTest, AnEditWithAChangeOverTheBalanceEndsRefused) {
     f->replace({0, 2}, "250");  // more than the balance is worth: the field keeps 50
     EXPECT_EQ(f->text(), "50");
     f->resignFirstResponder();
-    EXPECT_EQ(reports.refusals, 1);
+    EXPECT_EQ(reports.refusals, 0);
     EXPECT_EQ(reports.discounts, (std::vector<double>{50, 50}));
 
-    f->typeText("0");  // 500: refused again, in an edit of its own
+    f->typeText("0");  // 500: not taken; then 20 typed in the same edit
+    EXPECT_EQ(f->text(), "50");
     f->setText(std::string("20"));
     f->resignFirstResponder();
-    EXPECT_EQ(reports.refusals, 2);
-
-    f->becomeFirstResponder();  // a new edit starts clean
-    f->resignFirstResponder();
-    EXPECT_EQ(reports.refusals, 2);
-    EXPECT_EQ(reports.discounts, (std::vector<double>{50, 50, 20, 20}));
+    EXPECT_EQ(reports.refusals, 0);
+    EXPECT_EQ(reports.discounts, (std::vector<double>{50, 50, 20}));
 
     // The field only touched: the checks still refuse the "0" it shows, but the customer entered nothing.
     setLoyaltyAccount(2000, "200", "100");

@@ -5,6 +5,7 @@
 //       "merchantAccountNumber"; names in Arabic when "language" is "AR_EG";
 //   POST "dodeduvo-api/api/merchant/info"    the merchant-path message envelopes: "messagCode"
 //       "GetShippingFeesRq" answers the merchant's couriers, "BillUploadRq" accepts a bill.
+#include "tools/gateway-sim/src/ExactDecimal.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/handlers/ShippingSeed.hpp"
 
@@ -39,7 +40,8 @@ json courierReply(const json& courier, double orderAmount, bool arabic) {
                            {"cashOnDeliveryExtraFees", option.value("cashOnDeliveryExtraFees", 0.0)},
                            {"courierCode", courier.value("code", "")},
                            {"codFeesViolatedAllowedRange", false},
-                           {"totalAmount", std::round((orderAmount + fee + tax) * 100.0) / 100.0},
+                           {"totalAmount",
+                            (ExactDecimal(orderAmount) + ExactDecimal(fee) + ExactDecimal(tax)).roundedToPiastres()},
                            {"tax", tax}});
     }
     std::string name = arabic ? courier.value("nameAr", courier.value("name", "")) : courier.value("name", "");
@@ -79,7 +81,7 @@ Reply findCouriers(const RecordedRequest& request, const SeedData& seed) {
 // The price of the bill's items (price times quantity; no price is 0, no quantity 1), or none when an item is
 // no object or carries a price or quantity that is no number.
 std::optional<double> itemsTotal(const json& items) {
-    double total = 0;
+    ExactDecimal total;
     for (const auto& item : items) {
         if (!item.is_object()) return std::nullopt;
         double price = 0;
@@ -90,9 +92,9 @@ std::optional<double> itemsTotal(const json& items) {
             if (!it->is_number()) return std::nullopt;
             *value = it->get<double>();
         }
-        total += price * quantity;
+        total += ExactDecimal(price) * ExactDecimal(quantity);
     }
-    return total;
+    return total.roundedToPiastres();
 }
 
 // The common envelope checks: a seeded sender whose code the merchant part repeats.

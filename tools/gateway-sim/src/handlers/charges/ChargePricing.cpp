@@ -1,5 +1,6 @@
 #include "tools/gateway-sim/src/handlers/charges/ChargePricing.hpp"
 
+#include "tools/gateway-sim/src/ExactDecimal.hpp"
 #include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 
@@ -35,7 +36,8 @@ std::optional<double> present(const json& object, const char* key) {
 double percentageFee(std::optional<double> percentage, std::optional<double> min, std::optional<double> max,
                      double amount) {
     if (!percentage || !min || !max) return 0;
-    const double fee = amount * *percentage / 100.0;
+    // On the decimal values: 508.5 at 2.5 % is 12.7125 exactly.
+    const double fee = (ExactDecimal(amount) * ExactDecimal(*percentage)).hundredth().toDouble();
     if (*min <= fee && fee <= *max) return fee;
     if (fee > *max) return *max;
     if (fee < *min) return *min;
@@ -53,9 +55,9 @@ const json* merchantMethod(const SeedData& seed, const std::string& merchantCode
     return nullptr;
 }
 
-// The cart's tax: each line's tax times its quantity, each add-on's once. False when a tax or
-// quantity is no number.
-bool cartTax(const json& body, double& tax) {
+// The cart's tax: each line's tax times its quantity, each add-on's once, summed on the decimal
+// values. False when a tax or quantity is no number.
+bool cartTax(const json& body, ExactDecimal& tax) {
     auto items = body.find("chargeItems");
     if (items == body.end() || !items->is_array()) return true;
     for (const auto& line : *items) {
@@ -63,14 +65,14 @@ bool cartTax(const json& body, double& tax) {
         auto lineTax = number(line, "tax");
         auto quantity = number(line, "quantity");
         if (lineTax.wrongType || quantity.wrongType) return false;
-        tax += lineTax.value.value_or(0) * quantity.value.value_or(1);
+        tax += ExactDecimal(lineTax.value.value_or(0)) * ExactDecimal(quantity.value.value_or(1));
         auto addons = line.find("addons");
         if (addons == line.end() || !addons->is_array()) continue;
         for (const auto& addon : *addons) {
             if (!addon.is_object()) continue;
             auto addonTax = number(addon, "tax");
             if (addonTax.wrongType) return false;
-            tax += addonTax.value.value_or(0);
+            tax += ExactDecimal(addonTax.value.value_or(0));
         }
     }
     return true;
@@ -95,18 +97,20 @@ Reply badRequest(const std::string& description) { return gatewayError(400, desc
 double methodFee(const json& method, double amount) {
     auto tiers = method.find("paymentMethodExtraFees");
     if (tiers == method.end() || tiers->is_null())
-        return percentageFee(present(method, "percentageFees"), present(method, "minPercentageFees"),
-                             present(method, "maxPercentageFees"), amount) +
-               present(method, "fixedFees").value_or(0);
+        return (ExactDecimal(percentageFee(present(method, "percentageFees"), present(method, "minPercentageFees"),
+                                           present(method, "maxPercentageFees"), amount)) +
+                ExactDecimal(present(method, "fixedFees").value_or(0)))
+            .toDouble();
     if (!tiers->is_array()) return 0;
     for (const auto& tier : *tiers) {
         if (!tier.is_object() || text(tier, "feesTypeLookup") != "CAF") continue;
         auto low = present(tier, "minTierAmount");
         auto high = present(tier, "maxTierAmount");
         if (!low || !high || !(*low <= amount && amount <= *high)) continue;
-        return percentageFee(present(tier, "percentageFees"), present(tier, "minPercentageFees"),
-                             present(tier, "maxPercentageFees"), amount) +
-               present(tier, "fixedFees").value_or(0);
+        return (ExactDecimal(percentageFee(present(tier, "percentageFees"), present(tier, "minPercentageFees"),
+                                           present(tier, "maxPercentageFees"), amount)) +
+                ExactDecimal(present(tier, "fixedFees").value_or(0)))
+            .toDouble();
     }
     return 0;
 }
@@ -152,9 +156,9 @@ PricedCharge priceCharge(const json& body, const SeedData& seed, const std::stri
         if (delivery < 0 || deliveryTax < 0) return refuse(badRequest("Delivery fees must not be negative"));
     }
     quote.shippingFees = roundedToPiastres(delivery);
-    double itemsTax = 0;
+    ExactDecimal itemsTax;
     if (!cartTax(body, itemsTax)) return refuse(badRequest("A cart line's tax or quantity is not a number"));
-    quote.taxes = roundedToPiastres(itemsTax + deliveryTax);
+    quote.taxes = (itemsTax + ExactDecimal(deliveryTax)).roundedToPiastres();
 
     if (auto request = body.find("couponValidationRequest"); request != body.end() && !request->is_null()) {
         if (!request->is_object()) return refuse(declined(400, "couponValidationRequest is not an object"));
@@ -177,10 +181,11 @@ PricedCharge priceCharge(const json& body, const SeedData& seed, const std::stri
         return refuse(badRequest("The points are worth less than loyaltyPointsMonetary"));
     quote.pointsValue = roundedToPiastres(claimed > 0 ? claimed : quote.points * pointValue);
 
-    const double due = quote.orderAmount + quote.vorekFees + quote.shippingFees + quote.taxes;
-    const double payment = due - quote.couponDiscount - quote.pointsValue;
+    const ExactDecimal due = ExactDecimal(quote.orderAmount) + ExactDecimal(quote.vorekFees) +
+                             ExactDecimal(quote.shippingFees) + ExactDecimal(quote.taxes);
+    const double payment = (due - ExactDecimal(quote.couponDiscount) - ExactDecimal(quote.pointsValue)).roundedToPiastres();
     if (payment <= -kCent) return refuse(badRequest("The discounts are worth more than the order"));
-    quote.paymentAmount = std::max(0.0, roundedToPiastres(payment));
+    quote.paymentAmount = std::max(0.0, payment);
     return priced;
 }
 
