@@ -62,6 +62,9 @@
 //                            right after the customer's ACTION, before any reply lands (a host
 //                            that closes the checkout while a charge is in flight); with
 //                            `and relaunch`, the host then launches again at once (as relaunch)
+//   absent TEXT              check that the screen does not show TEXT now
+//   settle SECONDS           let SECONDS of wall time pass with the run loop turning (replies of a
+//                            slow gateway land meanwhile; the run loop's clock moves on as in wait)
 //   show                     print the screen
 //   customer                 print the host's own customer object (name, e-mail, mobile)
 //   quit
@@ -100,6 +103,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <algorithm>
 #include <cxxabi.h>
@@ -537,6 +541,24 @@ public:
                 if (std::to_string(times) == platform::inspect::Driver::trim(rest.substr(eq + 3))) return true;
                 std::printf("! %s was called %d times\n", what.c_str(), times);
                 return false;
+            }
+            if (verb == "absent") {
+                if (platform::inspect::render().find(rest) == std::string::npos) return true;
+                std::printf("! the screen shows %s\n", rest.c_str());
+                return false;
+            }
+            if (verb == "settle") {
+                const auto until = std::chrono::steady_clock::now() +
+                                   std::chrono::duration<double>(std::max(0.0, std::atof(rest.c_str())));
+                auto& queue = platform::MainQueue::shared();
+                while (std::chrono::steady_clock::now() < until)
+                    queue.runUntil(
+                        [&] {
+                            if (queue.pendingCount() > 0) queue.advance(0.05);
+                            return std::chrono::steady_clock::now() >= until;
+                        },
+                        0.05);
+                return true;
             }
             if (verb == "relaunch") return relaunch(rest);
             if (verb == "dismiss") return dismiss(rest);

@@ -220,7 +220,7 @@ void AddAddressViewController::saveAddressButtonAction(const std::shared_ptr<pla
     viewModel()->savedWhileClosed = callback;
     auto weak = weakAs<AddAddressViewController>();
     // Saved in the address book of the launch that opened the form.
-    hostRoute->send([&] {
+    hostRoute->record([&] {
         viewModel()->validateAddAddressFields(controller()->formInput(addressId), controllerType.value_or(ControllerType::addAddress),
                                               mode, [weak](std::shared_ptr<AddressList> address) {
                                                   auto self = weak.lock();

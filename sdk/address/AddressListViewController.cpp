@@ -169,7 +169,7 @@ void AddressListViewController::deleteAddress(const std::shared_ptr<AddressList>
     const auto id = *address->id;
     // Deleted from the address book of the launch that opened the list; that launch hears the
     // new list, also when the host has closed the list since.
-    hostRoute->send([&] {
+    hostRoute->record([&] {
         AddressInfo::shared()->deleteAddress(id, [self = sharedAs<AddressListViewController>(), id](std::any, std::shared_ptr<VorekError> failure) {
             if (failure) return;
             platform::MainQueue::shared().async([self, id] {

@@ -71,15 +71,17 @@ void FetchLocationViewModel::getPlaceDetail(std::optional<double> latitude, std:
                                             PlaceCompletion completion) {
     if (!latitude || !longitude) return;
     auto weak = weakAs<FetchLocationViewModel>();
-    ApiManager::makeApiCall(geocodingURL(*latitude, *longitude),
-                            [weak, completion](std::shared_ptr<const platform::Json> dictionary, std::optional<std::string>,
-                                               std::shared_ptr<VorekError> failure) {
-                                if (!completion) return;
-                                if (failure) return completion(std::nullopt, failure);
-                                auto self = weak.lock();
-                                if (!self) return;
-                                completion(self->getPlaceDetail(dictionary.get()), nullptr);
-                            });
+    hostRoute->send([&] {
+        ApiManager::makeApiCall(geocodingURL(*latitude, *longitude),
+                                [weak, completion](std::shared_ptr<const platform::Json> dictionary,
+                                                   std::optional<std::string>, std::shared_ptr<VorekError> failure) {
+                                    if (!completion) return;
+                                    if (failure) return completion(std::nullopt, failure);
+                                    auto self = weak.lock();
+                                    if (!self) return;
+                                    completion(self->getPlaceDetail(dictionary.get()), nullptr);
+                                });
+    });
 }
 
 PlacesModel FetchLocationViewModel::getPlaceDetail(const platform::Json* response) {

@@ -8,6 +8,7 @@
 #include "sdk/address/LocationModel.hpp"
 #include "sdk/address/PlacesModel.hpp"
 #include "sdk/api/VorekError.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/ui_base/Observable.hpp"
 
 #include <functional>
@@ -22,6 +23,10 @@ public:
     using PlaceCompletion = std::function<void(std::optional<PlacesModel>, std::shared_ptr<VorekError>)>;
 
     FetchLocationViewModel();
+
+    /// The launch whose screen asks (the one current when it was made): its geocoding is that
+    /// launch's, and the answer reaches no one once it was closed or replaced.
+    std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
 
     /// A localised failure text, set on every location failure.
     Observable<std::string> error{std::string()};

@@ -57,13 +57,15 @@ std::string MapViewModel::autocompleteURL(const std::string& text, std::optional
 
 void MapViewModel::searchPlaceWithText(std::optional<double> latitude, std::optional<double> longitude, const std::string& text) {
     auto weak = weakAs<MapViewModel>();
-    ApiManager::makeApiCall(autocompleteURL(text, latitude, longitude),
-                            [weak](std::shared_ptr<const platform::Json> dictionary, std::optional<std::string>,
-                                   std::shared_ptr<VorekError> failure) {
-                                auto self = weak.lock();
-                                if (!self || failure) return;
-                                self->addresses.setValue(self->getPlaces(dictionary.get()));
-                            });
+    hostRoute->send([&] {
+        ApiManager::makeApiCall(autocompleteURL(text, latitude, longitude),
+                                [weak](std::shared_ptr<const platform::Json> dictionary, std::optional<std::string>,
+                                       std::shared_ptr<VorekError> failure) {
+                                    auto self = weak.lock();
+                                    if (!self || failure) return;
+                                    self->addresses.setValue(self->getPlaces(dictionary.get()));
+                                });
+    });
 }
 
 MapViewModel::Suggestions MapViewModel::getPlaces(const platform::Json* response) {

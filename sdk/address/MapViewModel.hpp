@@ -8,6 +8,7 @@
 #include "sdk/address/PlacesModel.hpp"
 #include "sdk/address/SearchAddressModel.hpp"
 #include "sdk/api/VorekError.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
@@ -23,6 +24,10 @@ public:
     using Suggestions = std::vector<std::shared_ptr<SearchAddressModel>>;
 
     MapViewModel();
+
+    /// The launch whose screen asks (the one current when the map was made): its look-ups are that
+    /// launch's, and their answers reach no one once it was closed or replaced.
+    std::shared_ptr<HostRoute> hostRoute = HostRoute::current();
 
     /// Failures of the place look-up.
     const platform::PublishSubject<std::shared_ptr<VorekError>> error;

@@ -9,6 +9,7 @@
 #include "sdk/api/ErrorObject.hpp"
 #include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/api/SecretMasking.hpp"
+#include "sdk/core/LaunchRun.hpp"
 
 #include <algorithm>
 
@@ -132,6 +133,9 @@ void ApiManager::makeApiCall(const std::string& with, platform::HttpMethod metho
     auto encoding = method == platform::HttpMethod::Get ? platform::ParameterEncoding::URLQuery
                                                         : platform::ParameterEncoding::JSONBody;
     auto request = BaseApiManager::shared()->getDataRequest(with, params, method, encoding, headers);
+    // The answer belongs to the launch this request is built for (LaunchRun): handled inside it,
+    // or dropped once that launch was closed or replaced and the answer only reads.
+    completion = LaunchRun::answerFor(std::move(completion), with);
     if (method == platform::HttpMethod::Delete) executeDeleteRequest(request, std::move(completion));
     else executeDataRequest(request, std::move(completion));
 }

@@ -28,8 +28,10 @@ AVLParams::AVLParams(const std::optional<SavedCard>& card, std::optional<bool> e
     paymentMethod = "PayUsingCC";
     this->amount = ChargeRequestSupport::chargedAmount(amount.value_or(0));
     currencyCode = run.currency;
-    payment_description = ChargeRequestSupport::firstLineDescription(run.chargeItems);
-    chargeItems = run.chargeItems;
+    // The transfer is the order's one line, whatever cart the launch gave.
+    chargeItems = std::vector<std::shared_ptr<ChargeItemsParamsModel>>{
+        std::make_shared<ChargeItemsParamsModel>("item_AVL", "", this->amount.value_or(0), 1)};
+    payment_description = ChargeRequestSupport::firstLineDescription(chargeItems);
     signature = ChargeRequestSupport::signature(run, SignatureText()
                                                          .add(*merchantCode)
                                                          .add(*merchantRefNum)

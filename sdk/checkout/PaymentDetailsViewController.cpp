@@ -260,7 +260,8 @@ void PaymentDetailsViewController::bindResultStreams() {
     }) | disposeBag;
     model->payBySelectedCardResponse.observeOnMain([taken, route](const std::shared_ptr<PaymentChargeResponse>& response) {
         if (auto self = taken()) self->handlePayBySelectedCardResponse(response);
-        else route->success(std::any(response));
+        // With the checkout gone, an answer that asks for the 3-D Secure step paid nothing.
+        else if (!response || !response->nextAction) route->success(std::any(response));
     }) | disposeBag;
     model->payByR2PResponse.observeOnMain([taken, route](const std::shared_ptr<PaymentChargeResponse>& response) {
         auto self = taken();
@@ -553,24 +554,27 @@ void PaymentDetailsViewController::showReceiptScreen(const std::shared_ptr<Payme
 void PaymentDetailsViewController::showSavedCards() {
     if (chooseCardView) return;
     auto weak = weakAs<PaymentDetailsViewController>();
-    ChooseCardView::createView({.frame = view()->frame(),
-                                .completionBlock = [weak](std::shared_ptr<ChooseCardView> sheet) {
-                                    auto self = weak.lock();
-                                    if (!self || !sheet) return;
-                                    self->chooseCardView = sheet;
-                                    sheet->setFrame(self->view()->frame());
-                                    self->view()->addSubview(sheet);
-                                },
-                                .errorBlock = [](std::shared_ptr<VorekError>) {},
-                                .selectedCard = [weak](SavedCard card) {
-                                    if (auto self = weak.lock()) self->viewModel()->selectedCardObserver.onNext(card);
-                                },
-                                .selectAddNewCard = [weak] {
-                                    if (auto self = weak.lock()) self->addCardButtonAction(ViewControllerType::addCard);
-                                },
-                                .selectDismissView = [weak] {
-                                    if (auto self = weak.lock()) self->chooseCardView = nullptr;
-                                }});
+    // The sheet asks for this launch's saved cards as it is made.
+    hostRoute->send([&] {
+        ChooseCardView::createView({.frame = view()->frame(),
+                                    .completionBlock = [weak](std::shared_ptr<ChooseCardView> sheet) {
+                                        auto self = weak.lock();
+                                        if (!self || !sheet) return;
+                                        self->chooseCardView = sheet;
+                                        sheet->setFrame(self->view()->frame());
+                                        self->view()->addSubview(sheet);
+                                    },
+                                    .errorBlock = [](std::shared_ptr<VorekError>) {},
+                                    .selectedCard = [weak](SavedCard card) {
+                                        if (auto self = weak.lock()) self->viewModel()->selectedCardObserver.onNext(card);
+                                    },
+                                    .selectAddNewCard = [weak] {
+                                        if (auto self = weak.lock()) self->addCardButtonAction(ViewControllerType::addCard);
+                                    },
+                                    .selectDismissView = [weak] {
+                                        if (auto self = weak.lock()) self->chooseCardView = nullptr;
+                                    }});
+    });
 }
 
 void PaymentDetailsViewController::addCardButtonAction(ViewControllerType mode) {
@@ -681,25 +685,23 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
 
 void PaymentDetailsViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
-    // Closed by the host in the middle of a 3-D Secure step: the customer cannot finish it, and
-    // the host gets the charge's answer as the gateway gave it (its next action still open).
+    // Closed in the middle of a 3-D Secure step: the customer cannot finish it, no payment was
+    // made, and the host hears nothing of the charge that asked for the step.
     if (isViewInWindow() || !threeDSOpen_ || !threeDSCharge_) return;
     threeDSOpen_ = false;
     threeDSAnswered_ = true;
-    hostRoute->success(std::any(threeDSCharge_));
 }
 
 void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& result) {
     if (threeDSAnswered_) return;
     threeDSAnswered_ = true;
-    const bool wasOpen = std::exchange(threeDSOpen_, false);
+    threeDSOpen_ = false;
     // A return for another order or another charge is no payment of this one.
     const bool paid = result.statusCode == 200 && isResultOfThisCharge(result);
     if (!isViewInWindow()) {
-        // The host closed the checkout as the step ended: it gets the step's payment, or else the
-        // charge's own answer, and nothing more is shown.
-        auto outcome = paid ? std::make_shared<PaymentChargeResponse>(result) : wasOpen ? threeDSCharge_ : nullptr;
-        if (outcome) hostRoute->success(std::any(outcome));
+        // The host closed the checkout as the step ended: it gets the step's payment, and nothing
+        // when there was none; nothing more is shown.
+        if (paid) hostRoute->success(std::any(std::make_shared<PaymentChargeResponse>(result)));
         return;
     }
     if (result.statusCode != 200) {

@@ -65,11 +65,12 @@ void PaymentDetailsViewModel::getMerchantInfo() {
     MerchantInfo::shared()->getMerchantInfo([self = self()](std::shared_ptr<Merchant> record,
                                                             std::shared_ptr<VorekError> failure) {
         self->isLoading.setValue(false);
+        // Closed meanwhile: with the checkout go its subscriptions, and its merchant, loaded or
+        // failed, reaches no one (an answer that lands once the launch was closed or
+        // replaced does not even come here, see LaunchRun).
+        if (self->screenGone()) return;
         if (failure) {
-            // Closed by the host meanwhile: the failure is still its launch's, like a merchant
-            // that loads (whose box reaches the host without the screen).
-            if (self->screenGone()) self->hostRoute->error(failure);
-            else self->error.onNext(failure);
+            self->error.onNext(failure);
             return;
         }
         if (!record) return;
@@ -230,11 +231,11 @@ void PaymentDetailsViewModel::alignRedemptionWithBreakUp() {
 // computed on all come from that one figure. The other figures are made and rounded the same way,
 // so that the total shown is the sum of the rows shown.
 
+// Working out a figure writes nothing: in AVL mode the transfer is the order's one line, which
+// the AVL charge body carries itself (AVLParams); the launch's cart stays as the host gave it.
 double PaymentDetailsViewModel::getSubTotal() {
+    if (avlMode) return roundedToMinorUnit(avlAmount);
     auto run = SDKInitializeModel::shared();
-    if (avlMode)
-        run->chargeItems = ChargeItems{
-            std::make_shared<ChargeItemsParamsModel>("item_AVL", "", roundedToMinorUnit(avlAmount), 1)};
     return CartAmounts::subTotal(run->chargeItems);
 }
 
@@ -279,7 +280,8 @@ double PaymentDetailsViewModel::getTotalAmount() {
 
 double PaymentDetailsViewModel::getTax() {
     auto option = firstOption(courier);
-    return CartAmounts::tax(SDKInitializeModel::shared()->chargeItems,
+    // The AVL transfer's one line carries no tax; the host's cart lines are not what it pays.
+    return CartAmounts::tax(avlMode ? std::optional<ChargeItems>() : SDKInitializeModel::shared()->chargeItems,
                             option ? option->tax : std::optional<double>());
 }
 
@@ -367,7 +369,7 @@ void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input
         otpForValUPayment.reset();
         payUsingValUInstallments(customerCode, trim(*input.valUOtp));
     } else if (code == rawValue(PaymentMethod::installment)) {
-        getInstallmentPlans();
+        hostRoute->send([&] { getInstallmentPlans(); });
     } else if (code == rawValue(PaymentMethod::loyalty)) {
         payUsingLoyalty();
     } else if (code == rawValue(PaymentMethod::cashOnDelivery)) {
@@ -463,7 +465,9 @@ PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyalty
 void PaymentDetailsViewModel::reportToHost(const std::shared_ptr<PaymentChargeResponse>& response,
                                            const std::shared_ptr<VorekError>& failure) {
     if (failure) hostRoute->error(failure);
-    else if (response) hostRoute->success(std::any(response));
+    // An answer that asks for the 3-D Secure step records no payment: with the checkout gone the
+    // payer can never authenticate, and the host hears nothing of it.
+    else if (response && !response->nextAction) hostRoute->success(std::any(response));
 }
 
 void PaymentDetailsViewModel::awaitScreen(const std::shared_ptr<PaymentChargeResponse>& response,
@@ -482,15 +486,21 @@ void PaymentDetailsViewModel::awaitScreen(const std::shared_ptr<PaymentChargeRes
 void PaymentDetailsViewModel::payUsingReferenceNumber() {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingReferenceNumber(*amount, address, chargeCompletion(payByRefNumberResponse, false));
+    // A charge records what the customer did: its answer reaches this launch also once it was
+    // closed or replaced (HostRoute::record).
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payUsingReferenceNumber(*amount, address, chargeCompletion(payByRefNumberResponse, false));
+    });
 }
 
 void PaymentDetailsViewModel::payWithSelectedCardToken(const SavedCard& card, const std::string& cvv,
                                                        std::int64_t installmentPlanId, bool enable3DS) {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payWithSelectedCardToken(card, cvv, installmentPlanId, *amount, enable3DS, address,
-                                                    chargeCompletion(payBySelectedCardResponse, false));
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payWithSelectedCardToken(card, cvv, installmentPlanId, *amount, enable3DS, address,
+                                                        chargeCompletion(payBySelectedCardResponse, false));
+    });
     // The CVV is in the request now; it is not kept for another one.
     cvvForSelectedCard.reset();
 }
@@ -499,8 +509,10 @@ void PaymentDetailsViewModel::payUsingCardNumber(std::optional<SavedCard> card, 
                                                  std::optional<bool> enable3DS) {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingCardNumber(std::move(card), installmentPlanId, enable3DS, *amount, address,
-                                              chargeCompletion(payBySelectedCardResponse, false));
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payUsingCardNumber(std::move(card), installmentPlanId, enable3DS, *amount, address,
+                                                  chargeCompletion(payBySelectedCardResponse, false));
+    });
 }
 
 void PaymentDetailsViewModel::loadAVL(std::optional<SavedCard> card, std::optional<std::string> senderName,
@@ -514,32 +526,40 @@ void PaymentDetailsViewModel::loadAVL(std::optional<SavedCard> card, std::option
     auto amount = beginCharge();
     if (!amount) return;
     auto run = SDKInitializeModel::shared();
-    PaymentInfo::shared()->loadAVL({.card = std::move(card),
-                                    .enable3DS = enable3Ds,
-                                    .amount = *amount,
-                                    .senderName = std::move(senderName),
-                                    .transactionPurpose = std::move(transactionPurpose),
-                                    .beneficiaryName = run->beneficiaryName,
-                                    .beneficiaryWalletNumber = run->beneficiaryWalletNumber},
-                                   chargeCompletion(payBySelectedCardResponse, false));
+    hostRoute->record([&] {
+        PaymentInfo::shared()->loadAVL({.card = std::move(card),
+                                        .enable3DS = enable3Ds,
+                                        .amount = *amount,
+                                        .senderName = std::move(senderName),
+                                        .transactionPurpose = std::move(transactionPurpose),
+                                        .beneficiaryName = run->beneficiaryName,
+                                        .beneficiaryWalletNumber = run->beneficiaryWalletNumber},
+                                       chargeCompletion(payBySelectedCardResponse, false));
+    });
 }
 
 void PaymentDetailsViewModel::payUsingLoyalty() {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingLoyalty(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payUsingLoyalty(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+    });
 }
 
 void PaymentDetailsViewModel::payUsingCashOnDelivery() {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingCashOnDelivery(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payUsingCashOnDelivery(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+    });
 }
 
 void PaymentDetailsViewModel::payUsingCashAccount() {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingCashAccount(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payUsingCashAccount(*amount, address, chargeCompletion(payBySelectedCardResponse, true));
+    });
 }
 
 namespace {
@@ -557,29 +577,35 @@ bool PaymentDetailsViewModel::isAcceptedWalletRequest(const std::shared_ptr<Paym
 void PaymentDetailsViewModel::payUsingR2P(const std::string& mobileNumber) {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingR2P(
-        mobileNumber, *amount, address,
-        [self = self(), wallet = walletKey(mobileNumber), done = chargeCompletion(payByR2PResponse, false)](
-            std::shared_ptr<PaymentChargeResponse> response, std::shared_ptr<VorekError> failure) {
-            // Kept before the answer is published, so that a Confirm it prompts finds it.
-            if (!failure && isAcceptedWalletRequest(response)) self->requestedWallets_.insert(wallet);
-            done(std::move(response), std::move(failure));
-        });
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payUsingR2P(
+            mobileNumber, *amount, address,
+            [self = self(), wallet = walletKey(mobileNumber), done = chargeCompletion(payByR2PResponse, false)](
+                std::shared_ptr<PaymentChargeResponse> response, std::shared_ptr<VorekError> failure) {
+                // Kept before the answer is published, so that a Confirm it prompts finds it.
+                if (!failure && isAcceptedWalletRequest(response)) self->requestedWallets_.insert(wallet);
+                done(std::move(response), std::move(failure));
+            });
+    });
 }
 
 void PaymentDetailsViewModel::payUsingQRCode() {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingQRCode(*amount, address, chargeCompletion(payUsingQRCodeResponse, false));
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payUsingQRCode(*amount, address, chargeCompletion(payUsingQRCodeResponse, false));
+    });
 }
 
 void PaymentDetailsViewModel::payUsingValUInstallments(const std::string& valuCustomerCode,
                                                        std::optional<std::string> otp) {
     auto amount = beginCharge();
     if (!amount) return;
-    PaymentInfo::shared()->payUsingValUInstallments(valuCustomerCode, valUInstallmentsResponse.value(),
-                                                    selectedValUInstallmentPlan, std::move(otp), *amount, address,
-                                                    chargeCompletion(payByValUResponse, false));
+    hostRoute->record([&] {
+        PaymentInfo::shared()->payUsingValUInstallments(valuCustomerCode, valUInstallmentsResponse.value(),
+                                                        selectedValUInstallmentPlan, std::move(otp), *amount, address,
+                                                        chargeCompletion(payByValUResponse, false));
+    });
 }
 
 void PaymentDetailsViewModel::getValUInstallments(const std::string& valuCustomerCode) {
@@ -618,11 +644,13 @@ void PaymentDetailsViewModel::validatePromoCode(const std::string& code) {
 
 void PaymentDetailsViewModel::couponWithChargeRequest(const std::string& coupon) {
     isLoading.setValue(true);
-    PaymentInfo::shared()->couponWithChargeRequest(coupon, PromoCode::partnerId, getSubTotal(), address,
-                                                   [self = self()](std::any, std::shared_ptr<VorekError> failure) {
-                                                       self->isLoading.setValue(false);
-                                                       if (failure) self->error.onNext(failure);
-                                                   });
+    hostRoute->record([&] {
+        PaymentInfo::shared()->couponWithChargeRequest(coupon, PromoCode::partnerId, getSubTotal(), address,
+                                                       [self = self()](std::any, std::shared_ptr<VorekError> failure) {
+                                                           self->isLoading.setValue(false);
+                                                           if (failure) self->error.onNext(failure);
+                                                       });
+    });
 }
 
 void PaymentDetailsViewModel::getInstallmentPlans() {

@@ -5,12 +5,31 @@
 // 3-D Secure). A launch keeps it on its route to the host; what its screens send is built from
 // it, also when the host has closed them and launched another order since.
 //
-// Inside a `LaunchRun::Scope` the run state and the configuration (`SDKInitializeModel::shared()`,
-// `VorekSDKConfigurationManager::shared()`) answer with the scoped launch's copies on that
-// thread, so every URL, header and body built there carries that launch's merchant, customer,
-// token, language and gateway address. Keep a scope around the building of a request only: a
-// launch made while one is open would write its run into the copy.
+// It is also the launch's identity, and the one place that decides whose an answer is (see
+// docs/ARCHITECTURE.md, "An answer belongs to the launch that asked"):
+// - A request is sent inside a `LaunchRun::Scope` (a screen sends through its route,
+//   `HostRoute::send` or `HostRoute::record`). The gateway client binds its completion to the
+//   launch in scope (`answerFor`): the answer is handled inside that launch, whenever it lands.
+// - While the launch is live (the latest launch, not closed) its answer runs with the launch as
+//   the owner and the shared run state as it is. Once it was closed or replaced, an answer that
+//   only reads is dropped (no follow-up, no rebuild, no callback), and one that records what the
+//   customer did at the gateway runs inside the launch's own copies, so that it changes nothing
+//   shared and still reaches its own launch's callbacks once.
+// - Every per-run cache keys its entry by the owner's generation (`RunGeneration::current`), and
+//   keeps nothing from a launch that is no longer the latest.
+// - A request built outside every launch while a launch runs is a fault: the console says so
+//   ("*** LAUNCH ***"), and the tests' main fails the test that did it.
+//
+// Inside a scope with the launch's copies (`state()`/`configuration()`), the run state and the
+// configuration (`SDKInitializeModel::shared()`, `VorekSDKConfigurationManager::shared()`) answer
+// with those copies on that thread, so every URL, header and body built there carries that
+// launch's merchant, customer, token, language and gateway address. Keep such a scope around the
+// building of a request only: a launch made while one is open would write its run into the copy.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace vorek {
 
@@ -19,31 +38,77 @@ class VorekSDKConfigurationManager;
 
 class LaunchRun {
 public:
+    /// What an answer is to its launch.
+    enum class Answer {
+        /// It only reads for a screen (merchant information, a profile, a list, a check): once its
+        /// launch was closed or replaced it is dropped.
+        reads,
+        /// It records something the customer did at the gateway (a charge, a saved or deleted
+        /// card or address, a bought voucher): it still reaches its own launch, once.
+        records,
+    };
+
     /// The run as the shared run state and configuration hold it now; a launch takes it once it
-    /// has set both.
-    static std::shared_ptr<const LaunchRun> capture();
-    /// The run in scope on this thread; none outside every scope.
+    /// has set both. `open` tells whether the launch is still open (its screens not closed);
+    /// none: open until another launch starts.
+    static std::shared_ptr<const LaunchRun> capture(std::function<bool()> open = nullptr);
+    /// The run whose copies of the run state and configuration are in scope on this thread;
+    /// none outside every such scope.
     static const LaunchRun* inScope();
+    /// The launch the code running on this thread works for: the one whose request is being built
+    /// or whose answer is being handled; none outside every scope.
+    static const LaunchRun* owner();
 
     /// Puts `run` in scope on this thread until the scope ends; a null run changes nothing.
+    /// `ownCopies` false: the launch is the owner, but the run state and configuration stay the
+    /// shared ones (a live launch's answer).
     class Scope {
     public:
-        explicit Scope(std::shared_ptr<const LaunchRun> run);
+        explicit Scope(std::shared_ptr<const LaunchRun> run, Answer answer = Answer::reads, bool ownCopies = true);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
+        friend class LaunchRun;
         std::shared_ptr<const LaunchRun> run_;
-        const LaunchRun* previous_ = nullptr;
+        Answer answer_;
+        bool ownCopies_;
+        const Scope* previous_ = nullptr;
     };
+
+    /// Binds `handle`, the completion of a request being built now, to the launch in scope: it is
+    /// called inside that launch when the answer lands, or not at all (see above). `what` names
+    /// the request for the console when it is built outside every launch while one runs.
+    template <class... Args>
+    static std::function<void(Args...)> answerFor(std::function<void(Args...)> handle, const std::string& what) {
+        auto asker = askerNow(what);
+        if (!asker.run) return handle;
+        return [asker = std::move(asker), handle = std::move(handle)](Args... args) {
+            handleAnswer(asker, [&] { handle(std::forward<Args>(args)...); });
+        };
+    }
+
+    /// The launch's number: the run generation it started (`RunGeneration`).
+    std::uint64_t generation() const { return generation_; }
+    /// Whether the launch is the latest and not closed.
+    bool isLive() const;
 
     const std::shared_ptr<SDKInitializeModel>& state() const { return state_; }
     const std::shared_ptr<VorekSDKConfigurationManager>& configuration() const { return configuration_; }
 
 private:
+    struct Asker {
+        std::shared_ptr<const LaunchRun> run;
+        Answer answer = Answer::reads;
+    };
+    static Asker askerNow(const std::string& what);
+    static void handleAnswer(const Asker& asker, const std::function<void()>& body);
+
     std::shared_ptr<SDKInitializeModel> state_;
     std::shared_ptr<VorekSDKConfigurationManager> configuration_;
+    std::uint64_t generation_ = 0;
+    std::function<bool()> open_;
 };
 
 } // namespace vorek

@@ -1,6 +1,7 @@
 #include "sdk/core/RunGeneration.hpp"
 
 #include "platform/foundation/RunReset.hpp"
+#include "sdk/core/LaunchRun.hpp"
 
 #include <atomic>
 
@@ -14,7 +15,12 @@ const bool registered = [] {
 }();
 } // namespace
 
-std::uint64_t RunGeneration::current() { return generation.load(); }
+std::uint64_t RunGeneration::current() {
+    if (const auto* owner = LaunchRun::owner()) return owner->generation();
+    return latest();
+}
+
+std::uint64_t RunGeneration::latest() { return generation.load(); }
 
 void RunGeneration::advance() {
     (void)registered;

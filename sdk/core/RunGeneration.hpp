@@ -1,17 +1,23 @@
 #pragma once
 // Which checkout run the process is in. Every launch starts a new run (the run state is
 // overwritten in SDKInitializeModel::initializeLaunchSDK), and so does a run reset. A cache that
-// belongs to one run (installment plans, saved cards, the loyalty profile) remembers the
-// generation it was filled in and treats a different current generation as "empty", without the
-// launch code having to know about every cache.
+// belongs to one run (installment plans, saved cards, the loyalty profile, the couriers) keys its
+// entry by the generation of the launch that asked (`current`), treats another generation as
+// "empty", and keeps nothing written for a launch that is no longer the latest (`isLatest`),
+// without the launch code having to know about every cache (see LaunchRun).
 #include <cstdint>
 
 namespace vorek {
 
 class RunGeneration {
 public:
-    /// The current run's number; it only ever grows within the process.
+    /// The run the running code works for: the generation of the launch in scope on this thread
+    /// (whose request is built or whose answer is handled, LaunchRun::owner), else the latest.
     static std::uint64_t current();
+    /// The latest run's number; it only ever grows within the process.
+    static std::uint64_t latest();
+    /// Whether the running code works for the latest run: only then may it write a per-run cache.
+    static bool isLatest() { return current() == latest(); }
     /// Starts a new run. Called by the launch when it overwrites the run state.
     static void advance();
 };

@@ -144,6 +144,8 @@ bool FrameworkHelper::presentRunScreen(const std::shared_ptr<platform::ViewContr
     on->present(screen, true);
     if (!isShowing(screen)) return false;
     runScreen_ = screen;
+    // The host closes the launch by closing this screen (with all it presented).
+    HostRoute::current()->closesWith(screen);
     return true;
 }
 
@@ -373,37 +375,34 @@ void FrameworkHelper::openAddressShipping(const LaunchParameters& p, const HostC
     AccountValues account(p.launchModel);
     if (account.token.empty()) {
         // A customer without an account: the merchant's shipping mode decides the first screen.
-        MerchantInfo::shared()->isMerchantSupportsShipping(
-            [weak = weak_from_this(), on = p.on, callbacks](std::optional<bool> ships, std::shared_ptr<VorekError> failure) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (failure) {
-                    call(callbacks.errorBlock, failure);
-                    return;
-                }
-                // The host launched again while the merchant was asked: that launch owns the
-                // run state and the screen now, and this one shows nothing.
-                if (!callbacks.route->isCurrent()) {
-                    call(callbacks.onPreCompletionHandler, controllerNotFound());
-                    return;
-                }
-                std::shared_ptr<platform::ViewController> screen;
-                if (ships.value_or(false)) {
-                    if (auto form = instantiateScene<AddAddressViewController>(StoryBoard::address,
-                                                                               ViewControllerIdentifier::addAddress)) {
-                        form->controllerType = ControllerType::shippingAddressAnonymous;
-                        screen = form;
+        // Its answer is this launch's: once the host has launched again it reaches no one.
+        callbacks.route->send([&] {
+            MerchantInfo::shared()->isMerchantSupportsShipping(
+                [weak = weak_from_this(), on = p.on, callbacks](std::optional<bool> ships, std::shared_ptr<VorekError> failure) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (failure) {
+                        call(callbacks.errorBlock, failure);
+                        return;
                     }
-                } else {
-                    screen = instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant,
-                                                                            ViewControllerIdentifier::paymentDetails);
-                }
-                if (!screen) {
-                    call(callbacks.onPreCompletionHandler, controllerNotFound());
-                    return;
-                }
-                self->present(on, screen, callbacks);
-            });
+                    std::shared_ptr<platform::ViewController> screen;
+                    if (ships.value_or(false)) {
+                        if (auto form = instantiateScene<AddAddressViewController>(StoryBoard::address,
+                                                                                   ViewControllerIdentifier::addAddress)) {
+                            form->controllerType = ControllerType::shippingAddressAnonymous;
+                            screen = form;
+                        }
+                    } else {
+                        screen = instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant,
+                                                                                ViewControllerIdentifier::paymentDetails);
+                    }
+                    if (!screen) {
+                        call(callbacks.onPreCompletionHandler, controllerNotFound());
+                        return;
+                    }
+                    self->present(on, screen, callbacks);
+                });
+        });
         return;
     }
     std::shared_ptr<NearbyAddressViewController> chooser;

@@ -37,8 +37,15 @@ std::shared_ptr<LoyaltyInfo> LoyaltyInfo::shared() {
 }
 
 // The run is compared on access rather than the state being cleared by the launch: the launch
-// then needs to know nothing of this service (see RunGeneration).
+// then needs to know nothing of this service (see RunGeneration). Code working for a launch that
+// is no longer the latest (an answer that records, handled after the host launched again) reads
+// nothing and writes into a scratch state that no one reads: the latest launch's stays its own.
 LoyaltyInfo::RunState& LoyaltyInfo::state() const {
+    if (!RunGeneration::isLatest()) {
+        static thread_local RunState scratch;
+        scratch = RunState{};
+        return scratch;
+    }
     if (stateRun_ != RunGeneration::current()) {
         state_ = RunState{};
         stateRun_ = RunGeneration::current();

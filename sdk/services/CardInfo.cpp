@@ -60,6 +60,8 @@ std::optional<std::vector<SavedCard>> CardInfo::savedCards() const {
 }
 
 void CardInfo::setSavedCards(std::optional<std::vector<SavedCard>> cards) {
+    // Kept for the launch the caller works for, and only while it is the latest (see RunGeneration).
+    if (!RunGeneration::isLatest()) return;
     savedCards_ = std::move(cards);
     cacheGeneration_ = RunGeneration::current();
 }
@@ -69,17 +71,16 @@ void CardInfo::fetchSavedCards(CardsCompletion completion) {
         completion(cached, nullptr);
         return;
     }
-    const auto generation = RunGeneration::current();
     ApiManager::makeApiCall(
         CardTokenizationParams::urlToGetCardList(), platform::HttpMethod::Get, platform::Json::object(),
         APIHeader::getAPIHeader(),
-        [this, generation, completion](std::shared_ptr<const platform::Json>, std::optional<std::string> data,
+        [this, completion](std::shared_ptr<const platform::Json>, std::optional<std::string> data,
                                        std::shared_ptr<VorekError> error) {
             if (error) return completion(std::nullopt, error);
             auto reply = decodeReply(data);
             if (!reply) return completion(std::nullopt, unreadableReply());
-            // A reply to an earlier run's request must not fill this run's cache.
-            if (generation == RunGeneration::current()) setSavedCards(reply->cards);
+            // Handled inside the launch that asked: kept for it alone (see LaunchRun).
+            setSavedCards(reply->cards);
             completion(reply->cards, nullptr);
         });
 }

@@ -35,6 +35,8 @@ std::optional<InstallmentPlansInfo::Plans> InstallmentPlansInfo::plansData() con
 }
 
 void InstallmentPlansInfo::setPlansData(std::optional<Plans> plans) {
+    // Kept for the launch the caller works for, and only while it is the latest (see RunGeneration).
+    if (!RunGeneration::isLatest()) return;
     plans_ = std::move(plans);
     runGeneration_ = RunGeneration::current();
     merchantCode_ = launchMerchantCode();

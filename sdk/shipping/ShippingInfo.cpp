@@ -24,9 +24,12 @@ std::shared_ptr<ShippingInfo> ShippingInfo::shared() {
     return instance;
 }
 
-void ShippingInfo::followRun() const {
-    auto current = RunGeneration::current();
-    if (run_ == current) return;
+bool ShippingInfo::followRun() const {
+    // Only the latest launch has this service's state (see RunGeneration): code working for an
+    // earlier one reads it empty and writes nothing.
+    if (!RunGeneration::isLatest()) return false;
+    auto current = RunGeneration::latest();
+    if (run_ == current) return true;
     run_ = current;
     governorate_.reset();
     courier_.reset();
@@ -36,72 +39,73 @@ void ShippingInfo::followRun() const {
     areas_.reset();
     street_.reset();
     selectedCourier_.reset();
+    return true;
 }
 
 std::optional<ShippingInfo::Governorates> ShippingInfo::governorate() const {
-    followRun();
+    if (!followRun()) return {};
     return governorate_;
 }
 void ShippingInfo::setGovernorate(std::optional<Governorates> value) {
-    followRun();
+    if (!followRun()) return;
     governorate_ = std::move(value);
 }
 std::optional<ShippingInfo::Couriers> ShippingInfo::courier() const {
-    followRun();
+    if (!followRun()) return {};
     return courier_;
 }
 void ShippingInfo::setCourier(std::optional<Couriers> value) {
-    followRun();
+    if (!followRun()) return;
     courier_ = std::move(value);
 }
 std::optional<ShippingInfo::Couriers> ShippingInfo::addressCourier() const {
-    followRun();
+    if (!followRun()) return {};
     return addressCourier_;
 }
 void ShippingInfo::setAddressCourier(std::optional<Couriers> value) {
-    followRun();
+    if (!followRun()) return;
     addressCourier_ = std::move(value);
 }
 // The chosen courier belongs to the order of its run: a later run (another merchant, customer or
 // cart) must not send or bill an earlier run's delivery option.
 std::shared_ptr<Courier> ShippingInfo::selectedCourier() const {
-    followRun();
+    if (!followRun()) return {};
     return selectedCourier_;
 }
 void ShippingInfo::setSelectedCourier(std::shared_ptr<Courier> value) {
-    followRun();
+    if (!followRun()) return;
     selectedCourier_ = std::move(value);
 }
 std::optional<std::vector<RegionModel>> ShippingInfo::regions() const {
-    followRun();
+    if (!followRun()) return {};
     return regions_;
 }
 void ShippingInfo::setRegions(std::optional<std::vector<RegionModel>> value) {
-    followRun();
+    if (!followRun()) return;
     regions_ = std::move(value);
 }
 std::optional<std::vector<DistrictModel>> ShippingInfo::districts() const {
-    followRun();
+    if (!followRun()) return {};
     return districts_;
 }
 void ShippingInfo::setDistricts(std::optional<std::vector<DistrictModel>> value) {
-    followRun();
+    if (!followRun()) return;
     districts_ = std::move(value);
 }
 std::optional<std::vector<AreaModel>> ShippingInfo::areas() const {
-    followRun();
+    if (!followRun()) return {};
     return areas_;
 }
 void ShippingInfo::setAreas(std::optional<std::vector<AreaModel>> value) {
-    followRun();
+    if (!followRun()) return;
     areas_ = std::move(value);
 }
 std::optional<std::vector<std::shared_ptr<Street>>> ShippingInfo::street() const {
-    followRun();
+    if (!followRun()) return {};
     return street_;
 }
 void ShippingInfo::setStreet(std::optional<std::vector<std::shared_ptr<Street>>> value) {
-    followRun();
+    if (!followRun()) return;
     street_ = std::move(value);
 }
 

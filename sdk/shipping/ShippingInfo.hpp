@@ -107,8 +107,9 @@ public:
 private:
     virtual std::string urlToGetGovLookUp();
     void searchCouriers(const std::shared_ptr<AddressList>& address, CouriersCompletion completion);
-    /// Empties the run's caches when a new run has started since they were filled.
-    void followRun() const;
+    /// Empties the run's caches when a new run has started since they were filled; false when the
+    /// caller works for a launch that is no longer the latest (it reads nothing, writes nothing).
+    bool followRun() const;
 
     mutable std::uint64_t run_ = 0;
     mutable std::optional<Governorates> governorate_;

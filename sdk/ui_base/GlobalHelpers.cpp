@@ -7,11 +7,21 @@
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Feedback.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
+#include "sdk/core/LaunchRun.hpp"
 
 namespace vorek {
 
+namespace {
+/// Whether the running code handles an answer of a launch that was closed or replaced: nothing of
+/// it shows, over the host's screen or over another launch's (see LaunchRun).
+bool forAClosedLaunch() {
+    const auto* owner = LaunchRun::owner();
+    return owner && !owner->isLive();
+}
+} // namespace
+
 void showToastWithMessage(const std::optional<std::string>& message) {
-    if (!message || message->empty()) return;
+    if (!message || message->empty() || forAClosedLaunch()) return;
     const auto& windows = platform::Application::shared().windows();
     if (windows.empty()) return;
     platform::Toast::show(windows.front(), *message, 3.0, platform::ToastPosition::bottom);
@@ -22,8 +32,12 @@ std::shared_ptr<Loader> Loader::sharedInstance() {
     return instance;
 }
 
-void Loader::showLoader() { platform::ProgressHUD::show(); }
-void Loader::dismissLoader() { platform::ProgressHUD::dismiss(); }
+void Loader::showLoader() {
+    if (!forAClosedLaunch()) platform::ProgressHUD::show();
+}
+void Loader::dismissLoader() {
+    if (!forAClosedLaunch()) platform::ProgressHUD::dismiss();
+}
 
 std::shared_ptr<Loader> appLoader() { return Loader::sharedInstance(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
+#include "platform/uikit/ViewController.hpp"
 #include "sdk/core/LaunchRun.hpp"
 
 #include <atomic>
@@ -36,8 +37,13 @@ CurrentRoute& currentRoute() {
 
 std::shared_ptr<HostRoute> HostRoute::begin(Failures failures, Results results) {
     auto& state = currentRoute();
-    auto route = std::make_shared<HostRoute>(std::move(failures), std::move(results), routeEpoch.load(),
-                                             LaunchRun::capture());
+    auto route = std::make_shared<HostRoute>(std::move(failures), std::move(results), routeEpoch.load());
+    // Open while its first screen has not been closed; the route itself lives as long as a
+    // screen, an operation or the host's subscription of the launch keeps it.
+    route->run_ = LaunchRun::capture([weak = std::weak_ptr<HostRoute>(route)] {
+        auto self = weak.lock();
+        return self && self->isLive();
+    });
     std::lock_guard lock(state.mutex);
     state.route = route;
     return route;
@@ -62,8 +68,25 @@ void HostRoute::error(const std::shared_ptr<VorekError>& failure) const {
 }
 
 void HostRoute::send(const std::function<void()>& request) const {
-    LaunchRun::Scope scope(run_);
+    LaunchRun::Scope scope(run_, LaunchRun::Answer::reads);
     if (request) request();
+}
+
+void HostRoute::record(const std::function<void()>& request) const {
+    LaunchRun::Scope scope(run_, LaunchRun::Answer::records);
+    if (request) request();
+}
+
+void HostRoute::closesWith(const std::shared_ptr<platform::ViewController>& screen) {
+    screen_ = screen;
+    presented_ = screen != nullptr;
+}
+
+bool HostRoute::isLive() const {
+    if (!isCurrent()) return false;
+    if (!presented_) return true;
+    auto screen = screen_.lock();
+    return screen && screen->isViewInWindow();
 }
 
 void HostRoute::deliverSuccess(const std::any& value) const {

@@ -2,10 +2,12 @@
 // A launch's own outcomes (a charge's answer, a saved card) travel on its route: while the launch
 // is the latest they go out on the host streams; once the host has launched again they go straight
 // to the callbacks of the launch that asked for them, never to the newer one's. The route also
-// keeps the run its launch began with: a request a screen sends through `HostRoute::send` is built
-// from that launch's merchant, customer, token, language and gateway address, whichever launch is
-// the latest when it leaves. Inside the library only: a host hears of outcomes through its
-// callbacks.
+// keeps the run its launch began with, and is the one way a screen sends: `send` for a request
+// whose answer only reads (dropped once the launch was closed or replaced), `record` for one that
+// records what the customer did at the gateway (it still reaches this launch, once). Either way
+// the request is built from this launch's merchant, customer, token, language and gateway address,
+// and its answer is handled inside this launch (LaunchRun, docs/ARCHITECTURE.md). Inside the
+// library only: a host hears of outcomes through its callbacks.
 #include "sdk/api/VorekError.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
 
@@ -13,6 +15,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+namespace platform {
+class ViewController;
+}
 
 namespace vorek {
 
@@ -48,8 +54,21 @@ public:
     const std::shared_ptr<const LaunchRun>& run() const { return run_; }
     /// Calls `request` with this launch's run in scope: every URL, header and body it builds
     /// (synchronously) carries this launch's merchant, customer, token, language and gateway
-    /// address. Its completion runs outside the scope, when the reply comes.
+    /// address. Its completion runs inside this launch when the answer lands, and only while the
+    /// launch is live (the latest, not closed): an answer that only reads for a screen that is
+    /// gone is dropped, with no follow-up, rebuild or callback.
     void send(const std::function<void()>& request) const;
+    /// As `send`, for a request that records what the customer did at the gateway (a charge, a
+    /// card or an address saved or deleted, a voucher bought): its completion runs also once the
+    /// launch was closed or replaced, inside this launch's own copies of the run, so that it
+    /// reaches this launch's callbacks, once, and changes nothing of another launch.
+    void record(const std::function<void()>& request) const;
+
+    /// The screen whose closing closes this launch (the first screen it presented): once it has
+    /// left the window, the launch is closed.
+    void closesWith(const std::shared_ptr<platform::ViewController>& screen);
+    /// Whether this launch is the latest and its first screen has not been closed.
+    bool isLive() const;
 
     HostRoute(Failures failures, Results results, std::uint64_t epoch, std::shared_ptr<const LaunchRun> run = nullptr)
         : failures_(std::move(failures)), results_(std::move(results)), epoch_(epoch), run_(std::move(run)) {}
@@ -60,6 +79,8 @@ private:
     /// The run-reset count when the route began.
     std::uint64_t epoch_;
     std::shared_ptr<const LaunchRun> run_;
+    std::weak_ptr<platform::ViewController> screen_;
+    bool presented_ = false;
 };
 
 } // namespace vorek

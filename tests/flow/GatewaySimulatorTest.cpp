@@ -46,9 +46,10 @@ json signedCharge(const std::string& method, double amount, const std::string& r
             {"signature", gatewaysim::sha256Hex(kMerchant + reference + "cust-777" + method + amountText + kSecureKey)}};
 }
 
-json post(gatewaysim::GatewaySimulator& sim, const std::string& path, const json& body) {
+json post(gatewaysim::GatewaySimulator& sim, const std::string& path, const json& body,
+          const std::string& token = kMonaToken) {
     httplib::Client client("127.0.0.1", sim.port());
-    auto reply = client.Post(path.c_str(), gatewayHeaders(), body.dump(), "application/json");
+    auto reply = client.Post(path.c_str(), gatewayHeaders(token), body.dump(), "application/json");
     if (!reply) return json{{"transportError", true}};
     auto parsed = json::parse(reply->body, nullptr, false);
     if (!parsed.is_object()) parsed = json{{"body", reply->body}};
@@ -358,6 +359,28 @@ TEST(GatewaySimulator, ChargesTheOrderWithItsFeesDeliveryAndTaxLessItsDiscounts)
         EXPECT_DOUBLE_EQ(reply.value("taxes", -1.0), c.taxes) << c.name;
         EXPECT_DOUBLE_EQ(reply.value("paymentAmount", -1.0), c.paymentAmount) << c.name;
     }
+}
+
+TEST(GatewaySimulator, ACashAccountPaysOnlyForTheCustomerWhoseTokenItIs) {
+    Started s;
+    auto balance = [&] {
+        for (const auto& account : get(s.sim, "/dodeduvo-api/api/customers/auth-data").value("walletAccounts", json::array()))
+            if (account.value("accountTypeCode", "") == "SDA") return account.value("balance", -1.0);
+        return -1.0;
+    };
+    const double before = balance();
+    json charge = signedCharge("CashAccount", 100.0, "cash-other");
+    charge["cashAccount"] = {{"accountNumber", kMonaCashAccount}};
+    // Karim's token, Mona's account: refused as a gateway would, as if there were no such account.
+    json refused = post(s.sim, kChargePath, charge, "tok-karim-7d793037a0760186");
+    EXPECT_EQ(refused.value("statusCode", 0), 404) << refused.dump();
+    EXPECT_FALSE(paid(refused));
+    // No token at all: no one's account pays.
+    EXPECT_FALSE(paid(post(s.sim, kChargePath, charge, "")));
+    EXPECT_DOUBLE_EQ(balance(), before);
+    // Her own token pays from it.
+    EXPECT_TRUE(paid(post(s.sim, kChargePath, charge)));
+    EXPECT_DOUBLE_EQ(balance(), before - 100);
 }
 
 TEST(GatewaySimulator, BalancesMoveByWhatWasChargedAndInconsistentChargesAreRefused) {

@@ -99,6 +99,13 @@ bool isConfirm(const std::string& line) {
     return at != std::string::npos && (at + action.size() == line.size() || line[at + action.size()] == ' ');
 }
 
+// A charge answer on the host's success callback, of the first launch or of a later one
+// ({"callback":"onSuccessHandler","launch":3,"type":"PaymentChargeResponse",...}).
+bool isChargeAnswer(const std::string& line) {
+    static const std::regex answer(R"re(^\{"callback":"onSuccessHandler",("launch":[0-9]+,)?"type":"PaymentChargeResponse".*)re");
+    return std::regex_match(line, answer);
+}
+
 class HostRunAmounts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HostRunAmounts, CheckoutReceiptAndAnswerAgree) {
@@ -110,7 +117,7 @@ TEST_P(HostRunAmounts, CheckoutReceiptAndAnswerAgree) {
     // sent) does not count.
     std::size_t answered = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].rfind(R"({"callback":"onSuccessHandler","type":"PaymentChargeResponse")", 0) == 0) answered = i;
+        if (isChargeAnswer(lines[i])) answered = i;
     std::size_t confirm = lines.size();
     for (std::size_t i = 0; i < std::min(answered, lines.size()); ++i)
         if (isConfirm(lines[i])) confirm = i;
@@ -123,8 +130,7 @@ TEST_P(HostRunAmounts, CheckoutReceiptAndAnswerAgree) {
     // The gateway's answer, as the host's success callback received it.
     json answer;
     for (std::size_t i = confirm; i < lines.size(); ++i)
-        if (lines[i].rfind(R"({"callback":"onSuccessHandler","type":"PaymentChargeResponse")", 0) == 0)
-            answer = json::parse(lines[i], nullptr, false).value("value", json::object());
+        if (isChargeAnswer(lines[i])) answer = json::parse(lines[i], nullptr, false).value("value", json::object());
     ASSERT_TRUE(answer.is_object() && answer.contains("paymentAmount")) << "no charge answer reached the host";
     const double total = checkout.at("Total");
     EXPECT_NEAR(answer.value("paymentAmount", -1.0), total, kPiastreNoise);

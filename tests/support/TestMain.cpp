@@ -1,7 +1,9 @@
 // Shared main of every test binary: the main thread owns the main queue, and every test starts
 // from a clean run (queued work dropped, the library's singletons reset through their hooks).
 // Every console line of every test is scanned for the simulator fixture's secrets (card numbers,
-// secure keys, tokens, one-time codes): a line that shows one fails the test that wrote it.
+// secure keys, tokens, one-time codes): a line that shows one fails the test that wrote it. So
+// does the library's "*** LAUNCH ***" line: a request sent outside every launch while one runs,
+// whose answer would be handled for whichever launch is current when it lands (sdk/core/LaunchRun).
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new CleanRun);
     static const std::vector<std::string> secrets = fixtureSecrets();
     platform::Console::setObserver([](const std::string& line) {
+        if (line.rfind("*** LAUNCH ***", 0) == 0) ADD_FAILURE() << "handled outside its launch: " << line;
         for (const auto& secret : secrets)
             if (line.find(secret) != std::string::npos) ADD_FAILURE() << "the console shows a secret (" << secret << "): " << line;
     });

@@ -6,6 +6,7 @@
 #include "platform/inspect/Inspector.hpp"
 #include "sdk/services/CardInfo.hpp"
 #include "sdk/card_manager/screens/ChooseCardView.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/card_manager/screens/CardListCellViewModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "tests/support/QuietCheckout.hpp"
@@ -26,20 +27,25 @@ protected:
         settle();
         sim().clearRecordedRequests();
     }
-    /// Opens a chooser the way the checkout does: over its view, at its frame.
+    /// Opens a chooser the way the checkout does: over its view, at its frame, inside a launch
+    /// (one of its own: the launch set up above was closed, and its reads reach no one).
     void openChooser() {
-        ChooseCardView::createView({.frame = host->view()->frame(),
-                                    .completionBlock =
-                                        [this](std::shared_ptr<ChooseCardView> panel) {
-                                            chooser = panel;
-                                            if (panel) host->view()->addSubview(panel);
-                                        },
-                                    .errorBlock = [this](auto) { ++errors; },
-                                    .selectedCard = [this](SavedCard card) { picked.push_back(card); },
-                                    .selectAddNewCard = [this] { ++addAsked; },
-                                    .selectDismissView = [this] { ++dismissed; }});
+        if (!route) route = HostRoute::begin(nullptr, nullptr);
+        route->send([&] {
+            ChooseCardView::createView({.frame = host->view()->frame(),
+                                        .completionBlock =
+                                            [this](std::shared_ptr<ChooseCardView> panel) {
+                                                chooser = panel;
+                                                if (panel) host->view()->addSubview(panel);
+                                            },
+                                        .errorBlock = [this](auto) { ++errors; },
+                                        .selectedCard = [this](SavedCard card) { picked.push_back(card); },
+                                        .selectAddNewCard = [this] { ++addAsked; },
+                                        .selectDismissView = [this] { ++dismissed; }});
+        });
         settle();
     }
+    std::shared_ptr<HostRoute> route;
     std::string rows() const { return describeSections(chooser->helper->sections()); }
     std::size_t listRequests() {
         std::size_t n = 0;

@@ -9,7 +9,7 @@ void CardDetailsViewModel::saveCard(const std::shared_ptr<CardDetailsModel>& car
     // The card goes to the account of the launch that opened the screen, also when the host has
     // closed it and launched another customer's order since the customer's tap. The view model
     // is kept until the gateway answers, also when its screen has gone by then.
-    hostRoute->send([&] {
+    hostRoute->record([&] {
         CardInfo::shared()->saveCard(card, [self = sharedAs<CardDetailsViewModel>()](std::optional<SavedCard> saved,
                                                                                    std::shared_ptr<VorekError> failure) {
             self->isLoading.setValue(false);

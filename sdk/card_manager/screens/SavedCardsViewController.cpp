@@ -138,7 +138,7 @@ void SavedCardsViewController::deleteCard(const SavedCard& card) {
     auto weak = weakAs<SavedCardsViewController>();
     auto model = viewModel();
     auto route = hostRoute;
-    route->send([&] {
+    route->record([&] {
         model->deleteCard(card, [weak, model, route, card](std::optional<VorekSDKStatusCode>,
                                                            std::shared_ptr<VorekError> failure) {
             if (failure) {
@@ -156,8 +156,9 @@ void SavedCardsViewController::deleteCard(const SavedCard& card) {
 
 void SavedCardsViewController::setCards(SavedCardsViewModel& model, const HostRoute& route, std::vector<SavedCard> cards) {
     model.cards.setValue(cards);
-    // The card cache belongs to the latest launch: another customer's list never goes into it.
-    if (route.isCurrent()) CardInfo::shared()->setSavedCards(std::move(cards));
+    // Kept for the route's launch alone: the cache takes nothing from a launch that is no longer
+    // the latest, so another customer's list never goes into it (see LaunchRun).
+    route.send([&] { CardInfo::shared()->setSavedCards(std::move(cards)); });
 }
 
 void SavedCardsViewController::addNewCardButtonAction(const std::shared_ptr<platform::Object>&) {

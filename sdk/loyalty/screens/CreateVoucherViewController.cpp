@@ -170,7 +170,7 @@ void CreateVoucherViewController::buy(const ProgramVouchersModel& offer) {
     }
     purchasedOffer_ = offer;
     // Bought with the points of the launch that opened the screen.
-    hostRoute->send([&] { model->createVoucher(offer, *account); });
+    hostRoute->record([&] { model->createVoucher(offer, *account); });
 }
 
 void CreateVoucherViewController::handlePurchase(const std::shared_ptr<VoucherSubmitionResponse>& response) {

@@ -1,6 +1,6 @@
-// What a launch hears when the host closes a screen of the library while its request runs (the
-// address form's save, the checkout's merchant loading): the outcome, once, on that launch's own
-// callbacks, whatever the host launched since. A host screen that the mode launcher cannot show
+// What a launch hears when the host closes a screen of the library while its request runs: the
+// address form's save, which records something, once, on that launch's own callbacks, whatever the
+// host launched since; the checkout's merchant loading, which only reads, nothing. A host screen that the mode launcher cannot show
 // is reported like any screen that cannot be shown. And a customer who goes back from the
 // checkout to the contact screen goes on again with Continue.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
@@ -114,7 +114,7 @@ TEST_F(ClosedScreenOutcomeFlowTest, AnAddressSavedWhileTheHostClosesTheListReach
     }
 }
 
-TEST_F(ClosedScreenOutcomeFlowTest, ACheckoutClosedWhileItsMerchantLoadsReportsTheAnswerOnceToItsLaunch) {
+TEST_F(ClosedScreenOutcomeFlowTest, ACheckoutClosedWhileItsMerchantLoadsReportsTheAnswerToNoOne) {
     // The first launch's merchant loading fails at the fault-injecting address; a next launch
     // uses the plain one, where its own loading succeeds.
     sim().setFaultPlan({.probability = 1, .faults = {gatewaysim::Fault::ServerError}}, kMerchantLoadPath);
@@ -130,9 +130,11 @@ TEST_F(ClosedScreenOutcomeFlowTest, ACheckoutClosedWhileItsMerchantLoadsReportsT
             settleWithReplies();
             settle();
 
+            // With the checkout go its subscriptions: its merchant, loaded or failed, reaches no
+            // one.
             EXPECT_EQ(first.completions.size(), 1u);
-            EXPECT_EQ(loadedMerchantsOf(first), fails ? 0u : 1u);
-            EXPECT_EQ(first.errors.size(), fails ? 1u : 0u);
+            EXPECT_EQ(loadedMerchantsOf(first), 0u);
+            EXPECT_TRUE(first.errors.empty());
             EXPECT_TRUE(next.errors.empty()) << "the next launch hears nothing of the first's loading";
             EXPECT_EQ(loadedMerchantsOf(next), launchesNext ? 1u : 0u);
             closeAll();

@@ -103,15 +103,19 @@ TEST_F(HostInterruptionFlowTest, ChargeAnsweredAfterTheHostClosedTheCheckoutReac
             continue;
         }
         EXPECT_TRUE(callbacks.errors.empty());
+        // A charge that still wanted the customer's authentication paid nothing: with the
+        // checkout gone the payer can never authenticate, and the host hears nothing.
+        if (c.threeDs) {
+            EXPECT_TRUE(hostCharges().empty());
+            continue;
+        }
         ASSERT_EQ(hostCharges().size(), 1u);
         EXPECT_EQ(hostCharges()[0]->merchantRefNumber, "ORDER-1001");
-        // A charge that still wanted the customer's authentication arrives as the gateway
-        // answered it: its next action still open.
-        EXPECT_EQ(hostCharges()[0]->nextAction.has_value(), c.threeDs);
+        EXPECT_FALSE(hostCharges()[0]->nextAction.has_value());
     }
 }
 
-TEST_F(HostInterruptionFlowTest, HostClosingTheThreeDSecureStepOrTheReceiptStillHearsOfTheChargeOnce) {
+TEST_F(HostInterruptionFlowTest, HostClosingTheThreeDSecureStepHearsNothingAndClosingTheReceiptHearsTheChargeOnce) {
     // Closed while the customer is on the issuer's page (one that waits for a code).
     sim().script("/acs/authenticate", {.contentType = "text/html", .body = "<html>Enter the code we sent</html>"});
     openForCardEntry(true);
@@ -126,8 +130,8 @@ TEST_F(HostInterruptionFlowTest, HostClosingTheThreeDSecureStepOrTheReceiptStill
     }));
     hostDismisses();
     drain();
-    ASSERT_EQ(hostCharges().size(), 1u);
-    EXPECT_TRUE(hostCharges()[0]->nextAction.has_value());
+    // The payer never authenticated: nothing reaches the host.
+    EXPECT_TRUE(hostCharges().empty());
     EXPECT_TRUE(callbacks.errors.empty());
     sim().clearScripts();
 

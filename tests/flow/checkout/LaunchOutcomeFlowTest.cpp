@@ -173,8 +173,8 @@ TEST_F(LaunchOutcomeFlowTest, AThreeDSecurePageThatFailsToLoadIsToldToTheCustome
 
     host->dismiss(true);
     drain();
-    ASSERT_EQ(hostCharges().size(), 1u) << "the charge's own answer, its authentication not done";
-    EXPECT_TRUE(hostCharges()[0]->nextAction.has_value());
+    // The payer never authenticated: no payment was made, and the host hears nothing more.
+    EXPECT_TRUE(hostCharges().empty());
     EXPECT_TRUE(callbacks.errors.empty());
     expectOnlyMainThread(callbacks);
 }
@@ -334,7 +334,8 @@ TEST_F(LaunchOutcomeFlowTest, CompletionComesOnlyForAScreenThatShowsAndOncePerLa
                                testsupport::hostParameters(host, testsupport::otherOrder(), later, testsupport::simulator().baseURL()));
         settleWithReplies();
         settle();
-        expectNotShown(first);
+        // The first launch's merchant answer only read for it; replaced, it hears nothing more.
+        EXPECT_EQ(first.total(), 0u);
         EXPECT_EQ(later.completions.size(), 1u);
         EXPECT_TRUE(later.preCompletions.empty());
         EXPECT_TRUE(host->presentedViewController());

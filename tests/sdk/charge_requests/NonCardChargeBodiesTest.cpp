@@ -150,8 +150,9 @@ TEST_F(NonCardChargeBodiesTest, CouponChargeKeepsTheCodeAndSendsSkuAndQuantityOn
 }
 
 TEST_F(NonCardChargeBodiesTest, AvlBodyCarriesFourPropertiesAndOneAvlLine) {
+    // The transfer is the one line, whatever cart the launch gave.
     SDKInitializeModel::shared()->chargeItems =
-        ChargeItems{std::make_shared<ChargeItemsParamsModel>("item_AVL", "", 12.5, 1)};
+        ChargeItems{std::make_shared<ChargeItemsParamsModel>("croissant", "Butter croissant", 35, 4)};
     Json plain = encoded(AVLParams(std::nullopt, std::nullopt, 12.5, "Sara", std::nullopt, "Omar", "0100"));
     EXPECT_EQ(plain["customProperties"], Json::parse(R"([{"key":"senderName","value":"Sara"},
         {"key":"transactionPurpose","value":""},{"key":"beneficiaryName","value":"Omar"},
@@ -159,6 +160,8 @@ TEST_F(NonCardChargeBodiesTest, AvlBodyCarriesFourPropertiesAndOneAvlLine) {
     EXPECT_EQ(plain["extraBillingAccKeys"], Json::array());
     ASSERT_EQ(plain["chargeItems"].size(), 1u);
     EXPECT_EQ(plain["chargeItems"][0]["itemId"], "item_AVL");
+    EXPECT_EQ(plain["chargeItems"][0]["price"], 12.5);
+    EXPECT_EQ(plain["chargeItems"][0]["quantity"], 1);
     EXPECT_EQ(plain["description"], "");
     EXPECT_EQ(plain["cardNumber"], "");
     EXPECT_EQ(plain["paymentMethod"], "PayUsingCC");

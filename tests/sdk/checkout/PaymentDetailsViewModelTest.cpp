@@ -210,7 +210,7 @@ TEST_F(CheckoutAmountsTest, TotalAddsFeesDeliveryAndTaxButNoDiscount) {
     EXPECT_EQ(vm->getTotalAmount(), 100 + 3 + 20 + 2 + 4);
 }
 
-TEST_F(CheckoutAmountsTest, AvlModeReplacesTheCartWithTheTransferAmountAndTakesTheLaunchFee) {
+TEST_F(CheckoutAmountsTest, AvlModeCountsTheTransferAmountAndTakesTheLaunchFeeWritingNothing) {
     auto& run = *SDKInitializeModel::shared();
     run.chargeItems = ChargeItems{line(10, 3, 1.0)};
     vm->avlMode = true;
@@ -221,10 +221,10 @@ TEST_F(CheckoutAmountsTest, AvlModeReplacesTheCartWithTheTransferAmountAndTakesT
     run.avlFees = 7.5;
     EXPECT_EQ(vm->getVorekFees(std::nullopt), 7.5);
     EXPECT_EQ(vm->getSubTotal(), 250);
+    // Working out a figure writes nothing: the launch's cart is the host's still.
     ASSERT_EQ(run.chargeItems->size(), 1u);
-    EXPECT_EQ(run.chargeItems->front()->itemId, "item_AVL");
-    EXPECT_EQ(run.chargeItems->front()->charge_description, "");
-    EXPECT_EQ(run.chargeItems->front()->quantity, 1);
+    EXPECT_EQ(run.chargeItems->front()->price, 10);
+    EXPECT_EQ(run.chargeItems->front()->quantity, 3);
     EXPECT_EQ(vm->getTax(), 0);
     EXPECT_EQ(vm->getTotalAmount(), 257.5);
 }
@@ -249,11 +249,11 @@ TEST_F(CheckoutAmountsTest, EveryAmountIsInPiastresOnItsDecimalValue) {
     run.chargeItems = ChargeItems{line(35, 4), line(90.1, 1)};
     EXPECT_EQ(vm->getSubTotal(), 35.0 * 4 + 90.1);
 
-    // The transfer amount typed in AVL mode is the one line, in piastres too.
+    // The transfer amount typed in AVL mode is the sub-total, in piastres too; the cart stays.
     vm->avlMode = true;
     vm->avlAmount = 2.675;
     EXPECT_EQ(vm->getSubTotal(), 2.68);
-    EXPECT_EQ(run.chargeItems->front()->price, 2.68);
+    EXPECT_EQ(run.chargeItems->front()->price, 35);
 }
 
 TEST_F(CheckoutAmountsTest, EveryFigureComesFromTheExactDecimalSubTotal) {

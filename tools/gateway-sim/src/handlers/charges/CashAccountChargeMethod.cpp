@@ -10,6 +10,10 @@ Reply chargeByCashAccount(const ChargeRequest& charge, const SeedMerchant& merch
     const std::string account = text(body["cashAccount"], "accountNumber");
     ChargesLedger& ledger = ledgers.charges(charge.seed);
     if (!ledger.balance(account)) return declined(404, "Cash account not found");
+    // Like a loyalty account, a cash account pays only for the customer whose token it is: another
+    // customer's account is refused as a gateway would, as if it were not there.
+    const SeedCustomer* payer = charge.seed.customerByToken(bearerToken(charge.request));
+    if (!payer || payer->customerProfileId != ledger.owner(account)) return declined(404, "Cash account not found");
     if (body["amount"].get<double>() < 0) return declined(400, "Amount must not be negative");
     Reply reply = priceAndSettle(body, charge.request, charge.seed, ledgers, "CashAccount",
                                  successReply(body, "CashAccount"), Payer{account, false});

@@ -24,8 +24,10 @@ ChargesLedger::ChargesLedger(const SeedData& seed) {
         }
     }
     if (auto it = root.find("cashAccounts"); it != root.end() && it->is_array())
-        for (const auto& a : *it)
+        for (const auto& a : *it) {
             balances_[text(a, "accountNumber")] = a.value("balance", 0.0);
+            owners_[text(a, "accountNumber")] = text(a, "customerProfileId");
+        }
 }
 
 std::optional<SeedCoupon> ChargesLedger::coupon(const std::string& merchantCode, const std::string& code) const {
@@ -54,6 +56,11 @@ std::optional<double> ChargesLedger::balance(const std::string& accountNumber) c
     auto it = balances_.find(accountNumber);
     if (it == balances_.end()) return std::nullopt;
     return it->second;
+}
+
+std::string ChargesLedger::owner(const std::string& accountNumber) const {
+    auto it = owners_.find(accountNumber);
+    return it == owners_.end() ? std::string() : it->second;
 }
 
 bool ChargesLedger::debit(const std::string& accountNumber, double amount) {

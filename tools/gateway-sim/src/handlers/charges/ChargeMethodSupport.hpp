@@ -39,6 +39,8 @@ class ChargesLedger {
 
     /// The balance of a seeded cash account, by account number.
     std::optional<double> balance(const std::string& accountNumber) const;
+    /// The customer profile id that owns a seeded cash account ("" when the account is unknown).
+    std::string owner(const std::string& accountNumber) const;
     /// Takes `amount` off the account; false (and nothing taken) when it holds less.
     bool debit(const std::string& accountNumber, double amount);
     /// Gives back what a debit took for a charge that then failed.
@@ -49,6 +51,7 @@ class ChargesLedger {
     std::vector<SeedCoupon> coupons_;
     std::set<std::string> spent_;
     std::map<std::string, double> balances_;
+    std::map<std::string, std::string> owners_;
 };
 
 /// A text member, or "" when absent; other JSON types as written.
