@@ -375,14 +375,20 @@ void FrameworkHelper::openAddressShipping(const LaunchParameters& p, const HostC
     AccountValues account(p.launchModel);
     if (account.token.empty()) {
         // A customer without an account: the merchant's shipping mode decides the first screen.
-        // Its answer is this launch's: once the host has launched again it reaches no one.
-        callbacks.route->send([&] {
+        // The answer decides whether this launch shows at all, so it reaches this launch also
+        // once the host has launched again: then it shows nothing and hears 204, like any launch
+        // whose screen cannot be shown.
+        callbacks.route->record([&] {
             MerchantInfo::shared()->isMerchantSupportsShipping(
                 [weak = weak_from_this(), on = p.on, callbacks](std::optional<bool> ships, std::shared_ptr<VorekError> failure) {
                     auto self = weak.lock();
                     if (!self) return;
                     if (failure) {
                         call(callbacks.errorBlock, failure);
+                        return;
+                    }
+                    if (!callbacks.route->isCurrent()) {
+                        call(callbacks.onPreCompletionHandler, controllerNotFound());
                         return;
                     }
                     std::shared_ptr<platform::ViewController> screen;

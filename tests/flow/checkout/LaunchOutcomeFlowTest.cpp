@@ -334,8 +334,8 @@ TEST_F(LaunchOutcomeFlowTest, CompletionComesOnlyForAScreenThatShowsAndOncePerLa
                                testsupport::hostParameters(host, testsupport::otherOrder(), later, testsupport::simulator().baseURL()));
         settleWithReplies();
         settle();
-        // The first launch's merchant answer only read for it; replaced, it hears nothing more.
-        EXPECT_EQ(first.total(), 0u);
+        // Replaced before its merchant answered, the first launch shows nothing and hears 204.
+        expectNotShown(first);
         EXPECT_EQ(later.completions.size(), 1u);
         EXPECT_TRUE(later.preCompletions.empty());
         EXPECT_TRUE(host->presentedViewController());
