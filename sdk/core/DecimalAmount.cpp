@@ -1,7 +1,5 @@
 #include "sdk/core/DecimalAmount.hpp"
 
-#include "sdk/core/MinorUnit.hpp"
-
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -154,7 +152,15 @@ double DecimalAmount::roundedToMinorUnit() const {
         const double rounded = static_cast<double>(*hundredths) / 100.0;
         return rounded == 0 ? 0.0 : rounded;
     }
-    return vorek::roundedToMinorUnit(binary_);
+    if (!std::isfinite(binary_)) return binary_;
+    // Beyond the piastres a charge carries, or inexact: the decimal the value writes, rounded the
+    // same way. One whose digits the arithmetic does not hold is far below a piastre or far above
+    // any decimal.
+    const DecimalAmount read = exact_ ? *this : DecimalAmount(binary_);
+    if (!read.exact_) return std::fabs(binary_) < 1 ? 0.0 : binary_;
+    if (read.scale_ <= 2) return read.toDouble();
+    const __int128 hundredths = halfAwayFromZero(read.units_, decimalPower(read.scale_ - 2));
+    return hundredths == 0 ? 0.0 : static_cast<double>(hundredths) / 100.0;
 }
 
 double DecimalAmount::toDouble() const {
@@ -173,6 +179,31 @@ double DecimalAmount::toDouble() const {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     (void)end;
     return ec == std::errc() ? value : binary_;
+}
+
+std::optional<DecimalAmount::Fraction> DecimalAmount::over(const DecimalAmount& divisor) const {
+    __int128 numerator = 0, denominator = 0;
+    int scale = 0;
+    if (!exact_ || !divisor.exact_ || divisor.units_ == 0 || !aligned(*this, divisor, numerator, denominator, scale))
+        return std::nullopt;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    return Fraction{numerator, denominator};
+}
+
+__int128 DecimalAmount::Fraction::ceiling() const {
+    const __int128 quotient = numerator / denominator;
+    return quotient + (numerator % denominator > 0 ? 1 : 0);
+}
+
+double DecimalAmount::Fraction::toDouble() const {
+    // Whole numbers a double holds exactly divide to the nearest double.
+    constexpr __int128 kExact = __int128(1) << 53;
+    if (numerator > -kExact && numerator < kExact && denominator < kExact)
+        return static_cast<double>(numerator) / static_cast<double>(denominator);
+    return static_cast<double>(static_cast<long double>(numerator) / static_cast<long double>(denominator));
 }
 
 std::optional<std::int64_t> DecimalAmount::roundedQuotient(__int128 numerator, __int128 denominator) {

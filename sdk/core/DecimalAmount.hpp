@@ -37,13 +37,26 @@ public:
     /// above 10^15 piastres, where a double no longer holds every two-decimal figure exactly
     /// (the amount as a body writes it would differ from the amount signed).
     std::optional<std::int64_t> piastres() const;
-    /// `piastres()` as an amount (the double nearest to it, whose shortest text writes it); else
-    /// the binary value rounded by `roundedToMinorUnit`: one too large or no number, which no
-    /// charge takes.
+    /// `piastres()` as an amount (the double nearest to it, whose shortest text writes it), never
+    /// -0.0. Past 10^15 piastres the same rule on the decimal the value writes (no charge takes
+    /// such an amount); no number comes back as it is.
     double roundedToMinorUnit() const;
     /// The double nearest to the exact value, whose shortest text writes it whenever it has 15
     /// significant digits or fewer; the binary value when inexact.
     double toDouble() const;
+
+    /// A quotient of whole numbers, its denominator above 0.
+    struct Fraction {
+        __int128 numerator = 0;
+        __int128 denominator = 1;
+        /// The least whole number at or above it.
+        __int128 ceiling() const;
+        /// The double nearest to it.
+        double toDouble() const;
+    };
+    /// `*this / divisor`, exactly; none when either is inexact, the divisor is 0, or the two do not
+    /// fit one scale.
+    std::optional<Fraction> over(const DecimalAmount& divisor) const;
 
     /// `numerator / denominator` in piastres, rounded once, half away from zero, for whole numbers
     /// (`numerator` in piastres); none for a denominator of 0 or a result out of range.

@@ -65,6 +65,11 @@ TEST(MinorUnit, RoundsTheDecimalValueHalfAwayFromZero) {
         }
     }
     EXPECT_TRUE(std::isnan(roundedToMinorUnit(std::nan(""))));
+    // One rule, DecimalAmount's: nothing is never "-0.00".
+    for (double amount : {-0.0, -0.004, -1e-9}) {
+        EXPECT_TRUE(sameDouble(roundedToMinorUnit(amount), 0.0)) << amount;
+        EXPECT_EQ(ChargeRequestSupport::amountText(amount), "0.00") << amount;
+    }
     EXPECT_TRUE(std::isnan(gatewaysim::roundedToPiastres(std::nan(""))));
 }
 
