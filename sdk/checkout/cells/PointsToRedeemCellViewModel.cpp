@@ -2,6 +2,7 @@
 
 #include "sdk/checkout/cells/DecimalText.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
@@ -52,8 +53,18 @@ std::string PointsToRedeemCellViewModel::rowDescription() const {
            paymentMethodCode() + "\" shouldClear=" + (shouldClear.value_or(false) ? "true" : "false");
 }
 
+std::optional<DecimalAmount::Fraction> PointsToRedeemCellViewModel::exactPoints(double amount) const {
+    // amount / (money / points) on the decimal values: amount x points / money. In binary the
+    // ratio is no exact figure (0.07 / 0.01 is 7.000000000000001), and the ceiling a point too many.
+    const double money = monetaryValue();
+    if (!(money > 0)) return DecimalAmount(amount).over(DecimalAmount(1.0));
+    return (DecimalAmount(amount) * DecimalAmount(points())).over(DecimalAmount(money));
+}
+
 double PointsToRedeemCellViewModel::getPointsValue(double amount) const {
-    return amount > 0 ? amount / ratio().value_or(1.0) : 0;
+    if (!(amount > 0)) return 0;
+    if (auto exact = exactPoints(amount)) return exact->toDouble();
+    return amount / ratio().value_or(1.0);
 }
 
 double PointsToRedeemCellViewModel::getMonetaryValue(double pointsCount) const {
@@ -61,6 +72,8 @@ double PointsToRedeemCellViewModel::getMonetaryValue(double pointsCount) const {
 }
 
 double PointsToRedeemCellViewModel::pointsRedeemed(double amount) const {
+    if (!(amount > 0)) return 0;
+    if (auto exact = exactPoints(amount)) return static_cast<double>(exact->ceiling());
     return LoyaltyInfo::wholePoints(getPointsValue(amount));
 }
 
@@ -73,10 +86,19 @@ std::string PointsToRedeemCellViewModel::getMonetaryValueText(const std::string&
 std::string PointsToRedeemCellViewModel::getRemainingPointsText(const std::optional<std::string>& enteredPoints) const {
     auto entered = DecimalText::strict(enteredPoints.value_or("0"));
     if (!entered) return "";
-    // The balance after the charge: it redeems whole points, each worth the ratio.
+    // The balance after the charge: it redeems whole points, each worth the ratio. Its money
+    // value is money x (points - redeemed) / points, rounded once, on the decimal values.
     const double redeemed = pointsRedeemed(*entered);
     const double pointsLeft = std::max(points() - redeemed, 0.0);
-    const double left = monetaryValue() - getMonetaryValue(redeemed);
+    double left = monetaryValue() - getMonetaryValue(redeemed);
+    if (monetaryValue() > 0) {
+        const auto exact = (DecimalAmount(monetaryValue()) * (DecimalAmount(points()) - DecimalAmount(redeemed)))
+                               .over(DecimalAmount(points()));
+        __int128 hundredths = 0;
+        if (exact && !__builtin_mul_overflow(exact->numerator, 100, &hundredths))
+            if (auto piastres = DecimalAmount::roundedQuotient(hundredths, exact->denominator))
+                left = static_cast<double>(*piastres) / 100.0;
+    }
     return Localized::getString("remaining") + ", " + DecimalText::fixed(pointsLeft, 2) + " " +
            Localized::getString("points") + " = " + DecimalText::fixed(left, 2) + " " + currency().value_or(Currency::egp);
 }

@@ -3,6 +3,7 @@
 // built, the order total and the chosen method, and the conversions between money and points that
 // the cell shows while the customer types and checks when editing ends.
 #include "platform/uikit/TextField.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 #include "sdk/loyalty/WalletAccounts.hpp"
 #include "sdk/merchant/PaymentMethods.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
@@ -56,7 +57,8 @@ public:
     std::string cellIdentifier() const override;
     std::string rowDescription() const override;
 
-    /// Points that `amount` of money costs; 0 for an amount of 0 or less.
+    /// Points that `amount` of money costs, on the decimal values (amount x points / money value);
+    /// 0 for an amount of 0 or less.
     virtual double getPointsValue(double amount) const;
     /// Money that `points` are worth; 0 for 0 points or less.
     virtual double getMonetaryValue(double points) const;
@@ -75,6 +77,9 @@ public:
     std::string paymentMethodCode() const;
 
 private:
+    /// `amount`'s points as an exact fraction; none when the figures do not fit the arithmetic.
+    std::optional<DecimalAmount::Fraction> exactPoints(double amount) const;
+
     std::optional<WalletAccounts> loyaltyAccount_;
 };
 

@@ -2,9 +2,15 @@
 // amount costs, the checks when editing ends, and the full payment by points a row sets itself.
 #include "CheckoutRowsFixture.hpp"
 
+#include "platform/foundation/JsonCoding.hpp"
+#include "sdk/charge_fields/ChargeRequestSupport.hpp"
+#include "sdk/charge_requests/PayByCashAccountParams.hpp"
 #include "sdk/checkout/cells/PointsToRedeemCellViewModel.hpp"
 #include "sdk/checkout/cells/PointsToRedeemTableViewCell.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
+
+#include <cstdint>
+#include <cstdio>
 
 using checkoutrows::CheckoutRowsTest;
 using vorek::LoyaltyInfo;
@@ -50,6 +56,14 @@ std::shared_ptr<PointsToRedeemCellViewModel> pointsRow(Reports& reports, std::op
 std::string labelText(const std::string& identifier) {
     auto label = platform::inspect::findOf<platform::Label>(identifier);
     return label && label->text() ? *label->text() : "<none>";
+}
+
+/// Piastres as "%.2f" writes the amount: 1207 is "12.07".
+std::string inPounds(std::int64_t piastres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%02lld", static_cast<long long>(piastres / 100),
+                  static_cast<long long>(piastres % 100));
+    return text;
 }
 
 bool toastShows(const std::string& message) {
@@ -228,6 +242,72 @@ TEST_F(CheckoutRowsTest, TheRowShowsThePointsTheChargeRedeemsAndTheBalanceLeftAf
     const double points = LoyaltyInfo::shared()->loyaltyPoints().value_or(0);
     EXPECT_NEAR(points, 100.1, 1e-9);
     EXPECT_EQ(LoyaltyInfo::wholePoints(points), 101);
+}
+
+// The points an amount redeems are the ceiling of amount x points / money value on the decimal
+// values. In binary the ratio is no exact figure (0.07 / 0.01 is 7.000000000000001), and its
+// ceiling took a point too many for hundreds of amounts. At 1, 3, 5 and 15 piastres a point, for
+// every amount from 0.01 to 120.00, the row's points, the balance it leaves and the loyaltyPoints
+// a charge body sends are those of whole-number arithmetic.
+TEST_F(CheckoutRowsTest, PointsOfEveryAmountAreThoseOfWholeNumberArithmetic) {
+    constexpr std::int64_t kBalance = 12000;
+    Reports reports;
+    for (std::int64_t perPoint : {1, 3, 5, 15}) {
+        SCOPED_TRACE(std::to_string(perPoint) + " piastres a point");
+        setLoyaltyAccount(kBalance, inPounds(kBalance * perPoint));
+        auto row = pointsRow(reports, 1e6);
+        int mismatches = 0;
+        for (std::int64_t piastres = 1; piastres <= 12000 && mismatches < 5; ++piastres) {
+            const std::string typed = inPounds(piastres);
+            const std::int64_t points = (piastres + perPoint - 1) / perPoint;
+            const std::int64_t left = kBalance - points;
+            const std::string cost = std::to_string(points) + ".00 pts";
+            const std::string remaining =
+                "Remaining, " + std::to_string(left) + ".00 points = " + inPounds(left * perPoint) + " EGP";
+            // What the cell stores for the charge on an accepted amount.
+            LoyaltyInfo::shared()->setLoyaltyPoints(row->getPointsValue(std::stod(typed)));
+            const auto sent = vorek::ChargeRequestSupport::loyaltyFields(vorek::ChargeRunState::capture()).loyaltyPoints;
+            if (row->getMonetaryValueText(typed) != cost || row->getRemainingPointsText(typed) != remaining ||
+                sent != std::optional<double>(static_cast<double>(points))) {
+                ++mismatches;
+                ADD_FAILURE() << typed << " EGP: shows " << row->getMonetaryValueText(typed) << ", "
+                              << row->getRemainingPointsText(typed) << "; sends " << sent.value_or(-1) << "; expected "
+                              << cost << ", " << remaining;
+            }
+        }
+    }
+}
+
+TEST_F(CheckoutRowsTest, ATypedAmountRedeemsItsExactPointsInTheChargeBody) {
+    struct Case {
+        const char* money;
+        const char* typed;
+        const char* cost;
+        const char* remaining;
+        double points;
+    };
+    const Case cases[] = {
+        {"120.00", "0.07", "7.00 pts", "Remaining, 11993.00 points = 119.93 EGP", 7},
+        {"120.00", "1.11", "111.00 pts", "Remaining, 11889.00 points = 118.89 EGP", 111},
+        {"360.00", "3.60", "120.00 pts", "Remaining, 11880.00 points = 356.40 EGP", 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        setLoyaltyAccount(12000, c.money);
+        Reports reports;
+        show({pointsRow(reports, 500)});
+        auto f = field("redeem-points-amount");
+        f->setText(std::string());  // the cell is reused from the case before
+        f->typeText(c.typed);
+        EXPECT_EQ(labelText("redeem-points-cost"), c.cost);
+        f->resignFirstResponder();
+        EXPECT_EQ(labelText("redeem-points-remaining"), c.remaining);
+        auto body = platform::coding::encode(vorek::PayByCashAccountParams(100, nullptr));
+        ASSERT_TRUE(body.hasValue());
+        const auto json = nlohmann::json::parse(body->dump());
+        EXPECT_EQ(json["loyaltyPoints"], c.points);
+        EXPECT_EQ(json["loyaltyPointsMonetary"], std::stod(c.typed));
+    }
 }
 
 TEST_F(CheckoutRowsTest, PayingByPointsAloneFillsTheTotalOnceAndARebuildDoesNotRepeatIt) {
