@@ -3,6 +3,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/widgets/ImageLoader.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/DecimalAmount.hpp"
 #include "sdk/core/MinorUnit.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/ui_base/ThemeColors.hpp"
@@ -38,7 +39,8 @@ std::string CartItemCellViewModel::productImage() const { return item ? item->pr
 std::string CartItemCellViewModel::currency() const {
     return VorekSDKConfigurationManager::shared()->currency.value_or(Currency::egp);
 }
-double CartItemCellViewModel::totalPrice() const { return static_cast<double>(quantity()) * price(); }
+// On the decimal values, as the sub-total sums them: 2.675 x 3 is 8.025, shown 8.03 above it.
+double CartItemCellViewModel::totalPrice() const { return DecimalAmount(price()).times(quantity()).toDouble(); }
 
 std::string CartItemCellViewModel::cellIdentifier() const { return CartTableCells::cartItem; }
 

@@ -83,7 +83,8 @@ TEST_F(CartScreenTest, MockRunShowsTheBundledLinesAndTheirTotals) {
     EXPECT_EQ(callbacks.completions.size(), 1u);
     const auto shown = rendering();
     for (const auto* text : {"Active Orders", "Butter croissant", "180.00 EGP", "Sourdough loaf", "65.50 EGP",
-                             "Pistachio baklava", "170.00 EGP", "Subtotal", "415.50 EGP", "Tax", "0.00 EGP", "Total"})
+                             "Pistachio baklava", "170.00 EGP", "Sesame ka'ak", "8.03 EGP", "Subtotal", "423.53 EGP",
+                             "Tax", "0.00 EGP", "Total"})
         EXPECT_TRUE(contains(shown, text)) << "missing " << text << " in\n" << shown;
     EXPECT_FALSE(contains(shown, "\nhud")) << shown;
 }
@@ -95,7 +96,7 @@ TEST_F(CartScreenTest, SteppersChangeQuantitiesWithinOneToTenAndTheTotalsFollow)
     settle();
     EXPECT_EQ(cart->viewModel()->cartItems.value()[1].quantity, 2);
     EXPECT_TRUE(contains(rendering(), "131.00 EGP"));   // the line
-    EXPECT_TRUE(contains(rendering(), "481.00 EGP"));   // subtotal and total
+    EXPECT_TRUE(contains(rendering(), "489.03 EGP"));   // subtotal and total: 180 + 131 + 170 + 8.025
     act({"tap cart-item-minus-1", "tap cart-item-minus-1"});  // the second stops at 1
     settle();
     act({"tap cart-item-minus-1"});
@@ -109,7 +110,7 @@ TEST_F(CartScreenTest, SteppersChangeQuantitiesWithinOneToTenAndTheTotalsFollow)
     EXPECT_EQ(lines[0].quantity, 10);
     EXPECT_EQ(lines[0].productTitle, "Butter croissant");  // the other fields are kept
     EXPECT_EQ(lines[2].quantity, 1);
-    EXPECT_TRUE(contains(rendering(), "1135.50 EGP")) << rendering();  // 900 + 65.5 + 170
+    EXPECT_TRUE(contains(rendering(), "1143.53 EGP")) << rendering();  // 900 + 65.5 + 170 + 8.025
 }
 
 TEST_F(CartScreenTest, OrdinaryRunShowsTheHeaderNoRowsAndZeroTotals) {
@@ -150,6 +151,20 @@ TEST_F(CartScreenTest, TheSubtotalCountsAbsentPricesAsZeroAndTheRowAsOne) {
     EXPECT_TRUE(contains(text, "title=\"Pen\" quantity=1 total=4.00")) << text;
     EXPECT_TRUE(contains(text, "title=\"Subtotal\" amount=\"40.00 EGP\"")) << text;  // 31.5 + 4.5 + 0 + 4
     EXPECT_TRUE(contains(text, "title=\"Total\" amount=\"40.00 EGP\" bold")) << text;
+}
+
+TEST_F(CartScreenTest, LineTotalsAreMadeOnTheDecimalPricesAsTheSubtotalIs) {
+    // In binary 2.675 x 3 is 8.0249999... and 1.005 x 3 is 3.0149999...: a line of 8.02 above a
+    // subtotal of 8.03 would not add up.
+    testsupport::provideScene<FixedCartScreen>(StoryBoard::cartDetails, ViewControllerIdentifier::cartDetails);
+    FixedCartViewModel::lines = std::vector<CartItems>{line(2.675, 3, "Ka'ak"), line(1.005, 3, "Mint")};
+    auto cart = openCart(false);
+    ASSERT_TRUE(cart);
+    const auto text = sections(cart);
+    EXPECT_TRUE(contains(text, "title=\"Ka'ak\" quantity=3 total=8.03")) << text;
+    EXPECT_TRUE(contains(text, "title=\"Mint\" quantity=3 total=3.02")) << text;
+    EXPECT_TRUE(contains(text, "title=\"Subtotal\" amount=\"11.04 EGP\"")) << text;  // 8.025 + 3.015
+    EXPECT_TRUE(contains(rendering(), "8.03 EGP")) << rendering();
 }
 
 TEST_F(CartScreenTest, AHugeTotalOrALongCurrencyCodeIsShownWhole) {
