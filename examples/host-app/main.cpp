@@ -49,6 +49,8 @@
 //                            with STATUS and BODY (JSON) in place of its own answer: a gateway, or
 //                            anything in between, that answers otherwise than it should;
 //                            "gateway-answers PATH = redirect URL" sends the client on to URL (302);
+//                            "{gateway}" in the body or URL stands for the simulator's own address
+//                            ("http://127.0.0.1:PORT/"), for a page of its own to send the client to;
 //                            "gateway-answers as usual" lets the simulator answer again (the
 //                            in-process simulator only; with --url the line is skipped)
 //   callbacks NAME [TYPE] [in launch L] = N
@@ -617,7 +619,10 @@ bool gatewayAnswers(const std::string& rest) {
     auto eq = rest.find(" = ");
     if (eq == std::string::npos) return false;
     const std::string path = platform::inspect::Driver::trim(rest.substr(0, eq));
-    const std::string answer = platform::inspect::Driver::trim(rest.substr(eq + 3));
+    std::string answer = platform::inspect::Driver::trim(rest.substr(eq + 3));
+    static const std::string kGateway = "{gateway}";
+    for (auto at = answer.find(kGateway); at != std::string::npos; at = answer.find(kGateway, at))
+        answer.replace(at, kGateway.size(), simulated->baseURL());
     gatewaysim::Reply reply;
     if (answer.rfind("redirect ", 0) == 0) {
         reply = {302, "text/html", "<html></html>"};

@@ -448,8 +448,11 @@ PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyalty
                                                          std::shared_ptr<VorekError> failure) {
         self->chargeInFlight_ = false;
         self->isLoading.setValue(false);
-        // The charge changed the balances: the next read fetches the profile again.
-        if (!failure && response && dropsLoyaltyProfile) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
+        // The charge changed the balances: the next read fetches the profile again. An answer
+        // that leaves a step to take has not ended the payment, and the checkout goes on with
+        // the customer's accounts (closing the step, she pays again by any method).
+        if (!failure && response && dropsLoyaltyProfile && !PaymentInfo::leavesStepToTake(*response))
+            LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
         // The host closed the checkout while the charge was answered: the answer is still theirs.
         if (self->screenGone()) {
             self->reportToHost(response, failure);

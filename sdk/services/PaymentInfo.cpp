@@ -3,7 +3,6 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
-#include "platform/foundation/URL.hpp"
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
@@ -22,22 +21,15 @@ std::string PaymentInfo::chargeAddress() {
     return VorekSDKConfigurationManager::shared()->getServerAddress() + PaymentMethodAPIs::chargePayment;
 }
 
-bool PaymentInfo::opensStep(const NextActionModel& nextAction) {
-    // The step is a web page: only an address the 3-D Secure panel can open is one to act on.
-    auto url = platform::URL::fromString(nextAction.redirectUrl.value_or(""));
-    return url && (url->scheme() == "http" || url->scheme() == "https");
+bool PaymentInfo::leavesStepToTake(const PaymentChargeResponse& response) {
+    return response.nextAction || (response.walletQr && !response.walletQr->empty());
 }
 
 bool PaymentInfo::namesCharge(const PaymentChargeResponse& response) {
-    auto present = [](const std::optional<std::string>& text) { return text && !text->empty(); };
     // A next action is the payer's step still to take, so it names a charge in progress, as a
-    // wallet's QR does; one without an address to open is no step the checkout can take.
-    if (response.nextAction && !opensStep(*response.nextAction) && !present(response.walletQr)) {
-        platform::Console::print("*** ERROR *** The charge answer asks for a step without an address to open");
-        return false;
-    }
-    if (response.nextAction || present(response.walletQr)) return true;
-    if (response.statusCode || present(response.referenceNumber)) return true;
+    // wallet's QR does.
+    if (leavesStepToTake(response)) return true;
+    if (response.statusCode || (response.referenceNumber && !response.referenceNumber->empty())) return true;
     // The client lets an object without a status through (the look-ups need it); as a charge's
     // answer it says nothing of the charge, and nothing in it may read as a payment.
     platform::Console::print("*** ERROR *** The charge answer names no charge: neither a status nor a reference number");

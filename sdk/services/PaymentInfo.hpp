@@ -50,6 +50,10 @@ public:
     static std::shared_ptr<PaymentInfo> shared();
     virtual ~PaymentInfo() = default;
 
+    /// Whether the answer leaves the payer a step still to take (a next action, a wallet QR): the
+    /// payment has not ended, so the customer's loyalty profile stays for the rest of the checkout.
+    static bool leavesStepToTake(const PaymentChargeResponse& response);
+
     // ---- Card charges: saved card, entered card, card number, cash account by card
     //      (PaymentInfoCards.cpp) ----
     /// Pays with an entered card (number, expiry, CVV) under the merchant's payment method.
@@ -147,13 +151,11 @@ protected:
                        AnyCompletion completion);
 
     /// Whether a decoded charge answer names a charge: a status, a reference number, a wallet QR,
-    /// or a next action (the payer's step, a charge in progress) with an address to open. One that
-    /// names none (`{}`, or only keys of no charge), or asks for a step with no address to open
-    /// (`"nextAction":{}`), is no answer to act on: sendCharge reports it as error 102, like a
-    /// reply that does not decode, and nothing of it reads as a payment.
+    /// or a next action (the payer's step, a charge in progress, whatever address it gives: the
+    /// step opens empty when it has none to load). One that names none (`{}`, or only keys of no
+    /// charge) is no answer to act on: sendCharge reports it as error 102, like a reply that does
+    /// not decode, and nothing of it reads as a payment.
     static bool namesCharge(const PaymentChargeResponse& response);
-    /// Whether the next action's address is a web page the 3-D Secure step can open.
-    static bool opensStep(const NextActionModel& nextAction);
     /// Run by sendCharge on every answer, before the operation's completion.
     static void chargeAnswered(const std::shared_ptr<PaymentChargeResponse>& response,
                                const std::shared_ptr<VorekError>& error);

@@ -10,7 +10,8 @@ void PaymentInfo::payUsingLoyalty(std::optional<double> amount, std::shared_ptr<
     sendCharge(PayByLoyaltyParams(amount, address),
                [completion = std::move(completion)](std::shared_ptr<PaymentChargeResponse> response,
                                                     std::shared_ptr<VorekError> error) {
-                   if (response) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
+                   // The balance changed once the payment has ended; a step still to take ends nothing.
+                   if (response && !leavesStepToTake(*response)) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
                    completion(std::move(response), std::move(error));
                });
 }

@@ -364,6 +364,46 @@ TEST_F(CheckoutViewModelFlowTest, ARefusedChargeIsAnErrorAndTheNextConfirmationI
     EXPECT_EQ(requestsTo(kChargePath).size(), 2u);
 }
 
+// A loyalty, cash-on-delivery or cash-account charge that has ended drops the cached profile (the
+// balances changed); one answered with a step still to take ends nothing, and the checkout goes
+// on with the customer's accounts: after the step, the same method pays again.
+TEST_F(CheckoutViewModelFlowTest, AChargeAnsweredWithAStepKeepsTheProfileUntilAChargeEnds) {
+    const char* steps[] = {
+        R"({"statusCode":200,"referenceNumber":"REF-1","nextAction":{"redirectUrl":"http://127.0.0.1:1/acs","type":"THREE_D_SECURE"}})",
+        R"({"statusCode":200,"referenceNumber":"REF-2","nextAction":{}})",
+        R"({"statusCode":200,"referenceNumber":"REF-3","walletQr":"vorek://pay?ref=REF-3"})",
+    };
+    for (const char* code : {"CashAccount", "Loyalty", "CashOnDelivery"}) {
+        SetUp();
+        auto vm = std::make_shared<PaymentDetailsViewModel>();
+        Events events(*vm);
+        vm->fetchCustomerInfo();
+        pumpUntil([&] { return !vm->isLoading.value(); });
+        ASSERT_TRUE(LoyaltyInfo::shared()->customerInfo()) << code;
+        vm->selectedPaymentMethod = method(code);
+        for (const char* step : steps) {
+            sim().script("dodeduvo-api/api/payments/charge", {200, "application/json", step});
+            events.log.clear();
+            vm->validatePaymentMethod({}, {});
+            pumpUntil([&] { return !events.log.empty(); });
+            EXPECT_EQ(events.log, std::vector<std::string>{"card"}) << code << " " << step;
+            EXPECT_TRUE(LoyaltyInfo::shared()->customerInfo()) << code << " " << step;
+        }
+        sim().clearScripts();
+        events.log.clear();
+        vm->validatePaymentMethod({}, {});
+        pumpUntil([&] { return !events.log.empty(); });
+        ASSERT_EQ(events.log, std::vector<std::string>{"card"})
+            << code << ": " << (events.errors.empty() ? "" : events.errors[0]->message().value_or(""));
+        EXPECT_FALSE(events.responses.back()->nextAction) << code;
+        EXPECT_EQ(events.responses.back()->statusCode, 200) << code;
+        EXPECT_FALSE(LoyaltyInfo::shared()->customerInfo()) << code << ": the balances changed";
+        if (std::string(code) == "CashAccount") {
+            EXPECT_EQ(Json::parse(requestsTo(kChargePath).back().body)["cashAccount"]["accountTypeCode"], "SDA");
+        }
+    }
+}
+
 TEST_F(CheckoutViewModelFlowTest, PromoCodeSetsTheVoucherAndDiscountAndARefusalKeepsBoth) {
     auto vm = std::make_shared<PaymentDetailsViewModel>();
     Events events(*vm);

@@ -344,7 +344,8 @@ TEST_F(MerchantServicesFlow, ChargeRoadReportsEveryFailureOnce) {
 
 // The client lets an object without a status through; as a charge's answer, one that names no
 // charge (neither a status, a reference number, a wallet QR nor a step to take) is unreadable,
-// whatever else it holds, and so is one that asks for a step with no address to open.
+// whatever else it holds. A step is a charge in progress whatever address it gives: one the step
+// cannot load opens it empty.
 TEST_F(MerchantServicesFlow, AChargeAnswerThatNamesNoChargeIsUnreadable) {
     RoadProbe probe;
     struct Case {
@@ -355,13 +356,12 @@ TEST_F(MerchantServicesFlow, AChargeAnswerThatNamesNoChargeIsUnreadable) {
         {"{}", false},
         {R"({"foo":1})", false},
         {R"({"referenceNumber":"","orderAmount":10,"paymentAmount":13,"paymentMethod":"PayAtVorek"})", false},
-        // A step with its address is a charge in progress; one without is none to take.
         {R"({"nextAction":{"redirectUrl":"http://127.0.0.1:1/acs"}})", true},
         {R"({"nextAction":{"redirectUrl":"https://issuer.example/acs?t=1"}})", true},
-        {R"({"nextAction":{}})", false},
-        {R"({"nextAction":{"redirectUrl":""}})", false},
-        {R"({"nextAction":{"redirectUrl":"acs"}})", false},
-        {R"({"statusCode":200,"referenceNumber":"7000009","nextAction":{}})", false},
+        {R"({"nextAction":{}})", true},
+        {R"({"nextAction":{"redirectUrl":""}})", true},
+        {R"({"nextAction":{"redirectUrl":"bankapp://confirm"}})", true},
+        {R"({"statusCode":200,"referenceNumber":"7000009","nextAction":{}})", true},
         {R"({"walletQr":"vorek://pay?ref=7000010"})", true},
         {R"({"referenceNumber":"7000009"})", true},
         {R"({"statusCode":200})", true},
