@@ -664,9 +664,8 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     threeDSCharge_ = response;
     auto weak = weakAs<PaymentDetailsViewController>();
     panel->loadWebView({.url = address,
-                        // The page did not load: the customer reads why; the step stays open, its
-                        // close button the way out, and the host hears nothing of a step that may
-                        // still be completed.
+                        // The panel's own failure, told to the customer only (a page that fails to
+                        // load is none: the step stays as it is, its close button the way out).
                         .error = [weak](std::shared_ptr<VorekError> failure) {
                             auto self = weak.lock();
                             if (self && self->isViewInWindow())
@@ -719,9 +718,9 @@ void PaymentDetailsViewController::threeDSUnreadable(const std::shared_ptr<Vorek
     if (threeDSAnswered_) return;
     threeDSAnswered_ = true;
     threeDSOpen_ = false;
-    // A return that cannot be read says nothing of the charge, which the gateway may have taken
-    // once the payer authenticated: the customer reads that it could not be read and may pay
-    // again; the host hears nothing of it.
+    // A return without a status says nothing sure of the charge, which the gateway may have
+    // taken once the payer authenticated: the customer reads the return's own description (or
+    // that it could not be read) and may pay again; the host hears nothing of it.
     if (isViewInWindow()) showToastWithMessage(failure ? failure->message() : std::nullopt);
 }
 

@@ -1,6 +1,6 @@
 // The 3-D Secure panel against the simulator's access page: it follows the page to the return
-// address and reports the result there once, never for a look-alike address, tells a page that
-// cannot be loaded, and closes on its close button.
+// address and reports the result there once, never for a look-alike address, stays as it is when
+// a page cannot be loaded, and closes on its close button.
 #include "tests/support/ScreenFixture.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
@@ -95,18 +95,28 @@ TEST_F(Authentication3DSViewTest, FollowsTheAccessPageToTheReturnAndReportsItsRe
     }
 }
 
-TEST_F(Authentication3DSViewTest, AReturnThatNamesNoChargeIsReportedUnreadable) {
-    open(accessPage({{"orderAmount", "230.50"}, {"paymentAmount", "235.10"}, {"statusDescription", "Done"}}));
-    ASSERT_TRUE(waitUntilDone());
-    settle();
-    EXPECT_TRUE(results.empty());
-    EXPECT_TRUE(errors.empty());
-    ASSERT_EQ(unreadables.size(), 1u);
-    ASSERT_TRUE(unreadables[0]);
-    EXPECT_EQ(unreadables[0]->errorCode(), 102);
-    EXPECT_EQ(unreadables[0]->message(), "Response could not be parsed");
-    EXPECT_FALSE(panelShown());
-    EXPECT_EQ(cancels, 0);
+TEST_F(Authentication3DSViewTest, AReturnThatNamesNoChargeIsReportedUnreadableWithItsOwnWords) {
+    // A decline that carries only its reason keeps it; a return with nothing to say is unreadable.
+    const std::pair<nlohmann::json, std::string> cases[] = {
+        {{{"orderAmount", "230.50"}, {"statusDescription", "Card declined by issuer"}}, "Card declined by issuer"},
+        {{{"orderAmount", "230.50"}, {"paymentAmount", "235.10"}}, "Response could not be parsed"},
+        {{{"statusCode", "abc"}, {"statusDescription", ""}}, "Response could not be parsed"},
+    };
+    for (const auto& [result, message] : cases) {
+        SCOPED_TRACE(result.dump());
+        unreadables.clear();
+        open(accessPage(result));
+        ASSERT_TRUE(waitUntilDone());
+        settle();
+        EXPECT_TRUE(results.empty());
+        EXPECT_TRUE(errors.empty());
+        ASSERT_EQ(unreadables.size(), 1u);
+        ASSERT_TRUE(unreadables[0]);
+        EXPECT_EQ(unreadables[0]->errorCode(), 102);
+        EXPECT_EQ(unreadables[0]->message(), message);
+        EXPECT_FALSE(panelShown());
+        EXPECT_EQ(cancels, 0);
+    }
 }
 
 TEST_F(Authentication3DSViewTest, LookAlikeAddressesAreLoadedAsPagesAndReportNothing) {
@@ -131,16 +141,15 @@ TEST_F(Authentication3DSViewTest, LookAlikeAddressesAreLoadedAsPagesAndReportNot
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(Authentication3DSViewTest, APageThatCannotBeLoadedIsReportedAndThePanelStays) {
+TEST_F(Authentication3DSViewTest, APageThatCannotBeLoadedReportsNothingAndThePanelStays) {
     open("http://127.0.0.1:" + std::to_string(testsupport::closedPort()) + "/acs/authenticate");
     ASSERT_TRUE(waitUntilDone());
-    ASSERT_EQ(errors.size(), 1u);
-    ASSERT_TRUE(errors[0]);
-    EXPECT_TRUE(errors[0]->message());
-    EXPECT_TRUE(errors[0]->networkError());
-    EXPECT_TRUE(results.empty());
     settle();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(unreadables.empty());
     EXPECT_TRUE(panelShown());
+    EXPECT_EQ(cancels, 0);
 }
 
 TEST_F(Authentication3DSViewTest, TheCloseButtonCancelsOnceAndFadesThePanelOut) {

@@ -4,7 +4,6 @@
 #include "platform/uikit/Nib.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
-#include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
@@ -116,11 +115,9 @@ void Authentication3DSView::didFinish(platform::WebView& view, const platform::N
 }
 
 void Authentication3DSView::didFailProvisionalNavigation(platform::WebView&, const platform::Navigation&,
-                                                         const platform::NetError& error) {
-    // A page that cannot be loaded is told to the caller; the panel stays, with its close button.
-    if (closing_ || return_.hasReturned()) return;
-    const auto kind = makeNetworkError(error);
-    if (errorBlock) errorBlock(VorekError::make(rawValue(ErrorCode::failed), vorek::description(kind), kind));
+                                                         const platform::NetError&) {
+    // A page that cannot be loaded changes nothing: the panel keeps what it shows, and its close
+    // button is the way out.
 }
 
 void Authentication3DSView::checkForReturn() {
@@ -131,9 +128,14 @@ void Authentication3DSView::checkForReturn() {
     // The return page itself is never needed: its address carries the result.
     webView->stopLoading();
     if (!Authentication3DSReturn::namesCharge(*current)) {
+        // The return's own words say what happened (a decline's reason); only one that carries
+        // none is told as unreadable.
+        const auto& description = result->statusDescription;
         if (unreadableBlock)
             unreadableBlock(VorekError::make(rawValue(ErrorCode::responseCouldNotBeParsed),
-                                             rawValue(ErrorMessages::responseCouldNotBeParsed)));
+                                             description && !description->empty()
+                                                 ? *description
+                                                 : rawValue(ErrorMessages::responseCouldNotBeParsed)));
     } else if (successBlock) {
         successBlock(*result);
     }

@@ -20,12 +20,14 @@ namespace vorek {
 struct Authentication3DSRequest {
     /// The issuer's page; nothing is loaded when it is not a valid http or https address.
     std::string url;
-    /// A page that could not be loaded.
+    /// A failure of the panel; none is reported (a page that fails to load leaves the panel as it
+    /// is, its close button the way out).
     std::function<void(std::shared_ptr<VorekError>)> error = nullptr;
     /// The result read from the return address; called at most once, whatever its status.
     std::function<void(PaymentChargeResponse)> success = nullptr;
     /// A return address that names no charge (neither a status nor a reference number): error
-    /// 102, "Response could not be parsed", in place of `success`.
+    /// 102 in place of `success`, whose message is the return's own "statusDescription", or
+    /// "Response could not be parsed" when it carries none.
     std::function<void(std::shared_ptr<VorekError>)> unreadable = nullptr;
     /// The customer closed the panel.
     std::function<void()> userDidCancel = nullptr;
