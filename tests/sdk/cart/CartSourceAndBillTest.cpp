@@ -50,9 +50,10 @@ TEST(CartSources, MockSourceAnswersFromTheBundleResourceBeforeReturning) {
     ASSERT_EQ(answer.calls, 1);
     ASSERT_EQ(answer.error, nullptr);
     ASSERT_TRUE(answer.lines.has_value());
-    ASSERT_EQ(answer.lines->size(), 3u);
+    ASSERT_EQ(answer.lines->size(), 4u);
     EXPECT_EQ(answer.lines->at(0).productTitle, "Butter croissant");
     EXPECT_EQ(answer.lines->at(1).price, 65.5);
+    EXPECT_EQ(answer.lines->at(3).price, 2.675);
 }
 
 TEST(CartSources, OrdinarySourceAnswersOnceWithAnEmptyCart) {
