@@ -5,6 +5,7 @@
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
+#include "platform/webkit/WebView.hpp"
 #include "platform/widgets/ProgressHUD.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/card_manager/screens/Authentication3DSView.hpp"
@@ -156,16 +157,21 @@ TEST_F(LaunchOutcomeFlowTest, ALaunchFromWithinTheCompletionCallbackTakesOverAnd
     EXPECT_EQ(callbacks.completions.size(), 1u);
 }
 
-TEST_F(LaunchOutcomeFlowTest, AThreeDSecurePageThatFailsToLoadIsToldToTheCustomerOnlyAndTheStepStaysOpen) {
+TEST_F(LaunchOutcomeFlowTest, AThreeDSecurePageThatFailsToLoadChangesNothingAndTheStepStaysOpen) {
     // The issuer's host does not answer: a closed loopback port.
+    const std::string issuer = "http://127.0.0.1:" + std::to_string(testsupport::closedPort()) + "/issuer/challenge";
     gatewaysim::Reply away{302, "text/html", "<html></html>"};
-    away.headers.emplace_back("Location", "http://127.0.0.1:9/issuer/challenge");
+    away.headers.emplace_back("Location", issuer);
     sim().script("/acs/authenticate", away);
     openFirstOrder(true, true);
     sendCharge();
     ASSERT_TRUE(driver.waitUntil([&] { return threeDSPanelShows(); }));
-    // The toast tells the customer why; the host hears nothing of a step that may still end.
-    ASSERT_TRUE(driver.waitUntil([&] { return !toasts().empty(); })) << rendering();
+    // The page failed to load: no message, and the host hears nothing of a step that may still end.
+    ASSERT_TRUE(driver.waitUntil([&] {
+        auto web = platform::inspect::findOf<platform::WebView>("auth-3ds-web");
+        return web && web->url() && web->url()->absoluteString() == issuer && !web->isLoading();
+    })) << rendering();
+    EXPECT_TRUE(toasts().empty()) << rendering();
     drain();
     EXPECT_TRUE(callbacks.errors.empty());
     EXPECT_TRUE(hostCharges().empty());

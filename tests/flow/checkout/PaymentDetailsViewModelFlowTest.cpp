@@ -366,7 +366,8 @@ TEST_F(CheckoutViewModelFlowTest, ARefusedChargeIsAnErrorAndTheNextConfirmationI
 
 // A loyalty, cash-on-delivery or cash-account charge that has ended drops the cached profile (the
 // balances changed); one answered with a step still to take ends nothing, and the checkout goes
-// on with the customer's accounts: after the step, the same method pays again.
+// on with the customer's accounts: after the step, the same method pays again (a cash-account
+// charge still names her cash account).
 TEST_F(CheckoutViewModelFlowTest, AChargeAnsweredWithAStepKeepsTheProfileUntilAChargeEnds) {
     const char* steps[] = {
         R"({"statusCode":200,"referenceNumber":"REF-1","nextAction":{"redirectUrl":"http://127.0.0.1:1/acs","type":"THREE_D_SECURE"}})",
@@ -389,14 +390,15 @@ TEST_F(CheckoutViewModelFlowTest, AChargeAnsweredWithAStepKeepsTheProfileUntilAC
             EXPECT_EQ(events.log, std::vector<std::string>{"card"}) << code << " " << step;
             EXPECT_TRUE(LoyaltyInfo::shared()->customerInfo()) << code << " " << step;
         }
-        sim().clearScripts();
+        // Paid (answered, not settled: the seeded balances stay for the other tests).
+        sim().script("dodeduvo-api/api/payments/charge",
+                     {200, "application/json", R"({"statusCode":200,"referenceNumber":"REF-PAID"})"});
         events.log.clear();
         vm->validatePaymentMethod({}, {});
         pumpUntil([&] { return !events.log.empty(); });
         ASSERT_EQ(events.log, std::vector<std::string>{"card"})
             << code << ": " << (events.errors.empty() ? "" : events.errors[0]->message().value_or(""));
-        EXPECT_FALSE(events.responses.back()->nextAction) << code;
-        EXPECT_EQ(events.responses.back()->statusCode, 200) << code;
+        EXPECT_EQ(events.responses.back()->referenceNumber, "REF-PAID") << code;
         EXPECT_FALSE(LoyaltyInfo::shared()->customerInfo()) << code << ": the balances changed";
         if (std::string(code) == "CashAccount") {
             EXPECT_EQ(Json::parse(requestsTo(kChargePath).back().body)["cashAccount"]["accountTypeCode"], "SDA");
