@@ -64,11 +64,16 @@ void PaymentDetailsViewModel::getMerchantInfo() {
     isLoading.setValue(true);
     MerchantInfo::shared()->getMerchantInfo([self = self()](std::shared_ptr<Merchant> record,
                                                             std::shared_ptr<VorekError> failure) {
-        self->isLoading.setValue(false);
-        // Closed meanwhile: with the checkout go its subscriptions, and its merchant, loaded or
-        // failed, reaches no one (an answer that lands once the launch was closed or
-        // replaced does not even come here, see LaunchRun).
-        if (self->screenGone()) return;
+        const bool launchLive = self->hostRoute->isLive();
+        if (launchLive) self->isLoading.setValue(false);
+        // Closed meanwhile (the checkout, or its whole launch, also when the host has launched
+        // again since): the merchant still reaches the launch that asked, once, as its arrival
+        // publishes it; the rest of the arrival needs the checkout, and a failure went with its
+        // subscriptions.
+        if (!launchLive || self->screenGone()) {
+            if (!failure && record) self->hostRoute->success(std::any(record));
+            return;
+        }
         if (failure) {
             self->error.onNext(failure);
             return;
