@@ -522,9 +522,9 @@ void PaymentDetailsViewModel::payUsingCardNumber(std::optional<SavedCard> card, 
 
 void PaymentDetailsViewModel::loadAVL(std::optional<SavedCard> card, std::optional<std::string> senderName,
                                       std::optional<std::string> transactionPurpose, std::optional<bool>) {
-    // Only a real amount above zero, with an amount text to sign, is money to transfer; anything
-    // else never leaves the checkout.
-    if (const double typed = getSubTotal(); !isExactInMinorUnit(typed) || !(typed > 0)) {
+    // A transfer of 0 is charged its fees like any order; below 0, or an amount that has no
+    // exact text to sign, never leaves the checkout.
+    if (const double typed = getSubTotal(); !isExactInMinorUnit(typed) || !(typed >= 0)) {
         if (!chargeInFlight_) toast("invalid_avl_amount");
         return;
     }
@@ -639,8 +639,13 @@ void PaymentDetailsViewModel::validatePromoCode(const std::string& code) {
                 self->error.onNext(failure);
                 return;
             }
-            // Answered after a method that takes no voucher was chosen: nothing applies.
-            if (!reply || self->addVoucherDimmed) return;
+            if (!reply) return;
+            // Answered after a method that takes no voucher was chosen: nothing applies, and the
+            // host still hears the answer.
+            if (self->addVoucherDimmed) {
+                self->hostRoute->success(std::any(*reply));
+                return;
+            }
             LoyaltyInfo::shared()->setVoucher(std::make_shared<PromoCodeParams>(code, PromoCode::partnerId, amount));
             self->discount.setValue(reply->discountAmount.value_or(0));
             self->promoCodeResponse.onNext(*reply);
