@@ -13,6 +13,7 @@
 #include "sdk/core/AddressList.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/merchant/Merchant.hpp"
+#include "sdk/services/CardInfo.hpp"
 #include "tools/gateway-sim/src/FaultPlan.hpp"
 
 #include <algorithm>
@@ -143,7 +144,9 @@ TEST_F(ClosedScreenOutcomeFlowTest, ACheckoutClosedWhileItsMerchantLoadsStillPub
             EXPECT_EQ(loadedMerchantsOf(first), fails ? 0u : 1u);
             EXPECT_TRUE(first.errors.empty());
             EXPECT_FALSE(platform::ProgressHUD::isVisible());
-            if (!launchesNext) EXPECT_EQ(sim().recordedRequests().size(), 1u) << "no look-up follows the closed checkout's merchant";
+            if (!launchesNext) {
+                EXPECT_EQ(sim().recordedRequests().size(), 1u) << "no look-up follows the closed checkout's merchant";
+            }
             EXPECT_TRUE(next.errors.empty()) << "the next launch hears nothing of the first's loading";
             EXPECT_EQ(loadedMerchantsOf(next), launchesNext ? 1u : 0u);
             closeAll();
@@ -187,6 +190,9 @@ TEST_F(ClosedScreenOutcomeFlowTest, AListLoadingWhenTheHostClosesItsScreenStillR
                 EXPECT_EQ(c.listsHeard(next), 0u);
                 EXPECT_TRUE(next.errors.empty());
                 EXPECT_FALSE(platform::ProgressHUD::isVisible());
+                if (c.mode == SDKMode::savedCards) {
+                    EXPECT_FALSE(CardInfo::shared()->savedCards()) << "the closed screen's list fills no cache";
+                }
                 EXPECT_EQ(first.offMainThread + next.offMainThread, 0u);
                 closeAll();
             }
