@@ -64,6 +64,8 @@
 //                            right after the customer's ACTION, before any reply lands (a host
 //                            that closes the checkout while a charge is in flight); with
 //                            `and relaunch`, the host then launches again at once (as relaunch)
+//   quickly ACTION           the customer's ACTION, and the next one before any reply to it lands
+//                            (a customer who does not wait for the gateway)
 //   absent TEXT              check that the screen does not show TEXT now
 //   settle SECONDS           let SECONDS of wall time pass with the run loop turning (replies of a
 //                            slow gateway land meanwhile; the run loop's clock moves on as in wait)
@@ -427,6 +429,16 @@ public:
         return launch(*description, ++launches, url, host, model);
     }
 
+    /// Carries out the customer's ACTION and lets nothing queued (a reply) land after it.
+    static bool performHurried(const std::string& action) {
+        platform::inspect::Driver hurried;
+        hurried.settle = [] {};
+        hurried.print = [](const std::string& text) {
+            std::printf("%s\n", text.rfind("! ", 0) == 0 ? shown(text).c_str() : text.c_str());
+        };
+        return hurried.perform(action);
+    }
+
     /// The host closes what it presented; with "after ACTION", right after the customer's action,
     /// before anything queued (a reply) lands.
     bool dismiss(const std::string& line) {
@@ -439,14 +451,7 @@ public:
         }
         const std::string after = "after ";
         if (!rest.empty() && rest.rfind(after, 0) != 0) return false;
-        if (!rest.empty()) {
-            platform::inspect::Driver hurried;
-            hurried.settle = [] {};
-            hurried.print = [](const std::string& text) {
-                std::printf("%s\n", text.rfind("! ", 0) == 0 ? shown(text).c_str() : text.c_str());
-            };
-            if (!hurried.perform(rest.substr(after.size()))) return false;
-        }
+        if (!rest.empty() && !performHurried(rest.substr(after.size()))) return false;
         if (!host->presentedViewController()) {
             std::printf("! the host presents nothing to dismiss\n");
             return false;
@@ -564,6 +569,7 @@ public:
             }
             if (verb == "relaunch") return relaunch(rest);
             if (verb == "dismiss") return dismiss(rest);
+            if (verb == "quickly") return performHurried(rest);
             if (verb != "customer") return std::nullopt;
             auto customer = model ? model->customer() : nullptr;
             json j = {{"host", "customer"}};

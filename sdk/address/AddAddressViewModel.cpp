@@ -78,8 +78,7 @@ void AddAddressViewModel::addAddress(const AddressFormInput& input) {
         [self = sharedAs<AddAddressViewModel>()](std::shared_ptr<AddressList> saved, std::shared_ptr<VorekError> failure) {
             self->isLoading.setValue(false);
             if (self->screenGone()) {
-                if (failure) self->hostRoute->error(failure);
-                else if (saved && self->savedWhileClosed) self->savedWhileClosed(saved);
+                if (!failure && saved && self->savedWhileClosed) self->savedWhileClosed(saved);
                 return;
             }
             if (failure) self->error.onNext(failure);

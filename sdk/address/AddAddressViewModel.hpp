@@ -65,9 +65,9 @@ public:
     virtual void validateAddAddressFields(const AddressFormInput& input, ControllerType controllerType,
                                           std::optional<AddAddressMode> mode, LocalAddressCompletion completion);
 
-    /// The answer to a gateway save that comes after the form has closed (`screenGone`) goes to
-    /// `savedWhileClosed` (the saved address) or to `hostRoute` (a failure) instead of `success`
-    /// and `error`: the address is saved at the gateway either way.
+    /// An address the gateway saves after the form has closed (`screenGone`) goes to
+    /// `savedWhileClosed` instead of `success`: it is saved either way. A failure then reaches no
+    /// one, as the form's own observers went with it.
     std::function<void(std::shared_ptr<AddressList>)> savedWhileClosed;
 
     /// Loads the first look-up level (the governorate tree, or the regions).

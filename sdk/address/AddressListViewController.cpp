@@ -69,7 +69,8 @@ void AddressListViewController::viewDidLoad() {
     setupTheme();
     registerCells();
     setupBindings();
-    hostRoute->send([this] {
+    // The list reaches this launch whatever becomes of the screen (AddressViewModel).
+    hostRoute->record([this] {
         viewModel()->getUserAddresses([route = hostRoute](const AddressViewModel::Addresses& list) { route->success(std::any(list)); });
     });
 }
@@ -108,6 +109,7 @@ void AddressListViewController::registerCells() {
 void AddressListViewController::setupBindings() {
     auto model = viewModel();
     auto weak = weakAs<AddressListViewController>();
+    attachToScreen(*model);
     model->isLoading.addObserver(true, [](const bool& loading) {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();

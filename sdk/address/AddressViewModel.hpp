@@ -5,6 +5,7 @@
 #include "platform/uikit/Object.hpp"
 #include "sdk/api/VorekError.hpp"
 #include "sdk/core/AddressList.hpp"
+#include "sdk/ui_base/BaseViewModel.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
@@ -14,7 +15,7 @@
 
 namespace vorek {
 
-class AddressViewModel : public platform::Object {
+class AddressViewModel : public BaseViewModel {
 public:
     using Addresses = std::vector<std::shared_ptr<AddressList>>;
 
@@ -27,7 +28,8 @@ public:
     Observable<Addresses> addresses{{}};
 
     /// Fetches the list into `addresses`, then hands it to `completion`; a failure goes to
-    /// `error` instead. The loading state ends either way.
+    /// `error` instead. The loading state ends either way. Once the launch was closed or
+    /// replaced (`hostRoute`), the list goes to `completion` alone and a failure to no one.
     virtual void getUserAddresses(std::function<void(const Addresses&)> completion);
 };
 

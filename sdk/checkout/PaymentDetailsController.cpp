@@ -323,14 +323,15 @@ std::vector<std::shared_ptr<PointsToRedeemCellViewModel>> PaymentDetailsControll
     pointsToRedeemCellViewModel->clearVoucher = [weak] {
         auto self = weak.lock();
         if (!self) return;
-        // An amount worth nothing redeems nothing, nor does a field left over from a method with
-        // points: a voucher stays.
-        if (!(LoyaltyInfo::shared()->loyaltyPointsMonetary().value_or(0) > 0) || !self->viewModel->redeemsPoints())
-            return;
+        // Every accepted amount, 0 too, ends the voucher; a field left over from a method with
+        // points redeems nothing, and a voucher stays.
+        if (!self->viewModel->redeemsPoints()) return;
         if (self->viewModel->isVoucherApplied.value())
             showToastWithMessage(std::string("Voucher cleared, You can't use Loyalty and Voucher together"));
-        // The points' value, just written, is the discount now: ending the voucher keeps it.
-        self->viewModel->endVoucher();
+        // The points' value, just written, is the discount now: ending the voucher keeps it. An
+        // accepted 0 redeems nothing, so the voucher's discount goes with the voucher.
+        if (LoyaltyInfo::shared()->loyaltyPointsMonetary().value_or(0) > 0) self->viewModel->endVoucher();
+        else self->viewModel->removeVoucher();
         self->buildViewModels();
     };
     pointsToRedeemCellViewModel->applyPointsDiscount = [weak](double value) {

@@ -93,7 +93,8 @@ void PaymentDetailsViewController::viewDidLoad() {
     setUpScreenView();
     registerCells();
     setupBindings();
-    hostRoute->send([this] { viewModel()->getMerchantInfo(); });
+    // The merchant reaches this launch whatever becomes of the checkout (PaymentDetailsViewModel).
+    hostRoute->record([this] { viewModel()->getMerchantInfo(); });
     viewModel()->avlMode = avlMode;
     viewModel()->anonymousMode = anonymousMode;
 }

@@ -64,11 +64,16 @@ void PaymentDetailsViewModel::getMerchantInfo() {
     isLoading.setValue(true);
     MerchantInfo::shared()->getMerchantInfo([self = self()](std::shared_ptr<Merchant> record,
                                                             std::shared_ptr<VorekError> failure) {
-        self->isLoading.setValue(false);
-        // Closed meanwhile: with the checkout go its subscriptions, and its merchant, loaded or
-        // failed, reaches no one (an answer that lands once the launch was closed or
-        // replaced does not even come here, see LaunchRun).
-        if (self->screenGone()) return;
+        const bool launchLive = self->hostRoute->isLive();
+        if (launchLive) self->isLoading.setValue(false);
+        // Closed meanwhile (the checkout, or its whole launch, also when the host has launched
+        // again since): the merchant still reaches the launch that asked, once, as its arrival
+        // publishes it; the rest of the arrival needs the checkout, and a failure went with its
+        // subscriptions.
+        if (!launchLive || self->screenGone()) {
+            if (!failure && record) self->hostRoute->success(std::any(record));
+            return;
+        }
         if (failure) {
             self->error.onNext(failure);
             return;
@@ -520,9 +525,9 @@ void PaymentDetailsViewModel::payUsingCardNumber(std::optional<SavedCard> card, 
 
 void PaymentDetailsViewModel::loadAVL(std::optional<SavedCard> card, std::optional<std::string> senderName,
                                       std::optional<std::string> transactionPurpose, std::optional<bool>) {
-    // Only a real amount above zero, with an amount text to sign, is money to transfer; anything
-    // else never leaves the checkout.
-    if (const double typed = getSubTotal(); !isExactInMinorUnit(typed) || !(typed > 0)) {
+    // A transfer of 0 is charged its fees like any order; below 0, or an amount that has no
+    // exact text to sign, never leaves the checkout.
+    if (const double typed = getSubTotal(); !isExactInMinorUnit(typed) || !(typed >= 0)) {
         if (!chargeInFlight_) toast("invalid_avl_amount");
         return;
     }
@@ -637,8 +642,13 @@ void PaymentDetailsViewModel::validatePromoCode(const std::string& code) {
                 self->error.onNext(failure);
                 return;
             }
-            // Answered after a method that takes no voucher was chosen: nothing applies.
-            if (!reply || self->addVoucherDimmed) return;
+            if (!reply) return;
+            // Answered after a method that takes no voucher was chosen: nothing applies, and the
+            // host still hears the answer.
+            if (self->addVoucherDimmed) {
+                self->hostRoute->success(std::any(*reply));
+                return;
+            }
             LoyaltyInfo::shared()->setVoucher(std::make_shared<PromoCodeParams>(code, PromoCode::partnerId, amount));
             self->discount.setValue(reply->discountAmount.value_or(0));
             self->promoCodeResponse.onNext(*reply);

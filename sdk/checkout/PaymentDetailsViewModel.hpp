@@ -131,8 +131,9 @@ public:
     virtual bool isSDKGivenAddress() const;
 
     // ---- Loading ----
-    /// Loads the merchant into `merchant`, or reports the failure on `error`; a failure that comes
-    /// when the screen no longer shows (`isOnScreen`) goes to `hostRoute` instead.
+    /// Loads the merchant into `merchant`, or reports the failure on `error`. Once the screen no
+    /// longer shows (`isOnScreen`) or its launch was closed or replaced, the merchant goes to
+    /// `hostRoute` alone and a failure to no one.
     virtual void getMerchantInfo();
     /// From the loyalty service's cached profile when it holds one, else from the gateway.
     virtual void fetchCustomerInfo();

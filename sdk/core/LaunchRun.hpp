@@ -44,7 +44,9 @@ public:
         /// launch was closed or replaced it is dropped.
         reads,
         /// It records something the customer did at the gateway (a charge, a saved or deleted
-        /// card or address, a bought voucher): it still reaches its own launch, once.
+        /// card or address, a bought voucher), or its launch hears it whatever became of the
+        /// screen (the merchant information, the saved-card and address lists, which the
+        /// completion then only publishes): it still reaches its own launch, once.
         records,
     };
 

@@ -11,6 +11,7 @@
 #include "sdk/api/ErrorObject.hpp"
 #include "sdk/card_manager/CardDetails.hpp"
 #include "sdk/card_requests/CardTokenizationParams.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 
@@ -79,8 +80,9 @@ void CardInfo::fetchSavedCards(CardsCompletion completion) {
             if (error) return completion(std::nullopt, error);
             auto reply = decodeReply(data);
             if (!reply) return completion(std::nullopt, unreadableReply());
-            // Handled inside the launch that asked: kept for it alone (see LaunchRun).
-            setSavedCards(reply->cards);
+            // Handled inside the launch that asked: kept for it alone (see LaunchRun), and not for
+            // one already closed, whose screen only publishes the list.
+            if (const auto* owner = LaunchRun::owner(); !owner || owner->isLive()) setSavedCards(reply->cards);
             completion(reply->cards, nullptr);
         });
 }

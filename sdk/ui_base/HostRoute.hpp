@@ -59,9 +59,11 @@ public:
     /// gone is dropped, with no follow-up, rebuild or callback.
     void send(const std::function<void()>& request) const;
     /// As `send`, for a request that records what the customer did at the gateway (a charge, a
-    /// card or an address saved or deleted, a voucher bought): its completion runs also once the
-    /// launch was closed or replaced, inside this launch's own copies of the run, so that it
-    /// reaches this launch's callbacks, once, and changes nothing of another launch.
+    /// card or an address saved or deleted, a voucher bought), or whose answer this launch hears
+    /// whatever became of its screen (the merchant information, the saved-card and address
+    /// lists: their completion then only publishes): its completion runs also once the launch
+    /// was closed or replaced, inside this launch's own copies of the run, so that it reaches
+    /// this launch's callbacks, once, and changes nothing of another launch.
     void record(const std::function<void()>& request) const;
 
     /// The screen whose closing closes this launch (the first screen it presented): once it has

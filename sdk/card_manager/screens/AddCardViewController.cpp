@@ -55,6 +55,8 @@ void AddCardViewController::showAddNewCardView(AddNewCardRequest request) {
     errorBlock = std::move(request.errorBlock);
     addedNewCard = std::move(request.addedNewCard);
     dismissBlock = std::move(request.dismissBlock);
+    // A save answered once this screen is gone fails where the opener sends its failures.
+    viewModel()->failedWhileClosed = errorBlock;
 
     if (auto previous = addCardView_.lock()) previous->removeFromSuperview();
     auto form = AddCardView::create(request.nibName);

@@ -14,8 +14,8 @@ void CardDetailsViewModel::saveCard(const std::shared_ptr<CardDetailsModel>& car
                                                                                    std::shared_ptr<VorekError> failure) {
             self->isLoading.setValue(false);
             if (self->screenGone()) {
-                if (failure) self->hostRoute->error(failure);
-                else if (saved) self->hostRoute->success(std::any(*saved));
+                if (failure && self->failedWhileClosed) self->failedWhileClosed(failure);
+                else if (!failure && saved) self->hostRoute->success(std::any(*saved));
                 return;
             }
             // The service reports a reply without a card as an error, so exactly one of the two fires.

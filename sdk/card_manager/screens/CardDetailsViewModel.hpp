@@ -27,9 +27,13 @@ public:
     std::optional<ViewControllerType> controllerType = ViewControllerType::addCard;
 
     /// Tokenises the card; the outcome arrives on `isLoading`, then `savedCard` or `error`. When
-    /// the screen is gone by then (`isOnScreen` says no), the outcome goes to the host on
-    /// `hostRoute` instead: the card is saved at the gateway either way.
+    /// the screen is gone by then (`isOnScreen` says no), the saved card goes to the host on
+    /// `hostRoute` instead (it is saved at the gateway either way), and a failure to
+    /// `failedWhileClosed`.
     virtual void saveCard(const std::shared_ptr<CardDetailsModel>& card);
+    /// Where a failed save goes once the screen is gone: the opener's own failure callback (the
+    /// checkout's does nothing); none, nowhere.
+    std::function<void(std::shared_ptr<VorekError>)> failedWhileClosed;
 };
 
 } // namespace vorek

@@ -60,7 +60,8 @@ void SavedCardsViewController::viewDidLoad() {
     setupTheme();
     registerCells();
     setupBindings();
-    hostRoute->send([this] { viewModel()->getSavedCards(); });
+    // The list reaches this launch whatever becomes of the screen (SavedCardsViewModel).
+    hostRoute->record([this] { viewModel()->getSavedCards(); });
 }
 
 void SavedCardsViewController::setupTheme() {
@@ -99,6 +100,7 @@ void SavedCardsViewController::registerCells() {
 void SavedCardsViewController::setupBindings() {
     auto model = viewModel();
     auto weak = weakAs<SavedCardsViewController>();
+    attachToScreen(*model);
     model->isLoading.addObserver(true, [](const bool& loading) {
         if (loading) appLoader()->showLoader();
         else appLoader()->dismissLoader();

@@ -4,10 +4,14 @@ namespace vorek {
 
 void SavedCardsViewModel::getSavedCards() {
     isLoading.setValue(true);
-    CardInfo::shared()->fetchSavedCards([weak = weakAs<SavedCardsViewModel>()](
+    CardInfo::shared()->fetchSavedCards([self = sharedAs<SavedCardsViewModel>()](
                                             std::optional<std::vector<SavedCard>> list, std::shared_ptr<VorekError> failure) {
-        auto self = weak.lock();
-        if (!self) return;
+        // The launch that opened the screen hears the list whatever became of the screen, once;
+        // the rest of the answer needs the screen, and a failure went with it.
+        if (!self->hostRoute->isLive()) {
+            if (!failure) self->hostRoute->success(std::any(list.value_or(std::vector<SavedCard>{})));
+            return;
+        }
         self->isLoading.setValue(false);
         if (failure) self->error.onNext(failure);
         else self->cards.setValue(list.value_or(std::vector<SavedCard>{}));

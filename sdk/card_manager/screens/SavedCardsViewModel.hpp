@@ -5,6 +5,7 @@
 #include "sdk/api/VorekError.hpp"
 #include "sdk/services/CardInfo.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/ui_base/BaseViewModel.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
@@ -13,7 +14,7 @@
 
 namespace vorek {
 
-class SavedCardsViewModel : public platform::Object {
+class SavedCardsViewModel : public BaseViewModel {
 public:
     SavedCardsViewModel() = default;
 
@@ -24,7 +25,8 @@ public:
     const platform::PublishSubject<std::shared_ptr<VorekError>> error;
     Observable<std::vector<SavedCard>> cards{{}};
 
-    /// Loads the list into `cards` (at once from the service's cache when it holds cards).
+    /// Loads the list into `cards` (at once from the service's cache when it holds cards). Once
+    /// the launch was closed or replaced, the loaded list goes to `hostRoute` alone.
     virtual void getSavedCards();
     /// Deletes the card at the gateway and hands the answer on unchanged; the list is the screen's.
     virtual void deleteCard(const SavedCard& card, CardInfo::StatusCompletion completion);

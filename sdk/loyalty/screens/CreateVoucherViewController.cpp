@@ -34,34 +34,6 @@ std::string voucherDiscountText(const std::optional<ProgramVouchersModel>& offer
     return std::string(digits) + " " + VorekSDKConfigurationManager::shared()->currency.value_or(Currency::egp);
 }
 
-/// The string table's sentence with "%1$@" to "%3$@" (or "%@" in turn) replaced by `parts`, and
-/// "%%" by a percent sign.
-std::string fillVoucherBody(const std::string& format, const std::vector<std::string>& parts) {
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 >= format.size()) {
-            out += format[i];
-            continue;
-        }
-        const char mark = format[i + 1];
-        if (mark == '%') {
-            out += '%';
-            ++i;
-        } else if (mark == '@') {
-            if (next < parts.size()) out += parts[next++];
-            ++i;
-        } else if (mark >= '1' && mark <= '9' && format.compare(i + 2, 2, "$@") == 0) {
-            const std::size_t index = static_cast<std::size_t>(mark - '1');
-            if (index < parts.size()) out += parts[index];
-            i += 3;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 std::shared_ptr<CreateVoucherController> CreateVoucherViewController::controller() {
@@ -194,8 +166,10 @@ void CreateVoucherViewController::showCouponCode(const std::shared_ptr<PmtInfoVa
     auto customer = SDKInitializeModel::shared()->customer;
     const std::string name = customer ? customer->customerName().value_or("") : std::string();
     const std::string code = record->discountInfo()->promoCode();
-    const std::string body = fillVoucherBody(Localized::getString("voucher_offer_body"),
-                                             {name, voucherDiscountText(purchasedOffer_, record->discountInfo()->discountAmount()), code});
+    // A fixed English text in every language; an amount voucher says what it is worth in money.
+    const std::string body = "Hi " + name + ", enjoy " +
+                             voucherDiscountText(purchasedOffer_, record->discountInfo()->discountAmount()) +
+                             " OFF, valid till end of this week, Add this code \u201C" + code + "\u201D while checking out";
     CreateVoucherPopUpViewController::show(sharedAs<BaseViewController>(),
                                            {.header = std::string("Offer Value"),
                                             .date = date,

@@ -1,6 +1,5 @@
 #include "sdk/loyalty/screens/PointsTableViewCellViewModel.hpp"
 
-#include "sdk/core/Constants.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -8,11 +7,10 @@
 
 namespace vorek {
 
-// A language carrying "AR" (upper case) asks for the Arabic names, and so does the library's own
-// lower-case Arabic code, which that test alone would miss: an "ar-eg" run would show English.
+// A language carrying "AR" (upper case) asks for the Arabic names; any other, the library's
+// lower-case "ar-eg" among them, shows the English ones.
 bool historyNamesInArabic() {
-    const auto language = VorekSDKConfigurationManager::shared()->getAppLanguage();
-    return language.find("AR") != std::string::npos || language == AppLanguage::Arabic;
+    return VorekSDKConfigurationManager::shared()->getAppLanguage().find("AR") != std::string::npos;
 }
 
 namespace {

@@ -34,8 +34,8 @@ public:
     std::string rowDescription() const override;
 };
 
-/// Whether the history rows show the Arabic names: the configured language contains "AR" or is
-/// the library's Arabic code "ar-eg".
+/// Whether the history rows show the Arabic names: the configured language contains "AR" (upper
+/// case); "ar-eg" and "EN" show the English ones.
 bool historyNamesInArabic();
 
 } // namespace vorek

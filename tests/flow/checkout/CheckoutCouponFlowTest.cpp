@@ -48,3 +48,27 @@ TEST_F(CheckoutCouponFlowTest, AcceptedCouponLowersTheTotalAndRidesThePayment) {
     EXPECT_EQ(callbacks.errors.size(), 1u);
     EXPECT_FALSE(host->presentedViewController());
 }
+
+TEST_F(CheckoutCouponFlowTest, ACouponAnsweredAfterAMethodWithoutVouchersWasChosenAppliesNothingAndReachesTheHost) {
+    FrameworkHelper::shared()->showController(SDKMode::choosePaymentMethod, launchParameters(launchModel(true)));
+    settle();
+    ASSERT_TRUE(waitForText("Mirtal cash"));
+    act({"tap payment-method-CashAccount", "type voucher-code = SAVE10"});
+    // The customer chooses cash on delivery before the gateway's answer lands.
+    ASSERT_TRUE(platform::inspect::tap("validate-voucher"));
+    ASSERT_TRUE(platform::inspect::tap("payment-method-CashOnDelivery"));
+    settleWithReplies();
+    settle();
+
+    EXPECT_EQ(hostCouponAnswers(), 1u);
+    EXPECT_FALSE(checkout()->viewModel()->isVoucherApplied.value());
+    EXPECT_EQ(checkout()->viewModel()->discount.value(), 0);
+    EXPECT_EQ(rendering().find("Voucher applied with"), std::string::npos);
+
+    act({"tap checkout-confirm"});
+    ASSERT_TRUE(waitForHostCharges(1));
+    auto bodies = chargeBodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_FALSE(bodies[0].contains("couponValidationRequest"));
+    EXPECT_TRUE(callbacks.errors.empty());
+}

@@ -167,16 +167,18 @@ TEST_F(CheckoutScreenFlowTest, ThreeDSecureResultCountsOnlyForThisCharge) {
     }
 }
 
-TEST_F(CheckoutScreenFlowTest, AVLTransfersOnlyARealAmountAboveZero) {
+TEST_F(CheckoutScreenFlowTest, AVLTransfersAnyRealAmountFromZeroUp) {
     struct Case {
         const char* typed;
         const char* language;
         const char* toast;  // none: the transfer is sent
+        double amount = 0;
     };
+    // A transfer of 0 is charged its fees like any order.
     const Case cases[] = {
-        {"-50", "en-GB", "The amount is not valid"}, {"0", "en-GB", "The amount is not valid"},
-        {"inf", "en-GB", "The amount is not valid"}, {"nan", "ar-EG", "المبلغ غير صالح"},
-        {"300", "en-GB", nullptr},
+        {"-50", "en-GB", "The amount is not valid"}, {"inf", "en-GB", "The amount is not valid"},
+        {"nan", "ar-EG", "المبلغ غير صالح"},        {"0", "en-GB", nullptr, 0.0},
+        {"300", "en-GB", nullptr, 300.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -203,7 +205,7 @@ TEST_F(CheckoutScreenFlowTest, AVLTransfersOnlyARealAmountAboveZero) {
         } else {
             ASSERT_TRUE(waitForHostCharges(1));
             ASSERT_EQ(charges(), 1u);
-            EXPECT_EQ(chargeBodies()[0]["amount"], 300.0);
+            EXPECT_EQ(chargeBodies()[0]["amount"], c.amount);
         }
         EXPECT_FALSE(host->presentedViewController());
     }

@@ -4,10 +4,12 @@
 // same shop, or at Delta Books), with the answer fast or slowed. The answer belongs to Mona's
 // launch (sdk/core/LaunchRun): it lands in nobody's run. Karim's screens show only his data, his
 // charge carries only his accounts, nothing of Mona's launch shows over his screen, Mona's launch
-// hears nothing of a read, and her cash account is untouched.
+// hears nothing of a read but the merchant information and the lists that their screens publish
+// whether they are there or not (once each), and her cash account is untouched.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/core/AddressList.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/services/CardInfo.hpp"
@@ -89,6 +91,12 @@ TEST_F(ClosedLaunchAnswerFlowTest, AReadOfAClosedLaunchReachesNoOneAndChangesNot
         const char* name;
         /// Opens Mona's screen up to the moment its read is out.
         std::function<void(bool slowed)> open;
+        /// The answer its screen publishes whatever became of it, which Mona's launch hears once.
+        std::function<bool(const std::any&)> published = nullptr;
+    };
+    const auto loadedMerchant = [](const std::any& v) {
+        const auto* merchant = std::any_cast<std::shared_ptr<Merchant>>(&v);
+        return merchant && *merchant && (*merchant)->paymentMethods;
     };
     const Case cases[] = {
         {"loyalty profile, checkout",
@@ -98,19 +106,21 @@ TEST_F(ClosedLaunchAnswerFlowTest, AReadOfAClosedLaunchReachesNoOneAndChangesNot
              ASSERT_TRUE(waitForText("Mirtal cash"));
          }},
         {"merchant information and its follow-ups, checkout",
-         [&](bool slowed) { FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch(slowed)); }},
+         [&](bool slowed) { FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch(slowed)); }, loadedMerchant},
         {"loyalty profile and histories, my points",
          [&](bool slowed) { FrameworkHelper::shared()->showController(SDKMode::myPoints, monasLaunch(slowed)); }},
         {"loyalty profile and offers, create voucher",
          [&](bool slowed) { FrameworkHelper::shared()->showController(SDKMode::createVoucher, monasLaunch(slowed)); }},
         {"saved cards",
-         [&](bool slowed) { FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch(slowed)); }},
+         [&](bool slowed) { FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch(slowed)); },
+         [](const std::any& v) { return std::any_cast<std::vector<SavedCard>>(&v) != nullptr; }},
         {"addresses, address list",
-         [&](bool slowed) { FrameworkHelper::shared()->showController(SDKMode::addressManager, monasLaunch(slowed)); }},
+         [&](bool slowed) { FrameworkHelper::shared()->showController(SDKMode::addressManager, monasLaunch(slowed)); },
+         [](const std::any& v) { return std::any_cast<std::vector<std::shared_ptr<AddressList>>>(&v) != nullptr; }},
         {"addresses, address chooser",
          [&](bool slowed) { FrameworkHelper::shared()->showController(SDKMode::addressShipping, monasLaunch(slowed)); }},
         {"AVL merchant load",
-         [&](bool slowed) { FrameworkHelper::shared()->launchAVL(monasLaunch(slowed)); }},
+         [&](bool slowed) { FrameworkHelper::shared()->launchAVL(monasLaunch(slowed)); }, loadedMerchant},
     };
     const double balanceBefore = monasCashBalance();
     // What Karim's own launch shows on its own at each shop (his own profile is refused at Nile
@@ -161,14 +171,25 @@ TEST_F(ClosedLaunchAnswerFlowTest, AReadOfAClosedLaunchReachesNoOneAndChangesNot
                 for (const auto& card : CardInfo::shared()->savedCards().value_or(std::vector<SavedCard>{}))
                     EXPECT_NE(card.lastFourDigits, std::optional<std::string>("1111")) << "the run's saved cards are Mona's";
 
-                // Mona's launch hears nothing of a read; Karim's hears nothing of hers.
+                // Mona's launch hears nothing of a read but what its screen publishes, once; Karim's
+                // hears nothing of hers.
                 EXPECT_TRUE(callbacks.errors.empty()) << callbacks.errors.front()->message().value_or("");
-                // (The empty merchant record a checkout publishes as its screen loads is no answer.)
+                std::size_t published = 0;
                 for (std::size_t i = heardBeforeClosing; i < callbacks.successes.size(); ++i) {
-                    const auto* merchant = std::any_cast<std::shared_ptr<Merchant>>(&callbacks.successes[i]);
+                    const auto& heard = callbacks.successes[i];
+                    if (c.published && c.published(heard)) {
+                        ++published;
+                        continue;
+                    }
+                    // (The empty merchant record a checkout publishes as its screen loads is no answer.)
+                    const auto* merchant = std::any_cast<std::shared_ptr<Merchant>>(&heard);
                     if (merchant && (!*merchant || !(*merchant)->paymentMethods)) continue;
-                    ADD_FAILURE() << "Mona's closed launch heard a result of type " << callbacks.successes[i].type().name();
+                    ADD_FAILURE() << "Mona's closed launch heard a result of type " << heard.type().name();
                 }
+                EXPECT_EQ(published, c.published ? 1u : 0u);
+                for (const auto& heard : second.successes)
+                    if (c.published && c.published(heard) && !loadedMerchant(heard))
+                        ADD_FAILURE() << "Karim's launch heard Mona's " << heard.type().name();
                 EXPECT_EQ(second.completions.size(), 1u);
 
                 // Karim's charges carry only his own accounts.

@@ -1,17 +1,23 @@
-// What a launch hears when the host closes a screen of the library while its request runs: the
-// address form's save, which records something, once, on that launch's own callbacks, whatever the
-// host launched since; the checkout's merchant loading, which only reads, nothing. A host screen that the mode launcher cannot show
-// is reported like any screen that cannot be shown. And a customer who goes back from the
-// checkout to the contact screen goes on again with Continue.
+// What a launch hears when the host closes a screen of the library while its request runs, once,
+// on that launch's own callbacks, whatever the host launched since: the address form's saved
+// address (a failed save reaches no one); the checkout's merchant, the saved-card list and the
+// address list, which their screens publish whether they are there or not (a failed load reaches
+// no one). A host screen that the mode launcher cannot show is reported like any screen that
+// cannot be shown. And a customer who goes back from the checkout to the contact screen goes on
+// again with Continue.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
+#include "platform/widgets/ProgressHUD.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/core/AddressList.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/merchant/Merchant.hpp"
+#include "sdk/services/CardInfo.hpp"
 #include "tools/gateway-sim/src/FaultPlan.hpp"
 
 #include <algorithm>
+#include <functional>
 
 using namespace vorek;
 using testsupport::HostCallbacks;
@@ -20,6 +26,7 @@ namespace {
 
 const std::string kSavedAddressesPath = "/dodeduvo-api/api/customers/addresses";
 const std::string kMerchantLoadPath = "/dodeduvo-api/api/merchant/info";
+const std::string kSavedCardsPath = "/dodeduvo-api/api/cards/cardToken";
 
 template <class T>
 std::size_t resultsOf(const HostCallbacks& heard) {
@@ -106,7 +113,7 @@ TEST_F(ClosedScreenOutcomeFlowTest, AnAddressSavedWhileTheHostClosesTheListReach
         EXPECT_EQ(addressRequests("PUT"), 1u) << "the customer's tap still saves the address";
         EXPECT_EQ(addressRequests("GET"), 0u) << "a closed list fetches nothing";
         EXPECT_EQ(resultsOf<std::shared_ptr<AddressList>>(first), c.refused ? 0u : 1u);
-        EXPECT_EQ(first.errors.size(), c.refused ? 1u : 0u);
+        EXPECT_TRUE(first.errors.empty()) << "a failed save of a closed form reaches no one";
         EXPECT_EQ(resultsOf<std::shared_ptr<AddressList>>(next), 0u);
         EXPECT_TRUE(next.errors.empty());
         EXPECT_EQ(first.offMainThread + next.offMainThread, 0u);
@@ -114,13 +121,14 @@ TEST_F(ClosedScreenOutcomeFlowTest, AnAddressSavedWhileTheHostClosesTheListReach
     }
 }
 
-TEST_F(ClosedScreenOutcomeFlowTest, ACheckoutClosedWhileItsMerchantLoadsReportsTheAnswerToNoOne) {
+TEST_F(ClosedScreenOutcomeFlowTest, ACheckoutClosedWhileItsMerchantLoadsStillPublishesTheMerchantToItsLaunchOnce) {
     // The first launch's merchant loading fails at the fault-injecting address; a next launch
     // uses the plain one, where its own loading succeeds.
     sim().setFaultPlan({.probability = 1, .faults = {gatewaysim::Fault::ServerError}}, kMerchantLoadPath);
     for (const bool fails : {false, true})
         for (const bool launchesNext : {false, true}) {
             SCOPED_TRACE(std::string(fails ? "a failing load" : "a load") + (launchesNext ? ", the next order launched at once" : ""));
+            sim().clearRecordedRequests();
             HostCallbacks first, next;
             auto parameters = testsupport::hostParameters(host, launchModel(false), first,
                                                           fails ? sim().faultBaseURL() : sim().baseURL());
@@ -130,15 +138,98 @@ TEST_F(ClosedScreenOutcomeFlowTest, ACheckoutClosedWhileItsMerchantLoadsReportsT
             settleWithReplies();
             settle();
 
-            // With the checkout go its subscriptions: its merchant, loaded or failed, reaches no
-            // one.
+            // The merchant arrives for the launch that asked, once; a failure went with the
+            // checkout's subscriptions, and nothing else of the answer follows.
             EXPECT_EQ(first.completions.size(), 1u);
-            EXPECT_EQ(loadedMerchantsOf(first), 0u);
+            EXPECT_EQ(loadedMerchantsOf(first), fails ? 0u : 1u);
             EXPECT_TRUE(first.errors.empty());
+            EXPECT_FALSE(platform::ProgressHUD::isVisible());
+            if (!launchesNext) {
+                EXPECT_EQ(sim().recordedRequests().size(), 1u) << "no look-up follows the closed checkout's merchant";
+            }
             EXPECT_TRUE(next.errors.empty()) << "the next launch hears nothing of the first's loading";
             EXPECT_EQ(loadedMerchantsOf(next), launchesNext ? 1u : 0u);
             closeAll();
         }
+}
+
+TEST_F(ClosedScreenOutcomeFlowTest, AListLoadingWhenTheHostClosesItsScreenStillReachesItsLaunchOnce) {
+    struct Case {
+        const char* name;
+        SDKMode mode;
+        std::string path;
+        std::function<std::size_t(const HostCallbacks&)> listsHeard;
+    };
+    const Case cases[] = {
+        {"saved cards", SDKMode::savedCards, kSavedCardsPath,
+         [](const HostCallbacks& heard) { return resultsOf<std::vector<SavedCard>>(heard); }},
+        {"address list", SDKMode::addressManager, kSavedAddressesPath,
+         [](const HostCallbacks& heard) { return resultsOf<std::vector<std::shared_ptr<AddressList>>>(heard); }},
+    };
+    for (const auto& c : cases) {
+        // The failing loads go to the fault-injecting address.
+        sim().setFaultPlan({.probability = 1, .faults = {gatewaysim::Fault::ServerError}}, c.path);
+        for (const bool fails : {false, true})
+            for (const bool launchesNext : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (fails ? ", a failing load" : ", a load") +
+                             (launchesNext ? ", the next order launched at once" : ""));
+                HostCallbacks first, next;
+                auto model = launchModel(true);
+                model->setBeId(std::string("BE-1001"));
+                FrameworkHelper::shared()->showController(
+                    c.mode, testsupport::hostParameters(host, model, first, fails ? sim().faultBaseURL() : sim().baseURL()));
+                ASSERT_TRUE(host->presentedViewController());
+                closeAndMaybeLaunch(launchesNext ? &next : nullptr);
+                settleWithReplies();
+                settle();
+
+                // The list goes to the launch that asked, once, whatever the host did meanwhile; a
+                // failure went with the screen, and nothing of either shows.
+                EXPECT_EQ(c.listsHeard(first), fails ? 0u : 1u);
+                EXPECT_TRUE(first.errors.empty());
+                EXPECT_EQ(c.listsHeard(next), 0u);
+                EXPECT_TRUE(next.errors.empty());
+                EXPECT_FALSE(platform::ProgressHUD::isVisible());
+                if (c.mode == SDKMode::savedCards) {
+                    EXPECT_FALSE(CardInfo::shared()->savedCards()) << "the closed screen's list fills no cache";
+                }
+                EXPECT_EQ(first.offMainThread + next.offMainThread, 0u);
+                closeAll();
+            }
+        sim().clearFaultPlans();
+    }
+}
+
+TEST_F(ClosedScreenOutcomeFlowTest, ACardRefusedOnceItsScreenClosedReachesTheHostOnlyFromTheSavedCardsScreen) {
+    for (const bool fromCheckout : {true, false}) {
+        SCOPED_TRACE(fromCheckout ? "added from the checkout's chooser" : "added from the saved-cards screen");
+        sim().clearScripts();
+        HostCallbacks heard;
+        auto parameters = testsupport::hostParameters(host, launchModel(true), heard, sim().baseURL());
+        if (fromCheckout) {
+            FrameworkHelper::shared()->launchAnonymousSDK(parameters);
+            settleWithReplies();
+            act({"wait Credit / Debit Card", "tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add"});
+        } else {
+            FrameworkHelper::shared()->showController(SDKMode::savedCards, parameters);
+            settleWithReplies();
+            act({"wait xxxx-1111", "touch Add new card"});
+        }
+        act({"type card-number = 5105 1051 0510 5100", "type card-expiry = 11/28", "type card-cvv = 321",
+             "type card-cvv-confirm = 321", "tap card-terms"});
+        sim().script(kSavedCardsPath, {.status = 400, .body = R"({"statusCode":400,"statusDescription":"Card refused"})"});
+        ASSERT_TRUE(platform::inspect::tap("card-add"));
+        host->dismiss(true);
+        settleWithReplies();
+        settle();
+
+        // The saved-cards screen's own callback sends a failure to the host; the checkout's
+        // reaches neither the customer nor the host.
+        EXPECT_EQ(heard.errors.size(), fromCheckout ? 0u : 1u);
+        EXPECT_EQ(resultsOf<SavedCard>(heard), 0u);
+        EXPECT_EQ(heard.offMainThread, 0u);
+        closeAll();
+    }
 }
 
 TEST_F(ClosedScreenOutcomeFlowTest, AHostScreenTheModeLauncherCannotShowIsReportedLikeAnyOther) {

@@ -374,17 +374,23 @@ TEST_F(PaymentDetailsControllerTest, PointsRowClearsAnAppliedVoucherOnceAndWrite
     EXPECT_EQ(deliveries, 1);
     EXPECT_EQ(vm->discount.value(), 10);
 
-    // An amount worth nothing redeems nothing: the voucher stays.
+    // Points accepted: no voucher section afterwards (the applied flag is off), the points'
+    // value is the discount, and a rebuild ran.
     vm->isVoucherApplied.setValue(true);
-    LoyaltyInfo::shared()->setLoyaltyPointsMonetary(0);
-    points->clearVoucher();
-    EXPECT_TRUE(vm->isVoucherApplied.value());
-
-    // Points accepted: no voucher section afterwards (the applied flag is off) and a rebuild ran.
     LoyaltyInfo::shared()->setLoyaltyPointsMonetary(10);
     points->clearVoucher();
     EXPECT_FALSE(vm->isVoucherApplied.value());
+    EXPECT_EQ(vm->discount.value(), 10);
     EXPECT_EQ(vm->sectionViewModels.value()[2]->rowViewModels[0]->className(), "AddVoucherCellViewModel");
+
+    // An accepted 0 ends the voucher too, and its discount with it.
+    vm->isVoucherApplied.setValue(true);
+    vm->discount.setValue(23);
+    LoyaltyInfo::shared()->setLoyaltyPointsMonetary(0);
+    points->clearVoucher();
+    EXPECT_FALSE(vm->isVoucherApplied.value());
+    EXPECT_EQ(vm->discount.value(), 0);
+    EXPECT_FALSE(LoyaltyInfo::shared()->voucher());
 }
 
 TEST_F(PaymentDetailsControllerTest, CellIdentifiersAndHeaders) {

@@ -104,7 +104,7 @@ TEST_F(LoyaltyRowsTest, PointsRowTextsFromTheTransaction) {
     EXPECT_EQ(PointsTableViewCellViewModel(late).redeemedValue(), "12.5 points = 0.1 EGP");
 }
 
-TEST_F(LoyaltyRowsTest, HistoryNamesFollowAnArabicLanguage) {
+TEST_F(LoyaltyRowsTest, HistoryNamesAreArabicOnlyForALanguageCarryingUpperCaseAR) {
     auto entry = transaction(1, 1, 1);
     entry.transactionStatus = TransactionStatus{.id = 1, .code = "EARN", .nameAr = "كسب", .nameEn = "Earned"};
     entry.branch = Branch{.code = "B1", .nameAr = "المعادي", .nameEn = std::nullopt};
@@ -115,7 +115,7 @@ TEST_F(LoyaltyRowsTest, HistoryNamesFollowAnArabicLanguage) {
     };
     for (const auto& c : std::vector<Case>{{"AR_EG", "كسب", "المعادي"},
                                            {"AR", "كسب", "المعادي"},
-                                           {"ar-eg", "كسب", "المعادي"},
+                                           {"ar-eg", "Earned", ""},
                                            {"ar", "Earned", ""},
                                            {"EN", "Earned", ""},
                                            {std::nullopt, "Earned", ""}}) {
