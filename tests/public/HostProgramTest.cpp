@@ -9,6 +9,7 @@
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "platform/uikit/Window.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "sdk/merchant/Merchant.hpp"
@@ -96,11 +97,14 @@ std::vector<std::shared_ptr<PaymentChargeResponse>> chargesOf(const HostCallback
     return out;
 }
 
-std::size_t merchantsOf(const HostCallbacks& callbacks) {
+template <class Record> std::size_t recordsOf(const HostCallbacks& callbacks) {
     std::size_t count = 0;
-    for (const auto& value : callbacks.successes) count += std::any_cast<std::shared_ptr<Merchant>>(&value) != nullptr;
+    for (const auto& value : callbacks.successes)
+        count += std::any_cast<std::shared_ptr<Record>>(&value) != nullptr || std::any_cast<Record>(&value) != nullptr;
     return count;
 }
+
+std::size_t merchantsOf(const HostCallbacks& callbacks) { return recordsOf<Merchant>(callbacks); }
 
 class HostProgramTest : public ::testing::Test {
 protected:
@@ -186,7 +190,7 @@ protected:
 } // namespace
 
 TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyItsOwnOrder) {
-    enum class Moment { completion, merchantRecord, chargeAfterClose, errorAfterClose, overtakenShippingAddress };
+    enum class Moment { completion, merchantRecord, chargeAfterClose, errorAfterClose, cardAfterClose, overtakenShippingAddress };
     struct Case {
         const char* name;
         Moment moment;
@@ -195,6 +199,7 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
                           {"the merchant record of a live launch", Moment::merchantRecord},
                           {"the success of a dismissed order's charge", Moment::chargeAfterClose},
                           {"an error after the close", Moment::errorAfterClose},
+                          {"a card saved after the close", Moment::cardAfterClose},
                           {"the 204 of an overtaken shipping-address launch", Moment::overtakenShippingAddress}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,6 +238,13 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
                 launchMona();
             };
             break;
+        case Moment::cardAfterClose:
+            p = parameters(monasOrder(), first);
+            p.onSuccessHandler = [&, record = p.onSuccessHandler](const std::any& value) {
+                record(value);
+                if (recordsOf<SavedCard>(first) == 1) launchMona();
+            };
+            break;
         case Moment::overtakenShippingAddress:
             p = parameters(monasOrder(false), first);
             p.onPreCompletionHandler = [&, record = p.onPreCompletionHandler](std::shared_ptr<VorekError> failure) {
@@ -246,6 +258,14 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
             FrameworkHelper::shared()->showController(SDKMode::addressShipping, p);
             FrameworkHelper::shared()->showController(SDKMode::savedCards, parameters(karimsOrder(true), between));
             host->dismiss(false);
+        } else if (c.moment == Moment::cardAfterClose) {
+            FrameworkHelper::shared()->showController(SDKMode::addCard, p);
+            ASSERT_TRUE(driver.waitForText("Card details")) << platform::inspect::render();
+            for (const char* action : {"type card-number = 4000 0566 5566 5556", "type card-expiry = 10/30",
+                                       "type card-cvv = 987", "type card-cvv-confirm = 987", "tap card-terms"})
+                ASSERT_TRUE(driver.perform(action)) << action;
+            ASSERT_TRUE(platform::inspect::tap("card-add"));
+            host->dismiss(true);
         } else {
             FrameworkHelper::shared()->launchAnonymousSDK(p);
         }
@@ -282,6 +302,10 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
         case Moment::errorAfterClose:
             ASSERT_EQ(first.errors.size(), 1u);
             EXPECT_EQ(first.errors[0]->message(), "Card declined by the issuer");
+            break;
+        case Moment::cardAfterClose:
+            EXPECT_EQ(recordsOf<SavedCard>(first), 1u);
+            EXPECT_EQ(recordsOf<SavedCard>(next), 0u);
             break;
         case Moment::overtakenShippingAddress:
             ASSERT_EQ(first.preCompletions.size(), 1u);
