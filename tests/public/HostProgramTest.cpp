@@ -50,44 +50,49 @@ class SimulatorStop : public ::testing::Environment {
 };
 [[maybe_unused]] const auto* const simulatorStop = ::testing::AddGlobalTestEnvironment(new SimulatorStop);
 
-/// Mona's croissants at the bakery, paid upon delivery, with her account (or as a guest).
-std::shared_ptr<VorekLaunchModel> monasOrder(bool account = true, bool skipReceipt = true,
-                                             const std::string& merchantCode = kBakery) {
-    nlohmann::json customer = {{"customerName", "Mona Adel"}, {"customerEmail", "mona@example.com"},
-                               {"customerMobile", "01012345678"}};
-    if (account) {
-        customer["customerProfileId"] = "cust-777";
-        customer["token"] = "tok-mona-5d41402abc4b2a76";
-        customer["password"] = "Mona#2026";
-    }
+/// A customer's contact data, with the account (profile, token, password) when `token` is given.
+nlohmann::json customerOf(const char* name, const char* email, const char* mobile, const char* profile = nullptr,
+                          const char* token = nullptr, const char* password = nullptr) {
+    nlohmann::json customer = {{"customerName", name}, {"customerEmail", email}, {"customerMobile", mobile}};
+    if (!token) return customer;
+    customer["customerProfileId"] = profile;
+    customer["token"] = token;
+    customer["password"] = password;
+    return customer;
+}
+
+/// A launch model as a host decodes it: the customer, the shop and its order, no contact screen.
+std::shared_ptr<VorekLaunchModel> orderOf(nlohmann::json customer, const std::string& merchantCode, const char* secureKey,
+                                          const char* reference, nlohmann::json items, bool skipReceipt) {
     auto decoded = platform::coding::decode<VorekLaunchModel>(nlohmann::json{
-        {"customer", customer},
-        {"merchant", {{"merchantCode", merchantCode}, {"secureKey", "9f1e2d3c4b5a69788796a5b4c3d2e1f0"},
-                      {"serviceType", "DELIVERY"}, {"merchantRefNum", "ORDER-1001"}}},
-        {"chargeItems", {{{"itemId", "croissant"}, {"description", "Butter croissant"}, {"price", 35.0}, {"quantity", 4}},
-                         {{"itemId", "sourdough"}, {"description", "Sourdough loaf"}, {"price", 90.0}, {"quantity", 1}}}},
+        {"customer", std::move(customer)},
+        {"merchant", {{"merchantCode", merchantCode}, {"secureKey", secureKey}, {"serviceType", "DELIVERY"},
+                      {"merchantRefNum", reference}}},
+        {"chargeItems", std::move(items)},
         {"skipReceipt", skipReceipt},
         {"skipCustomerInput", true}});
     return decoded ? std::make_shared<VorekLaunchModel>(*decoded) : nullptr;
 }
 
+/// Mona's croissants at the bakery, paid upon delivery, with her account (or as a guest).
+std::shared_ptr<VorekLaunchModel> monasOrder(bool account = true, bool skipReceipt = true,
+                                             const std::string& merchantCode = kBakery) {
+    return orderOf(account ? customerOf("Mona Adel", "mona@example.com", "01012345678", "cust-777",
+                                        "tok-mona-5d41402abc4b2a76", "Mona#2026")
+                           : customerOf("Mona Adel", "mona@example.com", "01012345678"),
+                   merchantCode, "9f1e2d3c4b5a69788796a5b4c3d2e1f0", "ORDER-1001",
+                   {{{"itemId", "croissant"}, {"description", "Butter croissant"}, {"price", 35.0}, {"quantity", 4}},
+                    {{"itemId", "sourdough"}, {"description", "Sourdough loaf"}, {"price", 90.0}, {"quantity", 1}}},
+                   skipReceipt);
+}
+
 /// Karim's atlas at Delta Books, with his account or as a guest (who types a card).
 std::shared_ptr<VorekLaunchModel> karimsOrder(bool account) {
-    nlohmann::json customer = {{"customerName", "Karim Fathy"}, {"customerEmail", "karim@example.com"},
-                               {"customerMobile", "01198765432"}};
-    if (account) {
-        customer["customerProfileId"] = "cust-888";
-        customer["token"] = "tok-karim-7d793037a0760186";
-        customer["password"] = "Karim#2026";
-    }
-    auto decoded = platform::coding::decode<VorekLaunchModel>(nlohmann::json{
-        {"customer", customer},
-        {"merchant", {{"merchantCode", kBooks}, {"secureKey", "0a1b2c3d4e5f60718293a4b5c6d7e8f9"},
-                      {"serviceType", "DELIVERY"}, {"merchantRefNum", "ORDER-3001"}}},
-        {"chargeItems", {{{"itemId", "atlas"}, {"description", "Atlas of Egypt"}, {"price", 260.0}, {"quantity", 1}}}},
-        {"skipReceipt", true},
-        {"skipCustomerInput", true}});
-    return decoded ? std::make_shared<VorekLaunchModel>(*decoded) : nullptr;
+    return orderOf(account ? customerOf("Karim Fathy", "karim@example.com", "01198765432", "cust-888",
+                                        "tok-karim-7d793037a0760186", "Karim#2026")
+                           : customerOf("Karim Fathy", "karim@example.com", "01198765432"),
+                   kBooks, "0a1b2c3d4e5f60718293a4b5c6d7e8f9", "ORDER-3001",
+                   {{{"itemId", "atlas"}, {"description", "Atlas of Egypt"}, {"price", 260.0}, {"quantity", 1}}}, true);
 }
 
 std::vector<std::shared_ptr<PaymentChargeResponse>> chargesOf(const HostCallbacks& callbacks) {
@@ -118,6 +123,7 @@ protected:
         window->setRootViewController(host);
         window->makeKeyAndVisible();
         driver.settle = [] { platform::MainQueue::shared().advance(0.5); };
+        driver.waitSeconds = 15;
     }
     void TearDown() override {
         host->dismiss(false);
@@ -132,16 +138,8 @@ protected:
         auto p = testsupport::hostParameters(host, std::move(model), callbacks, url.empty() ? simulator().baseURL() : url);
         return p;
     }
-    bool runUntil(const std::function<bool()>& condition) {
-        auto& queue = platform::MainQueue::shared();
-        return queue.runUntil(
-            [&] {
-                if (condition()) return true;
-                if (queue.pendingCount() > 0) queue.advance(0.05);
-                return condition();
-            },
-            15);
-    }
+    /// Replies in wall time, transitions and timers on the run loop's clock.
+    bool runUntil(const std::function<bool()>& condition) { return driver.waitUntil(condition); }
     /// Transitions and timers run out, and every request in flight is answered.
     static void settle() {
         auto& queue = platform::MainQueue::shared();
@@ -180,6 +178,30 @@ protected:
                 continue;
             EXPECT_EQ(request.header("Authorization").value_or(""), "Bearer tok-mona-5d41402abc4b2a76");
         }
+    }
+
+    /// A guest pays Mona's order by a new card through 3-D Secure; the issuer takes the charge as
+    /// the payer authenticates, and its answer, the redirect to the return address, trickles back.
+    /// Returns once the issuer has the authentication.
+    void payThroughASlowIssuer(HostCallbacks& callbacks, const std::string& card) {
+        gatewaysim::FaultPlan slow;
+        slow.probability = 1;
+        slow.faults = {gatewaysim::Fault::SlowBody};
+        slow.slowPause = 0.05;
+        simulator().setFaultPlan(slow, "/acs/authenticate");
+        auto p = parameters(monasOrder(false, false), callbacks, simulator().faultBaseURL());
+        p.enable3Ds = true;
+        FrameworkHelper::shared()->launchAnonymousSDK(p);
+        ASSERT_TRUE(driver.waitForText("Card number"));
+        ASSERT_TRUE(driver.perform("type card-number = " + card));
+        ASSERT_TRUE(driver.perform("type card-expiry = 11/28"));
+        ASSERT_TRUE(driver.perform("type card-cvv = 321"));
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        ASSERT_TRUE(runUntil([] {
+            for (const auto& request : simulator().recordedRequests())
+                if (request.path.find("acs/authenticate") != std::string::npos) return true;
+            return false;
+        }));
     }
 
     std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>();
@@ -369,30 +391,11 @@ TEST_F(HostProgramTest, TheFirstCallFromAWorkerThreadIsCarriedOutOnTheThreadThat
 }
 
 TEST_F(HostProgramTest, AThreeDSecureReturnOnItsWayWhenTheStepClosesIsTheLaunchsPaymentOnce) {
-    // The issuer takes the charge when the payer authenticates; its answer, the redirect to the
-    // return address, trickles back.
-    gatewaysim::FaultPlan slow;
-    slow.probability = 1;
-    slow.faults = {gatewaysim::Fault::SlowBody};
-    slow.slowPause = 0.05;
     for (const bool hostCloses : {true, false}) {
         SCOPED_TRACE(hostCloses ? "the host closes the library" : "the customer closes the step");
         SetUp();
-        simulator().setFaultPlan(slow, "/acs/authenticate");
         HostCallbacks callbacks, next;
-        auto p = parameters(monasOrder(false, false), callbacks, simulator().faultBaseURL());
-        p.enable3Ds = true;
-        FrameworkHelper::shared()->launchAnonymousSDK(p);
-        ASSERT_TRUE(driver.waitForText("Card number"));
-        ASSERT_TRUE(driver.perform("type card-number = 5555 5555 5555 4444"));
-        ASSERT_TRUE(driver.perform("type card-expiry = 11/28"));
-        ASSERT_TRUE(driver.perform("type card-cvv = 321"));
-        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
-        ASSERT_TRUE(runUntil([] {
-            for (const auto& request : simulator().recordedRequests())
-                if (request.path.find("acs/authenticate") != std::string::npos) return true;
-            return false;
-        }));
+        ASSERT_NO_FATAL_FAILURE(payThroughASlowIssuer(callbacks, "5555 5555 5555 4444"));
         if (hostCloses) {
             // The closing transition ends before the answer lands; the next order launches.
             host->dismiss(true);
@@ -419,17 +422,8 @@ TEST_F(HostProgramTest, AThreeDSecureReturnOnItsWayWhenTheStepClosesIsTheLaunchs
 
     // A refused authentication on its way as the host closes: no payment, so nothing for the host.
     SetUp();
-    simulator().setFaultPlan(slow, "/acs/authenticate");
     HostCallbacks refused;
-    auto p = parameters(monasOrder(false, false), refused, simulator().faultBaseURL());
-    p.enable3Ds = true;
-    FrameworkHelper::shared()->launchAnonymousSDK(p);
-    ASSERT_TRUE(driver.waitForText("Card number"));
-    ASSERT_TRUE(driver.perform("type card-number = 4000 0000 0000 3253"));
-    ASSERT_TRUE(driver.perform("type card-expiry = 11/28"));
-    ASSERT_TRUE(driver.perform("type card-cvv = 321"));
-    ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
-    ASSERT_TRUE(driver.waitForText("acs/authenticate"));
+    ASSERT_NO_FATAL_FAILURE(payThroughASlowIssuer(refused, "4000 0000 0000 3253"));
     host->dismiss(true);
     settle();
     EXPECT_TRUE(chargesOf(refused).empty());
