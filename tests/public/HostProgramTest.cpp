@@ -377,17 +377,31 @@ TEST_F(HostProgramTest, AHostWaitingInsideCompletionBlockHearsTheMerchantAndItsC
     EXPECT_EQ(refused.errors[0]->message(), "Merchant not found");
 }
 
-TEST_F(HostProgramTest, TheFirstCallFromAWorkerThreadIsCarriedOutOnTheThreadThatRunsTheMainQueue) {
+// Without the fixture: in a process of its own, the worker's call is the first use of the library
+// and of the main queue.
+TEST(HostProgramFirstCall, FromAWorkerThreadIsCarriedOutOnTheThreadThatRunsTheMainQueue) {
     HostCallbacks callbacks;
-    std::thread worker([&] { FrameworkHelper::shared()->launchAnonymousSDK(parameters(monasOrder(), callbacks)); });
+    auto host = std::make_shared<platform::ViewController>();
+    auto parameters = testsupport::hostParameters(host, monasOrder(), callbacks, simulator().baseURL());
+    std::thread worker([&] { FrameworkHelper::shared()->launchAnonymousSDK(parameters); });
     worker.join();
+    EXPECT_TRUE(callbacks.completions.empty() && callbacks.preCompletions.empty()) << "nothing ran on the worker";
+    auto window = std::make_shared<platform::Window>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    platform::inspect::Driver driver;
+    EXPECT_TRUE(driver.waitUntil([&] { return merchantsOf(callbacks) == 1; }));
     EXPECT_TRUE(platform::MainQueue::isMainThread());
-    ASSERT_TRUE(runUntil([&] { return merchantsOf(callbacks) == 1; }));
     EXPECT_EQ(callbacks.completions.size(), 1u);
     EXPECT_EQ(callbacks.offMainThread, 0u);
     bool workerIsMain = true;
     std::thread([&] { workerIsMain = platform::MainQueue::isMainThread(); }).join();
     EXPECT_FALSE(workerIsMain);
+    host->dismiss(false);
+    simulator().setCutsDelays(true);
+    EXPECT_TRUE(platform::RunReset::windDown(10) && simulator().waitUntilIdle(10));
+    simulator().setCutsDelays(false);
+    platform::RunReset::resetAll();
 }
 
 TEST_F(HostProgramTest, AThreeDSecureReturnOnItsWayWhenTheStepClosesIsTheLaunchsPaymentOnce) {
