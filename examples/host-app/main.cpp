@@ -62,10 +62,12 @@
 //   dismiss [after ACTION] [and relaunch [FILE]]
 //                            the host closes the library's screens it presented; with `after`,
 //                            right after the customer's ACTION, before any reply lands (a host
-//                            that closes the checkout while a charge is in flight); with
+//                            that closes the checkout while a charge is in flight); ACTION may be
+//                            several, "A then B", each right after the other; with
 //                            `and relaunch`, the host then launches again at once (as relaunch)
-//   quickly ACTION           the customer's ACTION, and the next one before any reply to it lands
-//                            (a customer who does not wait for the gateway)
+//   hurry ACTION then ACTION ...
+//                            the customer's actions one right after the other, nothing landing
+//                            in between but what a `wait` among them waits for
 //   absent TEXT              check that the screen does not show TEXT now
 //   settle SECONDS           let SECONDS of wall time pass with the run loop turning (replies of a
 //                            slow gateway land meanwhile; the run loop's clock moves on as in wait)
@@ -429,14 +431,21 @@ public:
         return launch(*description, ++launches, url, host, model);
     }
 
-    /// Carries out the customer's ACTION and lets nothing queued (a reply) land after it.
-    static bool performHurried(const std::string& action) {
+    /// The customer's ACTIONS (separated by " then ") one right after the other: nothing lands
+    /// between them but what a `wait` among them waits for.
+    static bool hurry(const std::string& actions) {
         platform::inspect::Driver hurried;
         hurried.settle = [] {};
         hurried.print = [](const std::string& text) {
             std::printf("%s\n", text.rfind("! ", 0) == 0 ? shown(text).c_str() : text.c_str());
         };
-        return hurried.perform(action);
+        std::string rest = actions;
+        for (;;) {
+            const auto at = rest.find(" then ");
+            if (!hurried.perform(rest.substr(0, at))) return false;
+            if (at == std::string::npos) return true;
+            rest = rest.substr(at + 6);
+        }
     }
 
     /// The host closes what it presented; with "after ACTION", right after the customer's action,
@@ -451,7 +460,7 @@ public:
         }
         const std::string after = "after ";
         if (!rest.empty() && rest.rfind(after, 0) != 0) return false;
-        if (!rest.empty() && !performHurried(rest.substr(after.size()))) return false;
+        if (!rest.empty() && !hurry(rest.substr(after.size()))) return false;
         if (!host->presentedViewController()) {
             std::printf("! the host presents nothing to dismiss\n");
             return false;
@@ -569,7 +578,7 @@ public:
             }
             if (verb == "relaunch") return relaunch(rest);
             if (verb == "dismiss") return dismiss(rest);
-            if (verb == "quickly") return performHurried(rest);
+            if (verb == "hurry") return hurry(rest);
             if (verb != "customer") return std::nullopt;
             auto customer = model ? model->customer() : nullptr;
             json j = {{"host", "customer"}};

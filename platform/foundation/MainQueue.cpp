@@ -1,5 +1,8 @@
 #include "platform/foundation/MainQueue.hpp"
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace platform {
 
 MainQueue& MainQueue::shared() {
@@ -7,9 +10,19 @@ MainQueue& MainQueue::shared() {
     return queue;
 }
 
-MainQueue::MainQueue() : wallMark_(std::chrono::steady_clock::now()), mainThread_(std::this_thread::get_id()) {}
+MainQueue::MainQueue() : wallMark_(std::chrono::steady_clock::now()) {}
 
-bool MainQueue::isMainThread() { return std::this_thread::get_id() == shared().mainThread_; }
+bool MainQueue::isMainThread() {
+    auto& queue = shared();
+    if (queue.mainThreadKnown_.load()) return std::this_thread::get_id() == queue.mainThread_.load();
+    // Nothing has run the queue yet: the app's main thread is the one it started on.
+    return ::syscall(SYS_gettid) == ::getpid();
+}
+
+void MainQueue::claimMainThread() {
+    mainThread_.store(std::this_thread::get_id());
+    mainThreadKnown_.store(true);
+}
 
 void MainQueue::async(Task task) {
     std::shared_ptr<const Source> source;
@@ -87,6 +100,7 @@ bool MainQueue::runOneReady() {
 }
 
 std::size_t MainQueue::drain() {
+    claimMainThread();
     std::size_t count = 0;
     while (runOneReady()) ++count;
     return count;
@@ -125,6 +139,7 @@ std::chrono::steady_clock::time_point MainQueue::nextWake(std::chrono::steady_cl
 
 bool MainQueue::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     using Clock = std::chrono::steady_clock;
+    claimMainThread();
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     // The condition and every task run without the queue's lock held: either may read or post to
     // the queue.

@@ -2,6 +2,7 @@
 // The main queue and its run loop. One main thread runs everything user-facing; other threads
 // (the HTTP facility's) post work here. Time for delayed work is the run loop's own clock, which
 // tests advance by hand and the example app lets follow the wall clock.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -20,14 +21,16 @@ class MainQueue {
 public:
     using Task = std::function<void()>;
 
-    /// The one main queue; the thread that first asks for it becomes the main thread.
+    /// The one main queue.
     static MainQueue& shared();
 
     /// Queue `task` to run on a later turn of the run loop. Safe from any thread.
     void async(Task task);
     /// Queue `task` to run once the run loop's clock has moved `seconds` past now. Safe from any thread.
     void asyncAfter(double seconds, Task task);
-    /// Whether the calling thread is the main thread.
+    /// Whether the calling thread is the main thread: the thread that runs the queue (drains or
+    /// pumps it), whichever thread asked for the queue first; until one has, the process's first
+    /// thread.
     static bool isMainThread();
 
     /// The run loop's clock, in seconds since the queue was created.
@@ -70,6 +73,8 @@ public:
 private:
     MainQueue();
     bool runOneReady();
+    /// The calling thread runs the queue: it is the main thread.
+    void claimMainThread();
     void moveDueTimers();
     std::chrono::steady_clock::time_point nextWake(std::chrono::steady_clock::time_point deadline) const;
 
@@ -81,7 +86,8 @@ private:
     double clock_ = 0;
     bool followsWallClock_ = false;
     std::chrono::steady_clock::time_point wallMark_;
-    std::thread::id mainThread_;
+    std::atomic<std::thread::id> mainThread_{};
+    std::atomic<bool> mainThreadKnown_{false};
     std::shared_ptr<const Source> source_;
 };
 

@@ -5,6 +5,7 @@
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/checkout/CheckoutHeaderView.hpp"
 #include "sdk/core/Extensions.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ShippingConstants.hpp"
@@ -659,11 +660,28 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
         panel->setFrame(platform::Rect(0, 0, frame.size.width, frame.size.height));
     });
     // A new step: its first result counts, whatever the panel reports afterwards.
-    threeDSAnswered_ = false;
-    threeDSOpen_ = true;
-    threeDSOrderReference_ = viewModel()->chargedOrderReference();
-    threeDSCharge_ = response;
+    auto step = std::make_shared<ThreeDSStep>(ThreeDSStep{viewModel()->chargedOrderReference(), response});
     auto weak = weakAs<PaymentDetailsViewController>();
+    auto route = hostRoute;
+    // The issuer's return is the charge's outcome, a record like any charge answer: it reaches
+    // this launch also when it lands after the step or the checkout was closed. While the checkout
+    // shows it ends the payment (the receipt), so the customer is not asked to pay again; once the
+    // checkout is gone, a payment goes to the host.
+    std::function<void(PaymentChargeResponse)> returned;
+    std::function<void(std::shared_ptr<VorekError>)> unreadable;
+    route->record([&] {
+        returned = LaunchRun::answerFor(std::function<void(PaymentChargeResponse)>([weak, route, step](PaymentChargeResponse result) {
+            if (step->answered) return;
+            step->answered = true;
+            if (auto self = weak.lock()) self->threeDSResult(*step, result);
+            else if (step->isPaidBy(result)) route->success(std::any(std::make_shared<PaymentChargeResponse>(result)));
+        }), "3-D Secure return");
+        unreadable = LaunchRun::answerFor(std::function<void(std::shared_ptr<VorekError>)>([weak, step](std::shared_ptr<VorekError> failure) {
+            if (step->answered) return;
+            step->answered = true;
+            if (auto self = weak.lock()) self->threeDSUnreadable(failure);
+        }), "3-D Secure return");
+    });
     panel->loadWebView({.url = address,
                         // The panel's own failure, told to the customer only (a page that fails to
                         // load is none: the step stays as it is, its close button the way out).
@@ -672,32 +690,14 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
                             if (self && self->isViewInWindow())
                                 showToastWithMessage(failure ? failure->message() : std::nullopt);
                         },
-                        .success = [weak](PaymentChargeResponse result) {
-                            if (auto self = weak.lock()) self->threeDSResult(result);
-                        },
-                        .unreadable = [weak](std::shared_ptr<VorekError> failure) {
-                            if (auto self = weak.lock()) self->threeDSUnreadable(failure);
-                        },
-                        .userDidCancel = [weak] {
-                            if (auto self = weak.lock()) self->threeDSOpen_ = false;
-                        }});
+                        .success = std::move(returned),
+                        .unreadable = std::move(unreadable),
+                        .userDidCancel = nullptr});
 }
 
-void PaymentDetailsViewController::viewDidDisappear(bool animated) {
-    BaseViewController::viewDidDisappear(animated);
-    // Closed in the middle of a 3-D Secure step: the customer cannot finish it, no payment was
-    // made, and the host hears nothing of the charge that asked for the step.
-    if (isViewInWindow() || !threeDSOpen_ || !threeDSCharge_) return;
-    threeDSOpen_ = false;
-    threeDSAnswered_ = true;
-}
-
-void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& result) {
-    if (threeDSAnswered_) return;
-    threeDSAnswered_ = true;
-    threeDSOpen_ = false;
+void PaymentDetailsViewController::threeDSResult(const ThreeDSStep& step, const PaymentChargeResponse& result) {
     // A return for another order or another charge is no payment of this one.
-    const bool paid = result.statusCode == 200 && isResultOfThisCharge(result);
+    const bool paid = step.isPaidBy(result);
     if (!isViewInWindow()) {
         // The host closed the checkout as the step ended: it gets the step's payment, and nothing
         // when there was none; nothing more is shown.
@@ -716,21 +716,19 @@ void PaymentDetailsViewController::threeDSResult(const PaymentChargeResponse& re
 }
 
 void PaymentDetailsViewController::threeDSUnreadable(const std::shared_ptr<VorekError>& failure) {
-    if (threeDSAnswered_) return;
-    threeDSAnswered_ = true;
-    threeDSOpen_ = false;
     // A return without a status says nothing sure of the charge, which the gateway may have
     // taken once the payer authenticated: the customer reads the return's own description (or
     // that it could not be read) and may pay again; the host hears nothing of it.
     if (isViewInWindow()) showToastWithMessage(failure ? failure->message() : std::nullopt);
 }
 
-bool PaymentDetailsViewController::isResultOfThisCharge(const PaymentChargeResponse& result) const {
+bool PaymentDetailsViewController::ThreeDSStep::isPaidBy(const PaymentChargeResponse& result) const {
+    if (result.statusCode != 200) return false;
     // Only a value the return carries can name another order or charge; a gateway that leaves
     // one out says nothing against this one.
     auto present = [](const std::optional<std::string>& text) { return text && !text->empty(); };
-    if (present(result.merchantRefNumber) && *result.merchantRefNumber != threeDSOrderReference_) return false;
-    const std::optional<std::string> sent = threeDSCharge_ ? threeDSCharge_->referenceNumber : std::nullopt;
+    if (present(result.merchantRefNumber) && *result.merchantRefNumber != orderReference) return false;
+    const std::optional<std::string> sent = charge ? charge->referenceNumber : std::nullopt;
     return !present(sent) || !present(result.referenceNumber) || *sent == *result.referenceNumber;
 }
 

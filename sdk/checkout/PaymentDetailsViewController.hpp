@@ -51,7 +51,6 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
-    void viewDidDisappear(bool animated) override;
 
     virtual void setUpScreenView();
     virtual void registerCells();
@@ -101,11 +100,19 @@ private:
     void getValUInstallments();
     void changeAddressAction();
     void cardAdded(const SavedCard& card);
-    void threeDSResult(const PaymentChargeResponse& result);
+    /// One 3-D Secure step: what the charge that asked for it carried (its order reference, empty
+    /// when the launch has none, and the gateway's first answer to it), and whether its outcome
+    /// has been taken. The step outlives the checkout: its return may land after the close.
+    struct ThreeDSStep {
+        std::string orderReference;
+        std::shared_ptr<PaymentChargeResponse> charge;
+        bool answered = false;
+        /// Whether `result` is a payment of this step's charge.
+        bool isPaidBy(const PaymentChargeResponse& result) const;
+    };
+    void threeDSResult(const ThreeDSStep& step, const PaymentChargeResponse& result);
     /// A 3-D Secure return that names no charge: the step is over, and it paid nothing.
     void threeDSUnreadable(const std::shared_ptr<VorekError>& failure);
-    /// Whether a 3-D Secure return is the outcome of the charge that asked for the step.
-    bool isResultOfThisCharge(const PaymentChargeResponse& result) const;
     void presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response);
     void rebuild();
     /// The break-up as it shows (its amounts and whether a voucher applies), to compare.
@@ -113,14 +120,6 @@ private:
 
     std::shared_ptr<PaymentDetailsController> controller_;
     std::shared_ptr<SectionTableSource> source_;
-    /// Set by the first 3-D Secure result of a charge; later reports of the same step are ignored.
-    bool threeDSAnswered_ = false;
-    /// Whether the 3-D Secure step shows and has not ended yet (no result, failure or cancel).
-    bool threeDSOpen_ = false;
-    /// What the charge in its 3-D Secure step carried: its order reference (empty when the launch
-    /// has none) and the gateway's first answer to it.
-    std::string threeDSOrderReference_;
-    std::shared_ptr<PaymentChargeResponse> threeDSCharge_;
     platform::DisposeBag disposeBag;
 };
 

@@ -23,13 +23,14 @@ const bool launchResetRegistered = [] {
 std::shared_ptr<const LaunchRun> LaunchRun::capture(std::function<bool()> open) {
     (void)launchResetRegistered;
     auto run = std::make_shared<LaunchRun>();
-    // Read outside any scope: the shared state itself, whatever the caller has in scope.
-    const Scope* outer = std::exchange(scoped, nullptr);
-    run->state_ = std::make_shared<SDKInitializeModel>(*SDKInitializeModel::shared());
-    run->configuration_ = std::make_shared<VorekSDKConfigurationManager>(*VorekSDKConfigurationManager::shared());
+    {
+        // Read outside any scope: the shared state itself, whatever the caller has in scope.
+        Outside outside;
+        run->state_ = std::make_shared<SDKInitializeModel>(*SDKInitializeModel::shared());
+        run->configuration_ = std::make_shared<VorekSDKConfigurationManager>(*VorekSDKConfigurationManager::shared());
+    }
     run->generation_ = RunGeneration::latest();
     run->open_ = std::move(open);
-    scoped = outer;
     latestLaunch = run->generation_;
     return run;
 }
@@ -52,6 +53,10 @@ LaunchRun::Scope::Scope(std::shared_ptr<const LaunchRun> run, Answer answer, boo
 LaunchRun::Scope::~Scope() {
     if (run_) scoped = previous_;
 }
+
+LaunchRun::Outside::Outside() : saved_(std::exchange(scoped, nullptr)) {}
+
+LaunchRun::Outside::~Outside() { scoped = saved_; }
 
 LaunchRun::Asker LaunchRun::askerNow(const std::string& what) {
     if (scoped) return {scoped->run_, scoped->answer_};

@@ -23,8 +23,9 @@
 // Inside a scope with the launch's copies (`state()`/`configuration()`), the run state and the
 // configuration (`SDKInitializeModel::shared()`, `VorekSDKConfigurationManager::shared()`) answer
 // with those copies on that thread, so every URL, header and body built there carries that
-// launch's merchant, customer, token, language and gateway address. Keep such a scope around the
-// building of a request only: a launch made while one is open would write its run into the copy.
+// launch's merchant, customer, token, language and gateway address. Host code never runs inside
+// a scope: every host callback is called, and every entry call carried out, inside an `Outside`,
+// so that a launch made from a callback writes the shared run, never a launch's copies.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,20 @@ public:
         Answer answer_;
         bool ownCopies_;
         const Scope* previous_ = nullptr;
+    };
+
+    /// No launch in scope on this thread until it ends: the run state and the configuration are the
+    /// shared ones, and nothing works for a launch. Host callbacks are called, and the entry
+    /// operations carried out, inside one.
+    class Outside {
+    public:
+        Outside();
+        ~Outside();
+        Outside(const Outside&) = delete;
+        Outside& operator=(const Outside&) = delete;
+
+    private:
+        const Scope* saved_;
     };
 
     /// Binds `handle`, the completion of a request being built now, to the launch in scope: it is

@@ -10,6 +10,7 @@
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
@@ -85,9 +86,13 @@ struct AccountValues {
     }
 };
 
+/// Calls a host callback. Host code runs on the shared run, whatever launch the library works for
+/// when it calls: a launch the host makes from there is a launch like any other.
 template <class F, class... Args>
 void call(const F& callback, Args&&... args) {
-    if (callback) callback(std::forward<Args>(args)...);
+    if (!callback) return;
+    LaunchRun::Outside outside;
+    callback(std::forward<Args>(args)...);
 }
 
 } // namespace
@@ -166,6 +171,8 @@ void FrameworkHelper::launchSetUp(const LaunchParameters& p, HostCallbacks& call
 
 void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
     if (movedToMain([self = shared_from_this(), parameters] { self->launchAnonymousSDK(parameters); })) return;
+    // An entry call acts on the shared run, whatever launch the caller's code works for.
+    LaunchRun::Outside outside;
     if (refused(parameters)) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);
@@ -177,8 +184,8 @@ void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
     }
     auto input = instantiateScene<CustomerInputViewController>(StoryBoard::merchant, "CustomerInputViewController");
     if (!input) {
-        call(callbacks.onPreCompletionHandler, controllerNotFound());
         subscribe(callbacks);
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
         return;
     }
     input->loginBtnAction = [weak = weak_from_this(), callbacks] {
@@ -187,13 +194,14 @@ void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
     setBaseController(input);
     // Nothing shows, so the customer can never go on: the launch is over.
     if (!presentRunScreen(parameters.on, input)) {
-        call(callbacks.onPreCompletionHandler, controllerNotFound());
         subscribe(callbacks);
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
     }
 }
 
 void FrameworkHelper::launchAVL(LaunchParameters parameters) {
     if (movedToMain([self = shared_from_this(), parameters] { self->launchAVL(parameters); })) return;
+    LaunchRun::Outside outside;
     if (refused(parameters)) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);
@@ -205,9 +213,7 @@ void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks&
     if (isShowing(callbacks.checkout->lock())) return;
     auto checkout =
         instantiateScene<PaymentDetailsViewController>(StoryBoard::merchant, ViewControllerIdentifier::paymentDetails);
-    if (!checkout) {
-        call(callbacks.onPreCompletionHandler, controllerNotFound());
-    } else {
+    if (checkout) {
         checkout->avlMode = avlMode;
         checkout->anonymousMode = !avlMode;
         checkout->hostRoute = callbacks.route;
@@ -215,14 +221,16 @@ void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks&
         // Over the customer-input screen, that screen already keeps the run open.
         if (base && isShowing(runScreen_.lock())) base->present(checkout, true);
         else presentRunScreen(base, checkout);
-        if (isShowing(checkout)) {
-            *callbacks.checkout = checkout;
-            call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
-        } else {
-            call(callbacks.onPreCompletionHandler, controllerNotFound());
-        }
     }
+    // Subscribed before the host hears of the checkout: a host that waits there, running the main
+    // queue itself, hears what the checkout reports meanwhile.
     subscribe(callbacks);
+    if (isShowing(checkout)) {
+        *callbacks.checkout = checkout;
+        call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+    } else {
+        call(callbacks.onPreCompletionHandler, controllerNotFound());
+    }
 }
 
 void FrameworkHelper::subscribe(const HostCallbacks& callbacks) {
@@ -240,7 +248,10 @@ void FrameworkHelper::subscribe(const HostCallbacks& callbacks) {
 void FrameworkHelper::present(const std::shared_ptr<platform::ViewController>& on,
                               const std::shared_ptr<platform::ViewController>& screen, const HostCallbacks& callbacks) {
     if (auto library = std::dynamic_pointer_cast<BaseViewController>(screen)) library->hostRoute = callbacks.route;
-    if (presentRunScreen(on, screen)) call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
+    const bool shows = presentRunScreen(on, screen);
+    // Subscribed before the host hears of the screen, as for the checkout.
+    subscribe(callbacks);
+    if (shows) call(callbacks.completionBlock, std::optional(VorekSDKStatusCode::success));
     else call(callbacks.onPreCompletionHandler, controllerNotFound());
 }
 
@@ -261,6 +272,7 @@ void FrameworkHelper::presentHostScreen(const LaunchParameters& p, const HostCal
 
 void FrameworkHelper::showController(SDKMode mode, LaunchParameters parameters) {
     if (movedToMain([self = shared_from_this(), mode, parameters] { self->showController(mode, parameters); })) return;
+    LaunchRun::Outside outside;
     if (refused(parameters)) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);

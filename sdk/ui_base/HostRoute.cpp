@@ -58,13 +58,16 @@ std::shared_ptr<HostRoute> HostRoute::current() {
 bool HostRoute::isCurrent() const { return current().get() == this; }
 
 void HostRoute::success(const std::any& value) const {
-    if (isCurrent()) HostStreams::success().onNext(value);
-    else deliverSuccess(value);
+    if (!isCurrent()) return deliverSuccess(value);
+    // A host may listen on the streams itself: its code runs on the shared run.
+    LaunchRun::Outside outside;
+    HostStreams::success().onNext(value);
 }
 
 void HostRoute::error(const std::shared_ptr<VorekError>& failure) const {
-    if (isCurrent()) HostStreams::error().onNext(failure);
-    else deliverError(failure);
+    if (!isCurrent()) return deliverError(failure);
+    LaunchRun::Outside outside;
+    HostStreams::error().onNext(failure);
 }
 
 void HostRoute::send(const std::function<void()>& request) const {
@@ -91,13 +94,18 @@ bool HostRoute::isLive() const {
 
 void HostRoute::deliverSuccess(const std::any& value) const {
     platform::MainQueue::shared().async([self = shared_from_this(), value] {
-        if (self->epoch_ == routeEpoch.load() && self->results_) self->results_(value);
+        if (self->epoch_ != routeEpoch.load() || !self->results_) return;
+        // Whatever launch the loop works for now, the host's code runs on the shared run.
+        LaunchRun::Outside outside;
+        self->results_(value);
     });
 }
 
 void HostRoute::deliverError(const std::shared_ptr<VorekError>& failure) const {
     platform::MainQueue::shared().async([self = shared_from_this(), failure] {
-        if (self->epoch_ == routeEpoch.load() && self->failures_) self->failures_(failure);
+        if (self->epoch_ != routeEpoch.load() || !self->failures_) return;
+        LaunchRun::Outside outside;
+        self->failures_(failure);
     });
 }
 

@@ -31,6 +31,25 @@ TEST(MainQueue, DelayedWorkRunsOnlyWhenTheClockIsAdvanced) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+TEST(MainQueue, TheMainThreadIsTheThreadThatRunsTheQueue) {
+    auto& q = MainQueue::shared();
+    q.drain();
+    bool workerBefore = true, ranAsMain = false;
+    std::thread worker([&] {
+        // Asking for the queue, or posting to it, makes no thread the main one.
+        workerBefore = MainQueue::isMainThread();
+        q.async([&] { ranAsMain = MainQueue::isMainThread(); });
+        // Running it does.
+        q.drain();
+    });
+    worker.join();
+    EXPECT_FALSE(workerBefore);
+    EXPECT_TRUE(ranAsMain);
+    EXPECT_FALSE(MainQueue::isMainThread()) << "the worker ran the queue last";
+    q.drain();
+    EXPECT_TRUE(MainQueue::isMainThread());
+}
+
 TEST(MainQueue, WorkPostedFromAnotherThreadRunsOnTheMainThread) {
     auto& q = MainQueue::shared();
     std::atomic<bool> ranOnMain{false};

@@ -106,3 +106,26 @@ TEST(LaunchRun, APerRunCacheIsReadOnlyByTheLaunchThatFilledIt) {
     EXPECT_FALSE(CardInfo::shared()->savedCards()) << "the next launch's entry is not the first one's";
     (void)karim;
 }
+
+TEST(LaunchRun, HostCodeInsideARecordsCopiesRunsOnTheSharedRunAndALaunchThereWritesIt) {
+    auto mona = launchFor("0101");
+    std::string inCopies, outside, afterwards;
+    auto answer = boundTo(mona, LaunchRun::Answer::records, [&] {
+        inCopies = mobileInState();
+        {
+            // The host's callback: no launch in scope; a launch it makes writes the shared run.
+            LaunchRun::Outside host;
+            EXPECT_EQ(LaunchRun::owner(), nullptr);
+            EXPECT_EQ(LaunchRun::inScope(), nullptr);
+            outside = mobileInState();
+            launchFor("0122");
+        }
+        afterwards = mobileInState();
+    });
+    launchFor("0119");
+    answer();
+    EXPECT_EQ(inCopies, "0101");
+    EXPECT_EQ(outside, "0119") << "the host reads the shared run, not the answer's copies";
+    EXPECT_EQ(afterwards, "0101") << "the answer goes on inside its own copies";
+    EXPECT_EQ(mobileInState(), "0122") << "the host's launch is the shared run's";
+}

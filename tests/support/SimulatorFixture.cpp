@@ -27,7 +27,12 @@ double& windDownSeconds() {
 class SimulatorLifetime : public ::testing::EmptyTestEventListener {
     // Still the test's own turn: a failure added here is that test's.
     void OnTestEnd(const ::testing::TestInfo& test) override {
-        if (windDownRequests(windDownSeconds())) return;
+        if (windDownRequests(windDownSeconds())) {
+            // The next test finds the gateway as a test run on its own does: what this one spent
+            // or saved there is back as seeded.
+            if (auto& sim = shared()) sim->restoreSeededState();
+            return;
+        }
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", windDownSeconds());
         ADD_FAILURE() << test.test_suite_name() << "." << test.name() << ": its requests were still running " << seconds

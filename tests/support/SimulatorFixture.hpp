@@ -2,7 +2,8 @@
 // The loopback gateway simulator shared by a test binary: started on first use on an ephemeral
 // port. No test outlives its requests: when each test ends, the replies still owed to it are
 // dropped and what it sent runs out before the next test starts (delayed replies cut short); a
-// test whose transfers are still running 10 s after it ended fails. The simulator is stopped when
+// test whose transfers are still running 10 s after it ended fails. What a test spent or saved at
+// the gateway (balances, coupons, points, cards) is back as seeded for the next one. The simulator is stopped when
 // the tests end, before anything it reads is destroyed.
 // SimulatorTest clears its scripts and recordings before each test.
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"

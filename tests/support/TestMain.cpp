@@ -50,7 +50,7 @@ std::vector<std::string> fixtureSecrets() {
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::MainQueue::shared();  // the calling thread becomes the main thread
+    platform::MainQueue::shared();  // this thread runs the queue in every test: it is the main thread
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new CleanRun);
     static const std::vector<std::string> secrets = fixtureSecrets();

@@ -168,12 +168,37 @@ TEST_F(Authentication3DSViewTest, TheCloseButtonCancelsOnceAndFadesThePanelOut) 
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(errors.empty());
 
-    // A close before the return: the page's later return reports nothing.
+    // A close while the access page is answered: the issuer has the authentication and takes
+    // the charge, so its return is still reported, once.
     cancels = 0;
     open(accessPage({{"statusCode", 200}}));
     panel->dismissWebViewButtonAction(nullptr);
     panel->dismissWebViewButtonAction(nullptr);
     settle();
     EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(panelShown());
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([this] { return !results.empty(); }, 10));
+    EXPECT_EQ(results[0].statusCode, 200);
+    settle();
+    EXPECT_EQ(results.size(), 1u);
+
+    // Also when nothing holds the panel any more (its screen went with it).
+    results.clear();
+    open(accessPage({{"statusCode", 200}, {"referenceNumber", "7000042"}}));
+    panel->removeFromSuperview();
+    panel.reset();
+    ASSERT_TRUE(platform::MainQueue::shared().runUntil([this] { return !results.empty(); }, 10));
+    EXPECT_EQ(results[0].referenceNumber, "7000042");
+
+    // A close once the issuer's page has loaded and waits for the payer: nothing more comes.
+    results.clear();
+    cancels = 0;
+    sim().script("/acs/authenticate", {.contentType = "text/html", .body = "<html>Enter the code we sent</html>"});
+    open(url("acs/authenticate?transactionId=3ds-waiting"));
+    ASSERT_TRUE(waitUntilDone());
+    panel->dismissWebViewButtonAction(nullptr);
+    settle();
+    EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(errors.empty());
 }

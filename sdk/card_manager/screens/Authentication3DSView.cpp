@@ -2,11 +2,14 @@
 
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Nib.hpp"
+#include "platform/foundation/RunReset.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
+
+#include <set>
 
 PLATFORM_REGISTER_CLASS(vorek::Authentication3DSView)
 
@@ -16,6 +19,18 @@ namespace {
 constexpr double kHeaderHeight = 56;
 constexpr double kCloseSize = 40;
 constexpr double kFadeDuration = 0.3;
+
+/// The panels whose page is loading: the answer in flight may be a charge's return, so each stays
+/// until it lands. A run reset lets them go with the replies it drops.
+std::set<std::shared_ptr<Authentication3DSView>>& loadingPanels() {
+    static std::set<std::shared_ptr<Authentication3DSView>> panels;
+    static const bool hooked = [] {
+        platform::RunReset::registerHook("vorek.Authentication3DSView", [] { loadingPanels().clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return panels;
+}
 
 } // namespace
 
@@ -82,6 +97,15 @@ void Authentication3DSView::loadWebView(Authentication3DSRequest request) {
     auto url = platform::URL::fromString(request.url);
     if (!url || (url->scheme() != "http" && url->scheme() != "https")) return;
     webView->load(platform::URLRequest{*url, platform::URLRequestCachePolicy::useProtocolCachePolicy, 60});
+    holdWhileLoading();
+}
+
+void Authentication3DSView::holdWhileLoading() {
+    // Once the issuer has the payer's authentication it takes the charge and answers with the
+    // return: the panel stays until that answer lands, wherever it was closed meanwhile.
+    auto self = sharedAs<Authentication3DSView>();
+    if (webView && webView->isLoading()) loadingPanels().insert(self);
+    else loadingPanels().erase(self);
 }
 
 void Authentication3DSView::dismissWebViewButtonAction(const std::shared_ptr<platform::Object>&) {
@@ -93,7 +117,7 @@ void Authentication3DSView::dismissWebViewButtonAction(const std::shared_ptr<pla
 void Authentication3DSView::dismissAuthenticationView() {
     if (closing_) return;
     closing_ = true;
-    if (webView) webView->stopLoading();
+    // A page still loading goes on to its end: its answer may be the charge's return.
     auto self = sharedAs<Authentication3DSView>();
     platform::View::animate(
         kFadeDuration, [self] { self->setAlpha(0); }, [self](bool) { self->removeFromSuperview(); });
@@ -112,16 +136,19 @@ void Authentication3DSView::didStartProvisionalNavigation(platform::WebView&, co
 void Authentication3DSView::didFinish(platform::WebView& view, const platform::Navigation&) {
     view.evaluateJavaScript("document.body.style.webkitTouchCallout='none';");
     checkForReturn();
+    holdWhileLoading();
 }
 
 void Authentication3DSView::didFailProvisionalNavigation(platform::WebView&, const platform::Navigation&,
                                                          const platform::NetError&) {
+    holdWhileLoading();
     // A page that cannot be loaded changes nothing: the panel keeps what it shows, and its close
     // button is the way out.
 }
 
 void Authentication3DSView::checkForReturn() {
-    if (closing_ || !webView) return;
+    // Also once closed: a return that lands then is the outcome of a charge already taken.
+    if (!webView) return;
     const auto current = webView->url();
     auto result = return_.take(current);
     if (!result) return;
@@ -140,6 +167,7 @@ void Authentication3DSView::checkForReturn() {
         successBlock(*result);
     }
     dismissAuthenticationView();
+    holdWhileLoading();
 }
 
 } // namespace vorek

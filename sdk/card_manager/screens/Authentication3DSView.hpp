@@ -2,7 +2,9 @@
 // The 3-D Secure step of a card charge: a panel the checkout lays over itself, holding a web view
 // that loads the issuer's page. When the browser reaches the library's return address, the panel
 // reads the charge result from that address's query, reports it once and fades away. A close
-// button lets the customer give up.
+// button lets the customer give up. The return is the charge's outcome: one the issuer is already
+// sending when the panel closes (the customer's close, or its screen gone) is still read and
+// reported, once; a page that has loaded and waits for the payer reports nothing after a close.
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/View.hpp"
 #include "platform/webkit/WebView.hpp"
@@ -23,7 +25,8 @@ struct Authentication3DSRequest {
     /// A failure of the panel; none is reported (a page that fails to load leaves the panel as it
     /// is, its close button the way out).
     std::function<void(std::shared_ptr<VorekError>)> error = nullptr;
-    /// The result read from the return address; called at most once, whatever its status.
+    /// The result read from the return address; called at most once, whatever its status, also
+    /// once the panel was closed while the issuer's answer was on its way.
     std::function<void(PaymentChargeResponse)> success = nullptr;
     /// A return address that names no charge (neither a status nor a reference number): error
     /// 102 in place of `success`, whose message is the return's own "statusDescription", or
@@ -75,6 +78,9 @@ public:
 private:
     /// Reports the result and closes when the web view's current address is the first return.
     void checkForReturn();
+    /// Keeps the panel while its page is loading (whoever else lets it go), and lets it go once
+    /// nothing is in flight.
+    void holdWhileLoading();
 
     std::shared_ptr<platform::View> container_;
     std::shared_ptr<platform::Button> closeButton_;

@@ -2,6 +2,7 @@
 
 #include "tools/gateway-sim/src/CardVault.hpp"
 #include "tools/gateway-sim/src/FaultFront.hpp"
+#include "tools/gateway-sim/src/Ledgers.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 
 #include <chrono>
@@ -65,6 +66,7 @@ struct GatewaySimulator::Impl {
     std::string seedPath;
     SeedData seed;
     RouteRegistry routes;
+    std::shared_ptr<Ledgers> ledgers;
     std::optional<TlsIdentity> tls;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -191,7 +193,7 @@ GatewaySimulator::GatewaySimulator(std::string seedPath, std::optional<TlsIdenti
     std::string error;
     if (auto seed = SeedData::load(impl_->seedPath, &error)) impl_->seed = std::move(*seed);
     else std::fprintf(stderr, "gateway-sim: %s\n", error.c_str());
-    registerAllRoutes(impl_->routes);
+    impl_->ledgers = registerAllRoutes(impl_->routes);
 
     auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
         // The server compresses whenever the client accepts it; without the header it does not.
@@ -305,6 +307,11 @@ std::vector<RecordedRequest> GatewaySimulator::recordedRequests() const {
 void GatewaySimulator::clearRecordedRequests() {
     std::lock_guard lock(impl_->mutex);
     impl_->recorded.clear();
+}
+
+void GatewaySimulator::restoreSeededState() {
+    impl_->ledgers->restore(impl_->seed);
+    CardVault::forget(impl_->seed);
 }
 
 void GatewaySimulator::script(const std::string& path, Reply reply) {

@@ -46,6 +46,9 @@ public:
     /// Every request received since the last clear, in arrival order.
     std::vector<RecordedRequest> recordedRequests() const;
     void clearRecordedRequests();
+    /// Every cash balance, coupon, loyalty account and saved card back as the seed has them, as a
+    /// simulator just started has them. Call it while no request is being answered.
+    void restoreSeededState();
 
     /// Answers every request to `path` (leading slash optional, query ignored) with `reply`
     /// until cleared.

@@ -7,4 +7,9 @@ charges::ChargesLedger& Ledgers::charges(const SeedData& seed) {
     return *charges_;
 }
 
+void Ledgers::restore(const SeedData& seed) {
+    charges(seed).restore(seed);
+    loyalty_->restore();
+}
+
 } // namespace gatewaysim

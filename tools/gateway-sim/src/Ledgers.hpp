@@ -17,6 +17,8 @@ class Ledgers {
     charges::ChargesLedger& charges(const SeedData& seed);
     /// The loyalty accounts (loaded from the seed by the ledger itself).
     const std::shared_ptr<LoyaltyLedger>& loyalty() const { return loyalty_; }
+    /// Every balance, coupon and loyalty account back as the seed has it (between test runs).
+    void restore(const SeedData& seed);
 
   private:
     std::once_flag once_;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace gatewaysim {
 using Handler = std::function<Reply(const RecordedRequest&, const SeedData&)>;
 
 struct ChargeRequest;
+class Ledgers;
 /// The handler of one "paymentMethod" on the charge endpoint (see handlers/ChargeMethods.hpp).
 using ChargeMethodHandler = std::function<Reply(const ChargeRequest&)>;
 
@@ -43,8 +45,8 @@ private:
     std::map<std::string, ChargeMethodHandler> chargeMethods_;
 };
 
-/// Registers every endpoint the simulator serves.
-void registerAllRoutes(RouteRegistry& registry);
+/// Registers every endpoint the simulator serves; returns the balances its routes share.
+std::shared_ptr<Ledgers> registerAllRoutes(RouteRegistry& registry);
 
 /// A JSON gateway error body with the given status and description.
 Reply gatewayError(int status, const std::string& description);

@@ -20,7 +20,7 @@ void registerValu(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledge
 void registerLoyalty(RouteRegistry& registry, const std::shared_ptr<Ledgers>& ledgers);
 void registerMaps(RouteRegistry& registry);
 
-void registerAllRoutes(RouteRegistry& registry) {
+std::shared_ptr<Ledgers> registerAllRoutes(RouteRegistry& registry) {
     // One set of balances for every route that charges or shows them.
     auto ledgers = std::make_shared<Ledgers>();
     registerEcho(registry);
@@ -36,6 +36,7 @@ void registerAllRoutes(RouteRegistry& registry) {
     registerValu(registry, ledgers);
     registerLoyalty(registry, ledgers);
     registerMaps(registry);
+    return ledgers;
 }
 
 } // namespace gatewaysim

@@ -79,6 +79,15 @@ std::string twoDecimals(double value) {
 }
 } // namespace
 
+void LoyaltyLedger::restore() {
+    std::lock_guard lock(mutex_);
+    loaded_ = false;
+    pointValue_ = 0.05;
+    customers_.clear();
+    offers_ = json::array();
+    nextCoupon_ = 70001;
+}
+
 void LoyaltyLedger::loadLocked(const SeedData& seed) {
     if (loaded_) return;
     loaded_ = true;

@@ -45,6 +45,9 @@ public:
     /// The current points balance of the customer with that token (tests and charges).
     std::optional<double> pointsOf(const std::string& token, const SeedData& seed);
 
+    /// Every account back as the seed has it: read again on next use.
+    void restore();
+
 private:
     void loadLocked(const SeedData& seed);
     Customer* findLocked(const std::string& token);

@@ -30,6 +30,15 @@ ChargesLedger::ChargesLedger(const SeedData& seed) {
         }
 }
 
+void ChargesLedger::restore(const SeedData& seed) {
+    ChargesLedger seeded(seed);
+    std::lock_guard lock(mutex_);
+    coupons_ = std::move(seeded.coupons_);
+    spent_.clear();
+    balances_ = std::move(seeded.balances_);
+    owners_ = std::move(seeded.owners_);
+}
+
 std::optional<SeedCoupon> ChargesLedger::coupon(const std::string& merchantCode, const std::string& code) const {
     for (const auto& c : coupons_)
         if (c.code == code && c.merchantCode == merchantCode) return c;

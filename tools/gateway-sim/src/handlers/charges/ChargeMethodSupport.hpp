@@ -45,6 +45,8 @@ class ChargesLedger {
     bool debit(const std::string& accountNumber, double amount);
     /// Gives back what a debit took for a charge that then failed.
     void credit(const std::string& accountNumber, double amount);
+    /// The balances and coupons back as the seed has them.
+    void restore(const SeedData& seed);
 
   private:
     mutable std::mutex mutex_;

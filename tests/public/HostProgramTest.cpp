@@ -1,0 +1,445 @@
+// Small host programs through the library a host installs (its API alone), with the gateway
+// simulator in-process: a host that launches again from inside a callback, one that waits inside
+// completionBlock running the main queue itself, one that calls from a worker thread first, and
+// one that closes the library while the issuer's 3-D Secure answer is on its way.
+#include "platform/foundation/JsonCoding.hpp"
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/RunReset.hpp"
+#include "platform/inspect/Driver.hpp"
+#include "platform/inspect/Inspector.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "platform/uikit/Window.hpp"
+#include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/core/VorekLaunchModel.hpp"
+#include "sdk/launch/FrameworkHelper.hpp"
+#include "sdk/merchant/Merchant.hpp"
+#include "sdk/merchant/PaymentChargeResponse.hpp"
+#include "tests/support/HostCallbacks.hpp"
+#include "tools/gateway-sim/src/GatewaySimulator.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+using namespace vorek;
+using testsupport::HostCallbacks;
+
+namespace {
+
+const char* const kBakery = "1tSa6uxz2nRbgY+b+cZGyA==";
+const char* const kBooks = "7KqRmT2vX9pLw3zN";
+
+gatewaysim::GatewaySimulator& simulator() {
+    static std::unique_ptr<gatewaysim::GatewaySimulator> sim = [] {
+        auto started = std::make_unique<gatewaysim::GatewaySimulator>();
+        if (!started->start(0)) throw std::runtime_error("gateway simulator did not start");
+        return started;
+    }();
+    return *sim;
+}
+
+/// Stops the simulator once the tests are over, while everything it reads is still there.
+class SimulatorStop : public ::testing::Environment {
+    void TearDown() override {
+        simulator().setCutsDelays(true);
+        platform::RunReset::windDown(10);
+        platform::RunReset::resetAll();
+        simulator().stop();
+    }
+};
+[[maybe_unused]] const auto* const simulatorStop = ::testing::AddGlobalTestEnvironment(new SimulatorStop);
+
+/// A customer's contact data, with the account (profile, token, password) when `token` is given.
+nlohmann::json customerOf(const char* name, const char* email, const char* mobile, const char* profile = nullptr,
+                          const char* token = nullptr, const char* password = nullptr) {
+    nlohmann::json customer = {{"customerName", name}, {"customerEmail", email}, {"customerMobile", mobile}};
+    if (!token) return customer;
+    customer["customerProfileId"] = profile;
+    customer["token"] = token;
+    customer["password"] = password;
+    return customer;
+}
+
+/// A launch model as a host decodes it: the customer, the shop and its order, no contact screen.
+std::shared_ptr<VorekLaunchModel> orderOf(nlohmann::json customer, const std::string& merchantCode, const char* secureKey,
+                                          const char* reference, nlohmann::json items, bool skipReceipt) {
+    auto decoded = platform::coding::decode<VorekLaunchModel>(nlohmann::json{
+        {"customer", std::move(customer)},
+        {"merchant", {{"merchantCode", merchantCode}, {"secureKey", secureKey}, {"serviceType", "DELIVERY"},
+                      {"merchantRefNum", reference}}},
+        {"chargeItems", std::move(items)},
+        {"skipReceipt", skipReceipt},
+        {"skipCustomerInput", true}});
+    return decoded ? std::make_shared<VorekLaunchModel>(*decoded) : nullptr;
+}
+
+/// Mona's croissants at the bakery, paid upon delivery, with her account (or as a guest).
+std::shared_ptr<VorekLaunchModel> monasOrder(bool account = true, bool skipReceipt = true,
+                                             const std::string& merchantCode = kBakery) {
+    return orderOf(account ? customerOf("Mona Adel", "mona@example.com", "01012345678", "cust-777",
+                                        "tok-mona-5d41402abc4b2a76", "Mona#2026")
+                           : customerOf("Mona Adel", "mona@example.com", "01012345678"),
+                   merchantCode, "9f1e2d3c4b5a69788796a5b4c3d2e1f0", "ORDER-1001",
+                   {{{"itemId", "croissant"}, {"description", "Butter croissant"}, {"price", 35.0}, {"quantity", 4}},
+                    {{"itemId", "sourdough"}, {"description", "Sourdough loaf"}, {"price", 90.0}, {"quantity", 1}}},
+                   skipReceipt);
+}
+
+/// Karim's atlas at Delta Books, with his account or as a guest (who types a card).
+std::shared_ptr<VorekLaunchModel> karimsOrder(bool account) {
+    return orderOf(account ? customerOf("Karim Fathy", "karim@example.com", "01198765432", "cust-888",
+                                        "tok-karim-7d793037a0760186", "Karim#2026")
+                           : customerOf("Karim Fathy", "karim@example.com", "01198765432"),
+                   kBooks, "0a1b2c3d4e5f60718293a4b5c6d7e8f9", "ORDER-3001",
+                   {{{"itemId", "atlas"}, {"description", "Atlas of Egypt"}, {"price", 260.0}, {"quantity", 1}}}, true);
+}
+
+std::vector<std::shared_ptr<PaymentChargeResponse>> chargesOf(const HostCallbacks& callbacks) {
+    std::vector<std::shared_ptr<PaymentChargeResponse>> out;
+    for (const auto& value : callbacks.successes)
+        if (auto charge = std::any_cast<std::shared_ptr<PaymentChargeResponse>>(&value)) out.push_back(*charge);
+    return out;
+}
+
+template <class Record> std::size_t recordsOf(const HostCallbacks& callbacks) {
+    std::size_t count = 0;
+    for (const auto& value : callbacks.successes)
+        count += std::any_cast<std::shared_ptr<Record>>(&value) != nullptr || std::any_cast<Record>(&value) != nullptr;
+    return count;
+}
+
+std::size_t merchantsOf(const HostCallbacks& callbacks) { return recordsOf<Merchant>(callbacks); }
+
+class HostProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::MainQueue::shared().reset();
+        platform::RunReset::resetAll();
+        simulator().clearScripts();
+        simulator().clearFaultPlans();
+        simulator().clearRecordedRequests();
+        platform::MainQueue::shared().setFollowsWallClock(false);
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+        driver.settle = [] { platform::MainQueue::shared().advance(0.5); };
+        driver.waitSeconds = 15;
+    }
+    void TearDown() override {
+        host->dismiss(false);
+        simulator().setCutsDelays(true);
+        EXPECT_TRUE(platform::RunReset::windDown(10) && simulator().waitUntilIdle(10));
+        simulator().setCutsDelays(false);
+        simulator().restoreSeededState();
+    }
+
+    LaunchParameters parameters(std::shared_ptr<VorekLaunchModel> model, HostCallbacks& callbacks,
+                                const std::string& url = "") {
+        auto p = testsupport::hostParameters(host, std::move(model), callbacks, url.empty() ? simulator().baseURL() : url);
+        return p;
+    }
+    /// Replies in wall time, transitions and timers on the run loop's clock.
+    bool runUntil(const std::function<bool()>& condition) { return driver.waitUntil(condition); }
+    /// Transitions and timers run out, and every request in flight is answered.
+    static void settle() {
+        auto& queue = platform::MainQueue::shared();
+        queue.advance(0.5);
+        for (int round = 0; round < 20 && queue.hasSourceWork(); ++round) {
+            queue.runUntil([&] { return !queue.hasSourceWork(); }, 10);
+            queue.advance(0.5);
+        }
+    }
+    /// The charge bodies the gateway received, oldest first.
+    static std::vector<nlohmann::json> chargeBodies() {
+        std::vector<nlohmann::json> out;
+        for (const auto& request : simulator().recordedRequests())
+            if (request.path.find("payments/charge") != std::string::npos)
+                out.push_back(nlohmann::json::parse(request.body, nullptr, false));
+        return out;
+    }
+    /// Mona pays her order upon delivery on the checkout that shows; her launch hears the charge.
+    void monaPaysUponDelivery(const HostCallbacks& next) {
+        ASSERT_TRUE(driver.waitForText("Pay upon delivery")) << platform::inspect::render();
+        const auto shown = platform::inspect::render();
+        EXPECT_EQ(shown.find("Atlas"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("260.00"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("xxxx-0002"), std::string::npos) << shown;
+        ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
+        ASSERT_TRUE(driver.perform("tap checkout-confirm"));
+        ASSERT_TRUE(runUntil([&] { return !chargesOf(next).empty(); }));
+        ASSERT_EQ(chargesOf(next).size(), 1u);
+        EXPECT_EQ(chargesOf(next)[0]->merchantRefNumber, "ORDER-1001");
+        const auto body = chargeBodies().back();
+        EXPECT_EQ(body.value("merchantCode", ""), kBakery);
+        EXPECT_EQ(body.value("merchantRefNum", ""), "ORDER-1001");
+        EXPECT_EQ(body.value("customerProfileId", ""), "cust-777");
+        for (const auto& request : simulator().recordedRequests()) {
+            if (request.path.find("payments/charge") == std::string::npos || request.body.find("ORDER-1001") == std::string::npos)
+                continue;
+            EXPECT_EQ(request.header("Authorization").value_or(""), "Bearer tok-mona-5d41402abc4b2a76");
+        }
+    }
+
+    /// A guest pays Mona's order by a new card through 3-D Secure; the issuer takes the charge as
+    /// the payer authenticates, and its answer, the redirect to the return address, trickles back.
+    /// Returns once the issuer has the authentication.
+    void payThroughASlowIssuer(HostCallbacks& callbacks, const std::string& card) {
+        gatewaysim::FaultPlan slow;
+        slow.probability = 1;
+        slow.faults = {gatewaysim::Fault::SlowBody};
+        slow.slowPause = 0.05;
+        simulator().setFaultPlan(slow, "/acs/authenticate");
+        auto p = parameters(monasOrder(false, false), callbacks, simulator().faultBaseURL());
+        p.enable3Ds = true;
+        FrameworkHelper::shared()->launchAnonymousSDK(p);
+        ASSERT_TRUE(driver.waitForText("Card number"));
+        ASSERT_TRUE(driver.perform("type card-number = " + card));
+        ASSERT_TRUE(driver.perform("type card-expiry = 11/28"));
+        ASSERT_TRUE(driver.perform("type card-cvv = 321"));
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        ASSERT_TRUE(runUntil([] {
+            for (const auto& request : simulator().recordedRequests())
+                if (request.path.find("acs/authenticate") != std::string::npos) return true;
+            return false;
+        }));
+    }
+
+    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>();
+    std::shared_ptr<platform::ViewController> host = std::make_shared<platform::ViewController>();
+    platform::inspect::Driver driver;
+};
+
+} // namespace
+
+TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyItsOwnOrder) {
+    enum class Moment { completion, merchantRecord, chargeAfterClose, errorAfterClose, cardAfterClose, overtakenShippingAddress };
+    struct Case {
+        const char* name;
+        Moment moment;
+    };
+    const Case cases[] = {{"the completion of a live launch", Moment::completion},
+                          {"the merchant record of a live launch", Moment::merchantRecord},
+                          {"the success of a dismissed order's charge", Moment::chargeAfterClose},
+                          {"an error after the close", Moment::errorAfterClose},
+                          {"a card saved after the close", Moment::cardAfterClose},
+                          {"the 204 of an overtaken shipping-address launch", Moment::overtakenShippingAddress}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        HostCallbacks first, next, between;
+        bool relaunched = false;
+        // The host closes what shows (if anything) and launches Mona's order from inside the callback.
+        auto launchMona = [&] {
+            if (std::exchange(relaunched, true)) return;
+            if (host->presentedViewController()) host->dismiss(false);
+            FrameworkHelper::shared()->launchAnonymousSDK(parameters(monasOrder(), next));
+        };
+        auto p = parameters(karimsOrder(c.moment == Moment::completion || c.moment == Moment::merchantRecord), first);
+        switch (c.moment) {
+        case Moment::completion:
+            p.completionBlock = [&, record = p.completionBlock](auto status) {
+                record(status);
+                launchMona();
+            };
+            break;
+        case Moment::merchantRecord:
+            p.onSuccessHandler = [&, record = p.onSuccessHandler](const std::any& value) {
+                record(value);
+                if (merchantsOf(first) == 1) launchMona();
+            };
+            break;
+        case Moment::chargeAfterClose:
+            p.onSuccessHandler = [&, record = p.onSuccessHandler](const std::any& value) {
+                record(value);
+                if (!chargesOf(first).empty()) launchMona();
+            };
+            break;
+        case Moment::errorAfterClose:
+            p.errorBlock = [&, record = p.errorBlock](std::shared_ptr<VorekError> failure) {
+                record(failure);
+                launchMona();
+            };
+            break;
+        case Moment::cardAfterClose:
+            p = parameters(monasOrder(), first);
+            p.onSuccessHandler = [&, record = p.onSuccessHandler](const std::any& value) {
+                record(value);
+                if (recordsOf<SavedCard>(first) == 1) launchMona();
+            };
+            break;
+        case Moment::overtakenShippingAddress:
+            p = parameters(monasOrder(false), first);
+            p.onPreCompletionHandler = [&, record = p.onPreCompletionHandler](std::shared_ptr<VorekError> failure) {
+                record(failure);
+                launchMona();
+            };
+            break;
+        }
+        if (c.moment == Moment::overtakenShippingAddress) {
+            // Before the merchant answers, the host opens Karim's saved cards and closes them.
+            FrameworkHelper::shared()->showController(SDKMode::addressShipping, p);
+            FrameworkHelper::shared()->showController(SDKMode::savedCards, parameters(karimsOrder(true), between));
+            host->dismiss(false);
+        } else if (c.moment == Moment::cardAfterClose) {
+            FrameworkHelper::shared()->showController(SDKMode::addCard, p);
+            ASSERT_TRUE(driver.waitForText("Card details")) << platform::inspect::render();
+            for (const char* action : {"type card-number = 4000 0566 5566 5556", "type card-expiry = 10/30",
+                                       "type card-cvv = 987", "type card-cvv-confirm = 987", "tap card-terms"})
+                ASSERT_TRUE(driver.perform(action)) << action;
+            ASSERT_TRUE(platform::inspect::tap("card-add"));
+            host->dismiss(true);
+        } else {
+            FrameworkHelper::shared()->launchAnonymousSDK(p);
+        }
+        if (c.moment == Moment::chargeAfterClose || c.moment == Moment::errorAfterClose) {
+            ASSERT_TRUE(driver.waitForText("Card number")) << platform::inspect::render();
+            const bool declined = c.moment == Moment::errorAfterClose;
+            ASSERT_TRUE(driver.perform(std::string("type card-number = ") +
+                                       (declined ? "4000 0000 0000 9953" : "4111 1111 1111 1111")));
+            ASSERT_TRUE(driver.perform("type card-expiry = 12/29"));
+            ASSERT_TRUE(driver.perform("type card-cvv = 123"));
+            ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+            host->dismiss(true);
+        }
+        ASSERT_TRUE(runUntil([&] { return relaunched; }));
+        ASSERT_TRUE(runUntil([&] { return next.completions.size() == 1; }));
+        monaPaysUponDelivery(next);
+        settle();
+
+        // The old launch heard its own records once, and nothing of the new order.
+        EXPECT_EQ(merchantsOf(next), 1u);
+        EXPECT_TRUE(next.errors.empty());
+        for (const auto& charge : chargesOf(first)) EXPECT_EQ(charge->merchantRefNumber, "ORDER-3001");
+        switch (c.moment) {
+        case Moment::completion:
+            EXPECT_EQ(first.completions.size(), 1u);
+            EXPECT_EQ(merchantsOf(first), 0u);
+            break;
+        case Moment::merchantRecord:
+            EXPECT_EQ(merchantsOf(first), 1u);
+            break;
+        case Moment::chargeAfterClose:
+            EXPECT_EQ(chargesOf(first).size(), 1u);
+            break;
+        case Moment::errorAfterClose:
+            ASSERT_EQ(first.errors.size(), 1u);
+            EXPECT_EQ(first.errors[0]->message(), "Card declined by the issuer");
+            break;
+        case Moment::cardAfterClose:
+            EXPECT_EQ(recordsOf<SavedCard>(first), 1u);
+            EXPECT_EQ(recordsOf<SavedCard>(next), 0u);
+            break;
+        case Moment::overtakenShippingAddress:
+            ASSERT_EQ(first.preCompletions.size(), 1u);
+            EXPECT_EQ(first.preCompletions[0]->errorCode(), 204);
+            EXPECT_TRUE(first.completions.empty());
+            break;
+        }
+        EXPECT_EQ(chargeBodies().size(), c.moment == Moment::chargeAfterClose || c.moment == Moment::errorAfterClose ? 2u : 1u);
+        TearDown();
+    }
+}
+
+TEST_F(HostProgramTest, AHostWaitingInsideCompletionBlockHearsTheMerchantAndItsCharge) {
+    HostCallbacks callbacks;
+    auto p = parameters(monasOrder(true, false), callbacks);
+    bool waited = false;
+    p.completionBlock = [&, record = p.completionBlock](auto status) {
+        record(status);
+        // A modal wait: the host runs the main queue itself until the outcome arrives.
+        EXPECT_TRUE(runUntil([&] { return merchantsOf(callbacks) == 1; }));
+        EXPECT_TRUE(driver.waitForText("Pay upon delivery"));
+        EXPECT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
+        EXPECT_TRUE(driver.perform("tap checkout-confirm"));
+        EXPECT_TRUE(driver.waitForText("Done"));
+        EXPECT_TRUE(driver.perform("tap receipt-done"));
+        EXPECT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); }));
+        waited = true;
+    };
+    FrameworkHelper::shared()->launchAnonymousSDK(p);
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(merchantsOf(callbacks), 1u);
+    ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+    EXPECT_EQ(chargesOf(callbacks)[0]->merchantRefNumber, "ORDER-1001");
+
+    // A merchant code the gateway refuses: the refusal reaches the waiting host.
+    host->dismiss(false);
+    settle();
+    HostCallbacks refused;
+    auto unknown = parameters(monasOrder(true, true, "unknown-merchant"), refused);
+    unknown.completionBlock = [&, record = unknown.completionBlock](auto status) {
+        record(status);
+        EXPECT_TRUE(runUntil([&] { return !refused.errors.empty(); }));
+    };
+    FrameworkHelper::shared()->launchAnonymousSDK(unknown);
+    EXPECT_EQ(refused.completions.size(), 1u);
+    ASSERT_EQ(refused.errors.size(), 1u);
+    EXPECT_EQ(refused.errors[0]->message(), "Merchant not found");
+}
+
+// Without the fixture: in a process of its own, the worker's call is the first use of the library
+// and of the main queue.
+TEST(HostProgramFirstCall, FromAWorkerThreadIsCarriedOutOnTheThreadThatRunsTheMainQueue) {
+    HostCallbacks callbacks;
+    auto host = std::make_shared<platform::ViewController>();
+    auto parameters = testsupport::hostParameters(host, monasOrder(), callbacks, simulator().baseURL());
+    std::thread worker([&] { FrameworkHelper::shared()->launchAnonymousSDK(parameters); });
+    worker.join();
+    EXPECT_TRUE(callbacks.completions.empty() && callbacks.preCompletions.empty()) << "nothing ran on the worker";
+    auto window = std::make_shared<platform::Window>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    platform::inspect::Driver driver;
+    EXPECT_TRUE(driver.waitUntil([&] { return merchantsOf(callbacks) == 1; }));
+    EXPECT_TRUE(platform::MainQueue::isMainThread());
+    EXPECT_EQ(callbacks.completions.size(), 1u);
+    EXPECT_EQ(callbacks.offMainThread, 0u);
+    bool workerIsMain = true;
+    std::thread([&] { workerIsMain = platform::MainQueue::isMainThread(); }).join();
+    EXPECT_FALSE(workerIsMain);
+    host->dismiss(false);
+    simulator().setCutsDelays(true);
+    EXPECT_TRUE(platform::RunReset::windDown(10) && simulator().waitUntilIdle(10));
+    simulator().setCutsDelays(false);
+    platform::RunReset::resetAll();
+}
+
+TEST_F(HostProgramTest, AThreeDSecureReturnOnItsWayWhenTheStepClosesIsTheLaunchsPaymentOnce) {
+    for (const bool hostCloses : {true, false}) {
+        SCOPED_TRACE(hostCloses ? "the host closes the library" : "the customer closes the step");
+        SetUp();
+        HostCallbacks callbacks, next;
+        ASSERT_NO_FATAL_FAILURE(payThroughASlowIssuer(callbacks, "5555 5555 5555 4444"));
+        if (hostCloses) {
+            // The closing transition ends before the answer lands; the next order launches.
+            host->dismiss(true);
+            platform::MainQueue::shared().advance(0.5);
+            FrameworkHelper::shared()->launchAnonymousSDK(parameters(monasOrder(), next));
+            ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); }));
+        } else {
+            ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
+            platform::MainQueue::shared().advance(0.5);
+            // The checkout ends the payment with the receipt: nothing to pay again.
+            ASSERT_TRUE(driver.waitForText("Done")) << platform::inspect::render();
+            EXPECT_TRUE(chargesOf(callbacks).empty());
+            ASSERT_TRUE(driver.perform("tap receipt-done"));
+            ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); }));
+        }
+        settle();
+        ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+        EXPECT_EQ(chargesOf(callbacks)[0]->statusCode, 200);
+        EXPECT_EQ(chargesOf(callbacks)[0]->merchantRefNumber, "ORDER-1001");
+        EXPECT_TRUE(chargesOf(next).empty());
+        EXPECT_EQ(chargeBodies().size(), 1u);
+        TearDown();
+    }
+
+    // A refused authentication on its way as the host closes: no payment, so nothing for the host.
+    SetUp();
+    HostCallbacks refused;
+    ASSERT_NO_FATAL_FAILURE(payThroughASlowIssuer(refused, "4000 0000 0000 3253"));
+    host->dismiss(true);
+    settle();
+    EXPECT_TRUE(chargesOf(refused).empty());
+    EXPECT_TRUE(refused.errors.empty());
+}
