@@ -5,6 +5,7 @@
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/checkout/CheckoutHeaderView.hpp"
 #include "sdk/core/Extensions.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ShippingConstants.hpp"
