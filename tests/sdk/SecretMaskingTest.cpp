@@ -238,19 +238,17 @@ TEST(SecretMasking, MasksUserInfoWhateverItsPasswordHolds) {
             const std::string address = shape.before + password + shape.after;
             SCOPED_TRACE(address);
             EXPECT_EQ(SecretMasking::url(address), shape.masked);
-            // A line break ends a line of text: there the password is one of a single line.
-            if (password.find('\n') != std::string::npos) continue;
+            // A line of text ends at a line break: a password holding one is checked alone (above).
             // Without a scheme, "mona: " followed by a blank reads as a name and its value.
-            const bool readsAsAPair = shape.before == "mona:" && password[0] == ' ';
+            if (password.find('\n') != std::string::npos || (shape.before == "mona:" && password[0] == ' ')) continue;
             const std::string lines[] = {"url: " + address, "Request: GET " + address + " (not sent: bad URL)",
                                          "[Request]: POST " + address + "\n[Request Body]: {\"customerEmail\":\"mona@example.com\"}",
                                          "host-app: the gateway at " + address + " did not answer: 9944 Invalid Request",
                                          SecretMasking::jsonText(platform::Json{{"host", "gateway"}, {"url", address}})};
             for (const auto& line : lines) {
                 const std::string masked = SecretMasking::text(line);
-                if (!readsAsAPair) EXPECT_NE(masked.find(shape.masked), std::string::npos) << masked;
-                for (const auto& piece : pieces(password))
-                    if (!readsAsAPair) EXPECT_EQ(masked.find(piece), std::string::npos) << piece << " in " << masked;
+                EXPECT_NE(masked.find(shape.masked), std::string::npos) << masked;
+                for (const auto& piece : pieces(password)) EXPECT_EQ(masked.find(piece), std::string::npos) << piece << " in " << masked;
             }
         }
     }
