@@ -5,6 +5,7 @@
 #include "sdk/api/SecretMasking.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,17 +33,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (occurrences(vorek::SecretMasking::text(planted), "1111 1111 1111") > occurrences(text, "1111 1111 1111"))
         std::abort();
     // So is a password in an address, whatever it holds and however the address is written: the
-    // password is the input's first bytes (up to a blank, a quote, an angle bracket or a backslash,
-    // which end an address in text), planted in each shape of address. The address masked shows
-    // exactly the shape with "***" for its user-info, alone and amid the input's text.
-    std::size_t length = 0;
-    while (length < size && length < 40 && data[length] > ' ' && data[length] < 0x7f && data[length] != '"' &&
-           data[length] != '\'' && data[length] != '<' && data[length] != '>' && data[length] != '\\')
-        ++length;
+    // password is the input's first bytes, any bytes at all, planted in each shape of address, and
+    // the rest of the input stands around it. Masked on its own the address shows exactly its shape
+    // with "***" for its user-info; so does a console line that prints it, and a JSON string that
+    // holds it. In a line of text (a line break ends it) amid the rest of the input, no piece of the
+    // password shows that the line does not hold elsewhere.
+    const std::size_t length = std::min<std::size_t>(size, 40);
     const std::string password(reinterpret_cast<const char*>(data), length);
-    // Without a scheme, a password that starts with "/" makes "mona:/..." an address of the scheme
-    // "mona", whose user-info follows the slashes: the shape plants it without them.
-    const std::string unslashed = password.substr(std::min(password.find_first_not_of('/'), password.size()));
+    const std::string rest = text.substr(length);
+    const std::string before = rest.substr(0, rest.size() / 2), after = rest.substr(rest.size() / 2);
+    // On a line of text, the password up to a line break.
+    const std::string onALine = password.substr(0, password.find_first_of("\r\n"));
+    // Without a scheme, a password that starts with "/" (or JSON's "\/") makes "mona:/..." an
+    // address of the scheme "mona", whose user-info follows the slashes, and "mona: ..." in text is
+    // a name and its value: the shape plants it without its leading slashes (and blanks, in text).
+    auto unled = [](const std::string& p, bool blanks) {
+        std::size_t k = 0;
+        while (k < p.size()) {
+            if (p[k] == '/' || (blanks && std::isspace(static_cast<unsigned char>(p[k])))) ++k;
+            else if (p[k] == '\\' && k + 1 < p.size() && p[k + 1] == '/') k += 2;
+            else break;
+        }
+        return p.substr(k);
+    };
     struct Shape {
         const char* before;
         const char* after;
@@ -53,11 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                Shape{"http:/mona:", "@gw.test/", "http:/***@gw.test/"},
                                Shape{"mona:", "@gw.test/", "***@gw.test/"},
                                Shape{"//mona:", "@gw.test/", "//***@gw.test/"}}) {
-        const std::string address = shape.before + (std::string(shape.before) == "mona:" ? unslashed : password) + shape.after;
-        if (vorek::SecretMasking::url(address) != shape.masked) std::abort();
-        const std::string before = text.substr(0, size / 2) + " ", after = " " + text.substr(size / 2);
-        if (vorek::SecretMasking::text(before + address + after) != vorek::SecretMasking::text(before + shape.masked + after))
+        const bool schemeless = std::string(shape.before) == "mona:";
+        auto address = [&](const std::string& p) { return shape.before + p + shape.after; };
+        const std::string alone = address(schemeless ? unled(password, false) : password);
+        if (vorek::SecretMasking::url(alone) != shape.masked) std::abort();
+        const std::string planted = schemeless ? unled(onALine, true) : onALine;
+        if (vorek::SecretMasking::text("url: " + address(planted)) != std::string("url: ") + shape.masked) std::abort();
+        const std::string inJson = address(schemeless ? unled(password, true) : password);
+        if (vorek::SecretMasking::jsonText(platform::Json{{"url", inJson}}) != std::string(R"({"url":")") + shape.masked + "\"}")
             std::abort();
+        // Amid the rest of the input ("at " keeps the line from reading as JSON, which the
+        // password's quotes could cut into other strings).
+        const std::string line = "at " + before + " " + address(planted) + " " + after;
+        const std::string reference = "at " + before + " " + shape.masked + " " + after;
+        const std::string masked = vorek::SecretMasking::text(line);
+        const std::size_t window = std::min<std::size_t>(planted.size(), 3);
+        for (std::size_t at = 0; window > 0 && at + window <= planted.size(); ++at) {
+            const std::string piece = planted.substr(at, window);
+            if (piece.find('*') == std::string::npos && reference.find(piece) == std::string::npos &&
+                masked.find(piece) != std::string::npos)
+                std::abort();
+        }
     }
     return 0;
 }

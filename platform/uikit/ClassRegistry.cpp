@@ -28,6 +28,10 @@ bool ClassRegistry::registerClass(const std::string& name, Factory factory) {
     return true;
 }
 
+bool ClassRegistry::registerClass(const std::type_info& type, std::shared_ptr<Object> (*make)()) {
+    return registerClass(unqualifiedTypeName(type), Factory(make));
+}
+
 void ClassRegistry::overrideClass(const std::string& name, Factory factory) {
     std::lock_guard lock(impl_->mutex);
     impl_->overrides[name] = std::move(factory);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace platform {
 
@@ -20,6 +21,14 @@ public:
     template <class T>
     bool registerClass(const std::string& name = className<T>()) {
         return registerClass(name, [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); });
+    }
+    /// Registers the class of `type` under its unqualified name, built by `make`: one call, with no
+    /// name or factory object to build, in the registering library's load-time code.
+    bool registerClass(const std::type_info& type, std::shared_ptr<Object> (*make)());
+    /// A new object of `T`, for `registerClass`.
+    template <class T>
+    static std::shared_ptr<Object> makeObject() {
+        return std::make_shared<T>();
     }
     /// Until the next run reset, `name` builds with `factory` (a null factory: the class is missing).
     void overrideClass(const std::string& name, Factory factory);
@@ -49,5 +58,6 @@ private:
 #define PLATFORM_REGISTER_CLASS(Type)                                                                     \
     namespace {                                                                                           \
     [[maybe_unused]] const bool PLATFORM_CONCAT(platformRegistered_, __COUNTER__) =                        \
-        ::platform::ClassRegistry::shared().registerClass<Type>();                                        \
+        ::platform::ClassRegistry::shared().registerClass(typeid(Type),                                   \
+                                                          &::platform::ClassRegistry::makeObject<Type>);  \
     }

@@ -6,6 +6,7 @@
 #include "sdk/address/CheckoutHandOff.hpp"
 #include "sdk/address/MapViewController.hpp"
 #include "sdk/address/cells/MapTableViewCell.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/ScreenChrome.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"

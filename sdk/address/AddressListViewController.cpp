@@ -5,6 +5,7 @@
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/cells/AddressDetailCellViewModel.hpp"
 #include "sdk/address/cells/AddressDetailTableViewCell.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/shipping/AddressInfo.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Localized.hpp"

@@ -3,6 +3,7 @@
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewModel.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 

@@ -7,6 +7,7 @@
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/DictionaryAccessors.hpp"
 #include "sdk/core/Keys.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 
 #include <algorithm>

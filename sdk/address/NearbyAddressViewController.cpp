@@ -6,6 +6,7 @@
 #include "sdk/address/CheckoutHandOff.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Extensions.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"

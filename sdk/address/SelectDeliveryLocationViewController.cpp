@@ -5,6 +5,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"

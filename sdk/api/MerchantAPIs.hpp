@@ -6,18 +6,18 @@
 namespace vorek {
 
 struct MerchantAPIs {
-    static inline const std::string merchantInfo = "dodeduvo-api/api/merchant/info";
-    static inline const std::string govsLookUp = "dodeduvo-api/api/lookups/govs";
-    static inline const std::string regionsLookUp = "be-api/regions?businessEntityId=";
-    static inline const std::string districtsLookUp = "/be-api/districts/";
-    static inline const std::string areasLookUp = "/be-api/areas/";
-    static inline const std::string streetsLookUp = "ECommerceWeb/api/lookups/govs";
+    static const std::string merchantInfo;
+    static const std::string govsLookUp;
+    static const std::string regionsLookUp;
+    static const std::string districtsLookUp;
+    static const std::string areasLookUp;
+    static const std::string streetsLookUp;
 };
 
 struct PaymentMethodAPIs {
-    static inline const std::string chargePayment = "dodeduvo-api/api/payments/charge";
-    static inline const std::string validatePromoCode = "dodeduvo-api/api/merchant/promo/coupons/validate";
-    static inline const std::string getPlans = "ECommerceWeb/api/merchant/installment-plans";
+    static const std::string chargePayment;
+    static const std::string validatePromoCode;
+    static const std::string getPlans;
 };
 
 } // namespace vorek

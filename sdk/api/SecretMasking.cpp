@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vorek {
 namespace {
@@ -123,13 +126,33 @@ std::string maskCredentials(const std::string& text) {
 }
 
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 
-// What ends an address written in text: a blank, a quote or an angle bracket; a backslash only
-// before a quote (a JSON string's escaped quote), for "\/" is JSON's escaped slash.
-bool endsAddress(std::string_view text, std::size_t i) {
+// Where a quoted value ends: at its closing quote, written with as many backslashes as the
+// opening one (none for a plain "value", one for \"value\" inside a JSON string). A quote
+// escaped once more than that belongs to the value ("pa\"ss word" runs past its \"), and so does
+// every blank; a line break ends the value whatever the quotes say. Where the quotes cannot be
+// told apart the value runs on: more is masked, never less.
+std::size_t endOfQuotedValue(std::string_view text, std::size_t j, char quote, std::size_t openingEscapes) {
+    const std::size_t n = text.size();
+    while (j < n && !isLineBreak(text[j])) {
+        std::size_t run = 0;
+        while (j + run < n && text[j + run] == '\\') ++run;
+        const bool quoted = j + run < n && text[j + run] == quote;
+        if (quoted && openingEscapes == 0 && run % 2 == 0) return j + run;  // "a\\" ends after its escaped backslash
+        if (quoted && openingEscapes > 0 && run <= openingEscapes) return j;
+        j += run == 0 ? 1 : run + (quoted ? 1 : 0);
+    }
+    return j;
+}
+
+// What parts the words of a text, where an address may start: a blank, a double quote or an
+// angle bracket; a backslash only before a double quote (a JSON string's escaped quote), for
+// "\/" is JSON's escaped slash. An apostrophe is a character of user-info like any other.
+bool endsWord(std::string_view text, std::size_t i) {
     const char c = text[i];
-    if (isSpace(c) || c == '"' || c == '\'' || c == '<' || c == '>') return true;
-    return c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\'');
+    if (isSpace(c) || c == '"' || c == '<' || c == '>') return true;
+    return c == '\\' && i + 1 < text.size() && text[i + 1] == '"';
 }
 
 // The length of a scheme and its colon at the start of `address` ("http:"), or 0.
@@ -149,61 +172,99 @@ std::size_t slashesAt(std::string_view address, std::size_t i) {
     return k - i;
 }
 
-// One address-like word, up to its last "@": whatever a password holds ("/", "?", "#", "@",
-// "://"), the host follows the last "@", so the mask runs to there. An "@" further on (in a path,
-// a query or a second address) masks more than the user-info, never less. The user-info starts
-// after the scheme's slashes when the word starts with an address ("http://", "http:/", "//");
-// after the first "://" further in the word ("next=http://u:p@host/"), unless a ":" before it may
-// be a password's ("mona:pw@host/?next=http://..."); and otherwise, without a scheme or slashes,
-// at the word's start, and only when a ":" stands before the "@" (a name and password, or a
-// name taken for a scheme, "mailto:mona@example.com"): "mona@example.com" is an e-mail address.
-void appendMaskedAddress(std::string& out, std::string_view word) {
+// Where the user-info of an address that `word` starts would begin, given the "@" that ends it
+// (`at`, counted from the word's start and maybe past its end): after the scheme's slashes when
+// the word starts with an address ("http://", "http:/", "//"); after the first "://" further in
+// the word ("next=http://u:p@host/"), unless a ":" before it may be a password's
+// ("mona:pw@host/?next=http://..."); otherwise, without a scheme or slashes, at the word's start,
+// and only when a ":" stands before the "@" (a name and password, or a name taken for a scheme,
+// "mailto:mona@example.com"): "mona@example.com" is an e-mail address. A word that ends in its
+// only ":" before a blank is a name and its value ("Params: {...}"), no address. npos: none.
+std::size_t userInfoStart(std::string_view word, std::size_t at, bool blankFollows) {
     constexpr auto none = std::string_view::npos;
-    const std::size_t end = word.rfind('@');
-    if (end == none) {
-        out.append(word);
-        return;
-    }
     const std::size_t scheme = schemeLength(word);
     const std::size_t slashes = slashesAt(word, scheme);
-    std::size_t start = none;
-    if (slashes >= 2 || (scheme > 0 && slashes > 0)) {
-        start = scheme + slashes;
-    } else {
-        const std::size_t plain = word.find("://"), escaped = word.find(":\\/\\/");
-        const std::size_t schemed = std::min(plain, escaped);
-        if (word.substr(0, std::min(schemed, end)).find(':') != none) start = 0;
-        else if (schemed < end) start = schemed + (schemed == plain ? 3 : 5);
-    }
-    if (start == none || start >= end) {
-        out.append(word);
-        return;
-    }
-    out.append(word.substr(0, start));
-    out += SecretMasking::mask;
-    out.append(word.substr(end));
+    if (slashes >= 2 || (scheme > 0 && slashes > 0)) return scheme + slashes;
+    const std::size_t plain = word.find("://"), escaped = word.find(":\\/\\/");
+    const std::size_t schemed = std::min(plain, escaped);
+    const std::size_t colon = word.substr(0, std::min(schemed, at)).find(':');
+    if (colon != none) return colon + 1 == word.size() && blankFollows ? none : 0;
+    if (schemed < at) return schemed + (schemed == plain ? 3 : 5);
+    return none;
+}
+
+// The position of the last "@" in [from, to) of `text`, or npos.
+std::size_t lastAtIn(std::string_view text, std::size_t from, std::size_t to) {
+    const std::size_t at = text.substr(from, to - from).rfind('@');
+    return at == std::string_view::npos ? at : from + at;
 }
 
 // The user-info of every address in the text ("http://user:password@host/" shows as
-// "http://***@host/"), however the address is mangled: JSON's escaped "http:\/\/", a password
-// holding "/", "?", "#", "@" or "://", a scheme with one slash or none, no scheme at all.
-std::string maskUserInfo(const std::string& text) {
+// "http://***@host/"), whatever the password holds and however the address is mangled: JSON's
+// escaped "http:\/\/", a scheme with one slash or none, no scheme at all. A password may hold any
+// character, blanks and quotes too, so an address's user-info runs to the last "@" of the address:
+// one inside double quotes ends at the closing quote, any other at the end of its line (of the
+// whole text, when `lines` is false). An "@" further on (in a path, a query or a later address)
+// masks more than the user-info, never less. Masks that meet are joined.
+std::string maskUserInfo(const std::string& text, bool lines) {
     if (text.find('@') == std::string::npos) return text;
     const std::string_view all(text);
-    std::string out;
-    out.reserve(text.size());
+    const std::size_t n = all.size();
+    std::vector<std::pair<std::size_t, std::size_t>> masks;  // [from, to): to is the "@" after the user-info
+    std::size_t lineEnd = 0, lastAt = std::string_view::npos;
     std::size_t i = 0;
-    while (i < all.size()) {
-        if (endsAddress(all, i)) {
-            out.push_back(all[i++]);
+    while (i < n) {
+        if (i >= lineEnd) {  // the line that holds i, and its last "@"
+            lineEnd = lines ? std::min(all.find_first_of("\r\n", i), n) : n;
+            if (lineEnd == i) lineEnd = i + 1;
+            lastAt = lastAtIn(all, i, lineEnd);
+        }
+        if (endsWord(all, i)) {
+            ++i;
             continue;
         }
-        std::size_t end = i;
-        while (end < all.size() && !endsAddress(all, end)) ++end;
-        appendMaskedAddress(out, all.substr(i, end - i));
-        i = end;
+        std::size_t wordEnd = i;
+        while (wordEnd < n && !endsWord(all, wordEnd)) ++wordEnd;
+        const std::string_view word = all.substr(i, wordEnd - i);
+        if (word.find_first_of(":/") == std::string_view::npos) {  // every address start has one
+            i = wordEnd;
+            continue;
+        }
+        std::size_t at = lastAt;
+        if (i > 0 && all[i - 1] == '"') {  // quoted: the address ends at the closing quote
+            std::size_t escapes = 0;
+            while (i - 1 > escapes && all[i - 2 - escapes] == '\\') ++escapes;
+            at = lastAtIn(all, i, endOfQuotedValue(all, i, '"', escapes));
+        }
+        if (at != std::string_view::npos && at > i) {
+            const std::size_t start = userInfoStart(word, at - i, wordEnd < n && isSpace(all[wordEnd]));
+            if (start != std::string_view::npos && i + start < at) {
+                if (!masks.empty() && i + start <= masks.back().second) masks.back().second = std::max(masks.back().second, at);
+                else masks.emplace_back(i + start, at);
+            }
+        }
+        i = wordEnd;
     }
+    if (masks.empty()) return text;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (const auto& [maskFrom, maskTo] : masks) {
+        out.append(all.substr(from, maskFrom - from));
+        out += SecretMasking::mask;
+        from = maskTo;
+    }
+    out.append(all.substr(from));
     return out;
+}
+
+// The user-info of one address, the whole text: a password may hold a line break too.
+std::string maskAddressUserInfo(const std::string& address) {
+    const std::size_t at = address.rfind('@');
+    if (at == std::string::npos) return address;
+    const std::size_t start = userInfoStart(address, at, false);
+    if (start == std::string::npos || start >= at) return address;
+    return address.substr(0, start) + SecretMasking::mask + address.substr(at);
 }
 
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
@@ -246,36 +307,51 @@ std::size_t endOfBareValue(const std::string& text, std::size_t j) {
     }
 }
 
-// Where a quoted value ends: at its closing quote, written with as many backslashes as the
-// opening one (none for a plain "value", one for \"value\" inside a JSON string). A quote
-// escaped once more than that belongs to the value ("pa\"ss word" runs past its \"), and so does
-// every blank; a line break ends the value whatever the quotes say. Where the quotes cannot be
-// told apart the value runs on: more is masked, never less.
-std::size_t endOfQuotedValue(const std::string& text, std::size_t j, char quote, std::size_t openingEscapes) {
-    const std::size_t n = text.size();
-    while (j < n && text[j] != '\n' && text[j] != '\r') {
-        std::size_t run = 0;
-        while (j + run < n && text[j + run] == '\\') ++run;
-        const bool quoted = j + run < n && text[j + run] == quote;
-        if (quoted && openingEscapes == 0 && run % 2 == 0) return j + run;  // "a\\" ends after its escaped backslash
-        if (quoted && openingEscapes > 0 && run <= openingEscapes) return j;
-        j += run == 0 ? 1 : run + (quoted ? 1 : 0);
-    }
-    return j;
-}
-
 // A secret carried as a URL path segment after its name ("/cardToken/CT-9f8e7d/"): the segment is masked.
 bool masksPathSegment(const std::string& text, std::size_t nameStart, std::size_t nameEnd) {
     return nameStart > 0 && text[nameStart - 1] == '/' && nameEnd + 1 < text.size() && text[nameEnd] == '/' &&
            text[nameEnd + 1] != '/' && !isSpace(text[nameEnd + 1]);
 }
 
+// The name a key-value record gives its value, when the JSON pair of `"key"` at [nameStart,
+// nameEnd) opens one: "key": "senderName", "value": ... (escaped quotes alike).
+std::optional<std::string_view> recordNameAt(std::string_view text, std::size_t nameStart, std::size_t nameEnd) {
+    const std::size_t n = text.size();
+    if (nameStart == 0 || text[nameStart - 1] != '"') return std::nullopt;
+    std::size_t escapes = 0;
+    while (nameStart - 1 > escapes && text[nameStart - 2 - escapes] == '\\') ++escapes;
+    std::size_t j = nameEnd;
+    auto quote = [&] {
+        while (j < n && text[j] == '\\') ++j;
+        return j < n && text[j] == '"' ? (++j, true) : false;
+    };
+    auto skip = [&](char c) {
+        while (j < n && isSpace(text[j])) ++j;
+        return j < n && text[j] == c ? (++j, true) : false;
+    };
+    if (!quote() || !skip(':')) return std::nullopt;
+    while (j < n && isSpace(text[j])) ++j;
+    if (!quote()) return std::nullopt;
+    const std::size_t valueStart = j;
+    j = endOfQuotedValue(text, j, '"', escapes);
+    const std::size_t valueEnd = j;
+    if (!quote() || !skip(',')) return std::nullopt;
+    while (j < n && isSpace(text[j])) ++j;
+    if (!quote() || text.substr(j, 5) != "value") return std::nullopt;
+    j += 5;
+    if (!quote() || !skip(':')) return std::nullopt;
+    return text.substr(valueStart, valueEnd - valueStart);
+}
+
 // "name": "value", "name":123 and name=value pairs whose name carries a secret: the value is
-// masked. One pass over the text, so a long body costs no more than reading it.
+// masked. A key-value record is masked by what its value is: "key" names the value, shown
+// ("senderName"), and the value is masked when that name carries a secret. One pass over the
+// text, so a long body costs no more than reading it.
 std::string maskSecretPairs(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     const std::size_t n = text.size();
+    bool secretRecordValue = false;
     std::size_t i = 0;
     while (i < n) {
         if (!isNameCharacter(text[i])) {
@@ -285,7 +361,16 @@ std::string maskSecretPairs(const std::string& text) {
         const std::size_t start = i;
         while (i < n && isNameCharacter(text[i])) ++i;
         out.append(text, start, i - start);
-        if (!namesSecretInText(std::string_view(text).substr(start, i - start))) continue;
+        const std::string_view name = std::string_view(text).substr(start, i - start);
+        if (name == "key") {
+            if (const auto recordName = recordNameAt(text, start, i)) {
+                secretRecordValue = SecretMasking::isSecretName(std::string(*recordName));
+                continue;
+            }
+        }
+        const bool recordValue = secretRecordValue && name == "value";
+        if (name == "value") secretRecordValue = false;
+        if (!recordValue && !namesSecretInText(name)) continue;
         if (masksPathSegment(text, start, i)) {
             std::size_t end = text.find_first_of("/?#&\"' \t\r\n", i + 1);
             if (end == std::string::npos) end = n;
@@ -324,6 +409,21 @@ std::string maskSecretPairs(const std::string& text) {
 const std::string SecretMasking::mask = "***";
 
 namespace {
+// Any text; `lines`: a line break ends an address (a console text), or not (one JSON string).
+std::string maskedText(const std::string& text, bool lines) {
+    auto trimmed = text.find_first_not_of(" \t\r\n");
+    if (trimmed != std::string::npos && (text[trimmed] == '{' || text[trimmed] == '[')) {
+        platform::Json json = platform::coding::parseJson(text);
+        if (!json.is_discarded()) return SecretMasking::jsonText(json);
+    }
+    // Card numbers first: a pair's value or a bearer token ends at a space, so a card number
+    // written after a secret's name or "Bearer" would otherwise lose only its first group to
+    // that mask and keep the rest in view.
+    return maskSecretPairs(maskCredentials(maskCardNumbers(maskUserInfo(text, lines))));
+}
+} // namespace
+
+namespace {
 // Every console line is masked once the library is loaded, whoever writes it.
 [[maybe_unused]] const bool consoleMasked = [] {
     platform::Console::setMasking([](const std::string& line) { return SecretMasking::text(line); });
@@ -342,9 +442,16 @@ bool SecretMasking::isSecretName(const std::string& name) {
 platform::Json SecretMasking::maskJson(const platform::Json& json) {
     if (json.is_object()) {
         platform::Json out = platform::Json::object();
+        // A key-value record is masked by what its value is: "key" names the value ("senderName"),
+        // and the value is a secret when that name carries one.
+        const auto recordName = json.find("key");
+        const bool record = recordName != json.end() && recordName->is_string() && json.contains("value");
+        const bool secretRecord = record && isSecretName(recordName->get<std::string>());
         // A name can carry a card number, or an address with its password, as well as a value can.
-        for (auto it = json.begin(); it != json.end(); ++it)
-            out[maskCardNumbers(maskUserInfo(it.key()))] = isSecretName(it.key()) && !it->is_null() ? platform::Json(mask) : maskJson(it.value());
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            const bool secret = record && it.key() == "key" ? false : (secretRecord && it.key() == "value") || isSecretName(it.key());
+            out[maskCardNumbers(maskUserInfo(it.key(), false))] = secret && !it->is_null() ? platform::Json(mask) : maskJson(it.value());
+        }
         return out;
     }
     if (json.is_array()) {
@@ -352,8 +459,9 @@ platform::Json SecretMasking::maskJson(const platform::Json& json) {
         for (const auto& element : json) out.push_back(maskJson(element));
         return out;
     }
-    // A string may itself hold JSON or name=value text with secrets in it.
-    if (json.is_string()) return platform::Json(text(json.get<std::string>()));
+    // A string may itself hold JSON or name=value text with secrets in it; it is one line, however
+    // many line breaks it holds.
+    if (json.is_string()) return platform::Json(maskedText(json.get<std::string>(), false));
     if (json.is_number_integer() || json.is_number_unsigned()) {
         std::string digits = json.dump();
         if (maskCardNumbers(digits) != digits) return platform::Json(mask);
@@ -376,7 +484,7 @@ std::string SecretMasking::headersText(const std::optional<platform::HttpHeaders
 }
 
 std::string SecretMasking::url(const std::string& address) {
-    const std::string url = maskUserInfo(address);
+    const std::string url = maskAddressUserInfo(address);
     auto queryStart = url.find('?');
     // A secret may stand in the path too, as the segment after its name.
     const std::string path = maskSecretPairs(url.substr(0, queryStart));
@@ -398,17 +506,7 @@ std::string SecretMasking::url(const std::string& address) {
     return maskCardNumbers(path + "?" + out + rest);
 }
 
-std::string SecretMasking::text(const std::string& text) {
-    auto trimmed = text.find_first_not_of(" \t\r\n");
-    if (trimmed != std::string::npos && (text[trimmed] == '{' || text[trimmed] == '[')) {
-        platform::Json json = platform::coding::parseJson(text);
-        if (!json.is_discarded()) return jsonText(json);
-    }
-    // Card numbers first: a pair's value or a bearer token ends at a space, so a card number
-    // written after a secret's name or "Bearer" would otherwise lose only its first group to
-    // that mask and keep the rest in view.
-    return maskSecretPairs(maskCredentials(maskCardNumbers(maskUserInfo(text))));
-}
+std::string SecretMasking::text(const std::string& text) { return maskedText(text, true); }
 
 std::string SecretMasking::responseDescription(const platform::HttpResponse& response) {
     std::string out = "[Request]: " + platform::methodName(response.method) + " " + url(response.url) + "\n";

@@ -24,12 +24,14 @@ public:
     static std::string jsonText(const platform::Json& json);
     /// The header set as one line, secret values masked.
     static std::string headersText(const std::optional<platform::HttpHeaders>& headers);
-    /// The URL with its user-info, secret query values and path segments after a secret's name masked.
+    /// The URL with its user-info (to its last "@", whatever the password holds), secret query
+    /// values and path segments after a secret's name masked.
     static std::string url(const std::string& url);
-    /// Any text: JSON is masked by key; other text by name=value, name: value and "name": value
-    /// patterns (a value may hold blanks, and a quoted one escaped quotes), the user-info of URLs,
-    /// path segments after a secret's name ("/cardToken/<token>"), bearer credentials and
-    /// card-number-like digit runs.
+    /// Any text: JSON is masked by key (a key-value record by the name its "key" gives); other text
+    /// by name=value, name: value and "name": value patterns (a value may hold blanks, and a quoted
+    /// one escaped quotes), the user-info of addresses (to the last "@" of the address's line, or
+    /// of its quoted string), path segments after a secret's name ("/cardToken/<token>"), bearer
+    /// credentials and card-number-like digit runs.
     static std::string text(const std::string& text);
     /// The response's request, status, headers and body, masked.
     static std::string responseDescription(const platform::HttpResponse& response);

@@ -21,4 +21,6 @@ std::string rawValue(CardBrands brand) {
     return "";
 }
 
+const std::string CardTableCells::savedCards = "SavedCardsTableViewCell";
+
 } // namespace vorek

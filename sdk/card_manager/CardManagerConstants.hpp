@@ -21,7 +21,7 @@ struct EnumCases<CardTokenizationAPIKeys> {
 
 /// The saved-card cell: nib name and reuse identifier.
 struct CardTableCells {
-    static inline const std::string savedCards = "SavedCardsTableViewCell";
+    static const std::string savedCards;
 };
 
 /// Brand names the gateway writes into a saved card's brand.

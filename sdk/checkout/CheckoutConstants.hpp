@@ -28,31 +28,31 @@ struct EnumCases<RedeemPointsState> {
 
 /// Table-cell nib names; each equals the class name of the cell it names.
 struct PaymentMethodTableCells {
-    static inline const std::string redeeemPoints = "PointsToRedeemTableViewCell";
-    static inline const std::string paymentMethod = "PaymentMethodTableViewCell";
-    static inline const std::string paymentBreakUp = "PaymentBreakUpTableViewCell";
-    static inline const std::string confirmPayment = "ConfirmPaymentTableViewCell";
-    static inline const std::string cardList = "CardListTableViewCell";
-    static inline const std::string textOnly = "TextOnlyTableViewCell";
-    static inline const std::string orderNumber = "OrderNumberTableViewCell";
-    static inline const std::string walletPaymentOptions = "WalletPaymentOptionsTableViewCell";
-    static inline const std::string qrCode = "QRCodeTableViewCell";
-    static inline const std::string availbalePaymentMethods = "AvailablePaymentMethodsTableViewCell";
-    static inline const std::string installmentPlans = "InstallmentsTableViewCell";
-    static inline const std::string valUInstallments = "valUInstallmentsTableViewCell";
-    static inline const std::string creditCard = "CreditCardTableViewCell";
-    static inline const std::string paymentAddress = "PaymentAddressTableViewCell";
-    static inline const std::string deliverypaymentAddress = "CourierItemTableViewCell";
-    static inline const std::string scheduledTime = "ScheduledTimeTableViewCell";
-    static inline const std::string roundedCornerCell = "RoundedCornerCell";
-    static inline const std::string addVoucher = "AddVoucherTableViewCell";
-    static inline const std::string voucherApplied = "VoucherAppliedTableViewCell";
-    static inline const std::string avlFields = "AVLFieldsCell";
+    static const std::string redeeemPoints;
+    static const std::string paymentMethod;
+    static const std::string paymentBreakUp;
+    static const std::string confirmPayment;
+    static const std::string cardList;
+    static const std::string textOnly;
+    static const std::string orderNumber;
+    static const std::string walletPaymentOptions;
+    static const std::string qrCode;
+    static const std::string availbalePaymentMethods;
+    static const std::string installmentPlans;
+    static const std::string valUInstallments;
+    static const std::string creditCard;
+    static const std::string paymentAddress;
+    static const std::string deliverypaymentAddress;
+    static const std::string scheduledTime;
+    static const std::string roundedCornerCell;
+    static const std::string addVoucher;
+    static const std::string voucherApplied;
+    static const std::string avlFields;
 };
 
 /// Reuse identifier of the installment-plan tiles.
 struct PaymentMethodCollectionCells {
-    static inline const std::string installmentPlans = "InstallmentsCollectionViewCell";
+    static const std::string installmentPlans;
 };
 
 /// Query key of the promo-code validation address.
@@ -65,7 +65,7 @@ struct EnumCases<PaymentAPIKeys> {
 
 /// The partner identifier sent with every promo code.
 struct PromoCode {
-    static inline const std::string partnerId = "105223";
+    static const std::string partnerId;
 };
 
 /// The page at which the 3-D Secure step of a card charge ends.

@@ -6,6 +6,7 @@
 #include "sdk/checkout/CheckoutHeaderView.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/LaunchRun.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ShippingConstants.hpp"

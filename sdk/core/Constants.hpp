@@ -1,6 +1,7 @@
 #pragma once
-// The library's fixed vocabulary: its resource bundle, storyboard names, the codes sent to the
-// gateway, the status codes and texts given to the host, fixed URLs, and screen modes.
+// The library's fixed vocabulary: its resource bundle, the codes sent to the gateway, the status
+// codes and texts given to the host, fixed URLs, and screen modes. The names only the library
+// itself uses (storyboards, map web services) are in sdk/core/LibraryNames.hpp.
 #include "platform/foundation/Json.hpp"
 #include "sdk/core/RawValue.hpp"
 
@@ -12,16 +13,6 @@ namespace vorek {
 /// The identifier of the library's resource bundle.
 inline const std::string kFrameworkBundleIdentifier = "com.app.VorekFramework";
 
-struct StoryBoard {
-    static inline const std::string merchant = "Merchant";
-    static inline const std::string address = "Address";
-    static inline const std::string cardDetails = "CardDetails";
-    static inline const std::string main = "Main";
-    static inline const std::string cartDetails = "CartDetails";
-    static inline const std::string myPoints = "MyPoints";
-    static inline const std::string createVoucher = "CreateVoucher";
-};
-
 struct AppLanguage {
     static inline const std::string English = "EN";
     static inline const std::string Arabic = "ar-eg";
@@ -29,17 +20,6 @@ struct AppLanguage {
 
 struct Currency {
     static inline const std::string egp = "EGP";
-};
-
-/// Map web-service URL formats (printf-style; "%@" stands for a text argument).
-struct GoogleAPIs {
-    static inline const std::string geoCode = "https://maps.googleapis.com/maps/api/geocode/json?latlng=%f,%f&key=%@";
-    static inline const std::string autoComplete =
-        "https://maps.googleapis.com/maps/api/place/autocomplete/json?input==%@&location=%@&radius=500&sensor=true&language=en&key=%@";
-};
-
-struct MerchantConstants {
-    static inline const std::string NO_SHIPPMENT = "No_Shippment";
 };
 
 // Declares an enumeration's raw-value function and its case list.

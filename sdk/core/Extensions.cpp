@@ -114,4 +114,6 @@ std::string decimalDescription(double value) {
     return text;
 }
 
+const std::string kDefaultDateFormat = "EEE, dd MMM yyyy hh:mm a";
+
 } // namespace vorek

@@ -22,7 +22,7 @@ std::string onlyLastCharacters(const std::string& text, std::size_t count);
 /// end), skipping characters outside the Base64 alphabet; none without a comma or valid data.
 std::optional<platform::Data> imageDataFromBase64String(const std::string& text);
 
-inline const std::string kDefaultDateFormat = "EEE, dd MMM yyyy hh:mm a";
+extern const std::string kDefaultDateFormat;
 /// `date` in the device's locale and time zone, with `format` taken literally.
 std::string toString(const platform::Date& date, const std::string& format = kDefaultDateFormat);
 /// `milliseconds` since 1970 UTC, formatted in the "en_US" locale and the device's time zone.

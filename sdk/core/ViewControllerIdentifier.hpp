@@ -5,28 +5,28 @@
 namespace vorek {
 
 struct ViewControllerIdentifier {
-    static inline const std::string paymentDetails = "PaymentDetailsViewController";
-    static inline const std::string addCard = "AddCardViewController";
-    static inline const std::string savedCards = "SavedCardsViewController";
-    static inline const std::string addressManager = "AddressListViewController";
-    static inline const std::string addAddress = "AddAddressViewController";
-    static inline const std::string nearbyAddresses = "NearbyAddressViewController";
-    static inline const std::string mapVC = "MapViewController";
-    static inline const std::string selectdeliveryLocations = "SelectDeliveryLocationViewController";
-    static inline const std::string cartDetails = "CartDetailsViewController";
+    static const std::string paymentDetails;
+    static const std::string addCard;
+    static const std::string savedCards;
+    static const std::string addressManager;
+    static const std::string addAddress;
+    static const std::string nearbyAddresses;
+    static const std::string mapVC;
+    static const std::string selectdeliveryLocations;
+    static const std::string cartDetails;
     /// Not the class name: the scene's class is MyPointsNewViewController.
-    static inline const std::string myPoints = "MyPointsViewController";
-    static inline const std::string createVoucher = "CreateVoucherViewController";
+    static const std::string myPoints;
+    static const std::string createVoucher;
     /// The pop-up backdrop of the "Main" storyboard.
-    static inline const std::string xibHandler = "XIBHandlerViewController";
+    static const std::string xibHandler;
     /// The delete pop-up of the "Main" storyboard.
-    static inline const std::string deletePopUp = "DeletePopUpViewController";
+    static const std::string deletePopUp;
     /// The two picker scenes of the "Main" storyboard.
-    static inline const std::string pickerVC = "PickerViewController";
-    static inline const std::string pickerItemVC = "PickerItemViewController";
-    static inline const std::string paymentReceipt = "PaymentReceiptViewController";
-    static inline const std::string qrCode = "QRCodeViewController";
-    static inline const std::string voucherPopUp = "CreateVoucherPopUpViewController";
+    static const std::string pickerVC;
+    static const std::string pickerItemVC;
+    static const std::string paymentReceipt;
+    static const std::string qrCode;
+    static const std::string voucherPopUp;
 };
 
 } // namespace vorek

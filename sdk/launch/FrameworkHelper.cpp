@@ -1,7 +1,10 @@
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
+#include "sdk/api/ErrorCode.hpp"
+#include "sdk/api/ErrorMessages.hpp"
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/AddressListViewController.hpp"
 #include "sdk/address/NearbyAddressViewController.hpp"
@@ -21,6 +24,7 @@
 #include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace vorek {
@@ -86,6 +90,12 @@ struct AccountValues {
     }
 };
 
+/// Whether a cart line, or an add-on of one at any depth, is absent (a null entry).
+bool holdsAbsentLine(const std::optional<ChargeItems>& lines) {
+    if (!lines) return false;
+    return std::any_of(lines->begin(), lines->end(), [](const auto& line) { return !line || holdsAbsentLine(line->addons); });
+}
+
 /// Calls a host callback. Host code runs on the shared run, whatever launch the library works for
 /// when it calls: a launch the host makes from there is a launch like any other.
 template <class F, class... Args>
@@ -137,10 +147,17 @@ std::shared_ptr<VorekError> FrameworkHelper::refusal(const LaunchParameters&) co
 }
 
 bool FrameworkHelper::refused(const LaunchParameters& p) const {
-    auto reason = refusal(p);
-    if (!reason) return false;
-    call(p.onPreCompletionHandler, reason);
-    return true;
+    if (auto reason = refusal(p)) {
+        call(p.onPreCompletionHandler, reason);
+        return true;
+    }
+    // A cart line (or an add-on of one) that is not there cannot be charged: the order is refused
+    // before anything shows or is sent, as an unchargeable one is at Confirm.
+    if (p.launchModel && holdsAbsentLine(p.launchModel->chargeItems())) {
+        call(p.errorBlock, VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest)));
+        return true;
+    }
+    return false;
 }
 
 bool FrameworkHelper::presentRunScreen(const std::shared_ptr<platform::ViewController>& on,

@@ -21,13 +21,16 @@ namespace vorek {
 
 class HostRoute;
 
-/// Called with `success` (200) when a launch's first screen of the library shows, and again each
-/// time Continue on the contact screen shows the checkout anew (after the checkout's Back).
+/// Called with `success` (200) when a launch's first screen shows: the checkout, or the mode
+/// launcher's screen. When the contact screen comes first, it is called at its Continue, once the
+/// checkout shows over it (not when the contact screen shows), and again each time Continue shows
+/// the checkout anew (after the checkout's Back).
 using CompletionBlock = std::function<void(std::optional<VorekSDKStatusCode>)>;
 /// Called when a screen cannot be created or shown (204), the mode launcher's account data are
 /// incomplete (203), or a launch comes while a screen of an earlier one still shows (205).
 using PreCompletionHandler = std::function<void(std::shared_ptr<VorekError>)>;
-/// Receives every failure the screens report. Every host callback runs on the main thread.
+/// Receives every failure the screens report, and the refusal (9944) of a launch whose cart holds
+/// a line that is not there. Every host callback runs on the main thread.
 using ErrorBlock = std::function<void(std::shared_ptr<VorekError>)>;
 /// Receives every result the screens report; an empty value stands for an absent one.
 using SuccessHandler = std::function<void(const std::any&)>;

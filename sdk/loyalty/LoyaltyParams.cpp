@@ -68,4 +68,18 @@ std::string LoyaltyParams::urlToGetCustomerInformation() {
     return build(LoyaltyAPIURLs::customerInformation, {});
 }
 
+// Defined here once: an inline definition would be constructed again in every
+// translation unit that reads it.
+const std::string LoyaltyAPIURLs::pointsHistory = "dodeduvo-api/api/merchant/promo/customer-points";
+const std::string LoyaltyAPIURLs::vouchersHistory = "dodeduvo-api/api/merchant/promo/customer-vouchers";
+const std::string LoyaltyAPIURLs::programVouchers = "dodeduvo-api/api/merchant/promo/program/vouchers";
+const std::string LoyaltyAPIURLs::customerLogin = "dodeduvo-api/api/customers/login";
+const std::string LoyaltyAPIURLs::voucherPurchase = "dodeduvo-api/api/merchant/promo/vouchers/buy";
+const std::string LoyaltyAPIURLs::customerInformation = "dodeduvo-api/api/customers/auth-data";
+const std::string LoyaltyAPIKeys::mobileNumber = "mobileNo";
+const std::string LoyaltyAPIKeys::merchantAccountNumber = "merchantAccNo";
+const std::string LoyaltyAPIKeys::size = "size";
+const std::string LoyaltyAPIKeys::page = "page";
+const std::string LoyaltyAPIKeys::sizeValue = "10";
+
 } // namespace vorek

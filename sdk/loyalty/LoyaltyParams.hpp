@@ -8,21 +8,21 @@ namespace vorek {
 
 /// Loyalty endpoint paths, appended directly to the server address.
 struct LoyaltyAPIURLs {
-    static inline const std::string pointsHistory = "dodeduvo-api/api/merchant/promo/customer-points";
-    static inline const std::string vouchersHistory = "dodeduvo-api/api/merchant/promo/customer-vouchers";
-    static inline const std::string programVouchers = "dodeduvo-api/api/merchant/promo/program/vouchers";
-    static inline const std::string customerLogin = "dodeduvo-api/api/customers/login";
-    static inline const std::string voucherPurchase = "dodeduvo-api/api/merchant/promo/vouchers/buy";
-    static inline const std::string customerInformation = "dodeduvo-api/api/customers/auth-data";
+    static const std::string pointsHistory;
+    static const std::string vouchersHistory;
+    static const std::string programVouchers;
+    static const std::string customerLogin;
+    static const std::string voucherPurchase;
+    static const std::string customerInformation;
 };
 
 /// Loyalty query keys and the page size.
 struct LoyaltyAPIKeys {
-    static inline const std::string mobileNumber = "mobileNo";
-    static inline const std::string merchantAccountNumber = "merchantAccNo";
-    static inline const std::string size = "size";
-    static inline const std::string page = "page";
-    static inline const std::string sizeValue = "10";
+    static const std::string mobileNumber;
+    static const std::string merchantAccountNumber;
+    static const std::string size;
+    static const std::string page;
+    static const std::string sizeValue;
 };
 
 /// Builders of the loyalty GET URLs; each returns "" when the joined address is not a URL.

@@ -1,3 +1,4 @@
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/ui_base/BaseComponentViewController.hpp"
 
 #include "platform/uikit/NavigationController.hpp"

@@ -1,3 +1,4 @@
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/ui_base/PickerViewController.hpp"
 
 #include "platform/foundation/MainQueue.hpp"

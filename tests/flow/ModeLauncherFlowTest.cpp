@@ -6,6 +6,7 @@
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "tests/support/QuietCheckout.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 #include "tests/ui/LaunchFixture.hpp"

@@ -1,8 +1,10 @@
 // A host's smallest program: it launches a checkout for an order, runs the main queue and reads
-// what each callback hands it, until the merchant's payment methods have loaded (or a failure
-// came); a customer would go on from there on the checkout that shows.
+// what each callback hands it. Once the merchant's payment methods have loaded, the customer pays
+// by card (here a driver acts for her, as her finger would on a phone), and the program reads the
+// charge the success callback hands it.
 //   host GATEWAY_URL        (for instance the gateway simulator's, tools/gateway-sim)
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/inspect/Driver.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     order->setSkipCustomerInput(true);  // straight to the checkout
 
     bool merchantLoaded = false;
+    std::shared_ptr<vorek::PaymentChargeResponse> charge;
     bool failed = false;
     vorek::LaunchParameters launch{
         .on = appScreen,
@@ -99,10 +102,12 @@ int main(int argc, char** argv) {
                 failed = true;
             },
         .onSuccessHandler =
-            [&merchantLoaded](const std::any& result) {
+            [&merchantLoaded, &charge](const std::any& result) {
                 std::printf("onSuccessHandler %s\n", describe(result).c_str());
                 auto merchant = std::any_cast<std::shared_ptr<vorek::Merchant>>(&result);
                 if (merchant && *merchant && (*merchant)->paymentMethods) merchantLoaded = true;
+                // The charge's answer: what the order was paid, under which reference.
+                if (auto paid = std::any_cast<std::shared_ptr<vorek::PaymentChargeResponse>>(&result)) charge = *paid;
             }};
     vorek::FrameworkHelper::shared()->launchAnonymousSDK(launch);
 
@@ -111,8 +116,24 @@ int main(int argc, char** argv) {
     // the merchant has loaded, or for 30 seconds at most.
     mainQueue.runUntil([&] { return merchantLoaded || failed; }, 30);
 
+    // The customer pays by card: she chooses card payment, picks her saved card ending in 4444,
+    // confirms and types its CVV. Each step is what her finger would do; the driver waits for each
+    // text it names, and runs the main queue a little after each step.
+    platform::inspect::Driver payer;
+    payer.settle = [&] { mainQueue.runFor(0.2); };
+    for (const char* step : {"wait Credit / Debit Card", "touch Credit / Debit Card", "wait xxxx-4444", "touch xxxx-4444",
+                             "touch choose-card-close", "touch checkout-confirm", "wait Enter the CVV of your card",
+                             "type Enter = 456", "tap OK"})
+        if (failed || !merchantLoaded || !payer.perform(step)) break;
+
+    // The receipt is skipped (the launch model's default), so the charge comes as it is answered.
+    mainQueue.runUntil([&] { return charge != nullptr || failed; }, 30);
+    if (charge)
+        std::printf("paid %.2f EGP, reference %s, status %d\n", charge->paymentAmount.value_or(0),
+                    charge->referenceNumber.value_or("none").c_str(), static_cast<int>(charge->statusCode.value_or(0)));
+
     // The app closes the library's screens.
     appScreen->dismiss(false);
     mainQueue.runFor(0.5);
-    return merchantLoaded ? 0 : 1;
+    return charge && charge->statusCode == 200 ? 0 : 1;
 }

@@ -4,14 +4,15 @@
 # nothing the app or the library prints, on stdout or stderr, holds the password or any piece of
 # it; the library's request lines and the app's own gateway line show "***" in its place.
 #   host-app-user-info-url.sh GATEWAY_SIM HOST_APP LAUNCH.json SCRIPT.txt [ADDRESS PASSWORD]
-# ADDRESS is the gateway address with HOST for the simulator's host and port, and PASSWORD in it
-# (default: http://mona:PASSWORD@HOST/ with a password of the script's own). The run must end as
-# its script expects.
+# ADDRESS is the gateway address with HOST for the simulator's host and port and PASSWORD for the
+# password (default: http://mona:PASSWORD@HOST/ with a password of the script's own). PASSWORD is
+# read with printf's %b escapes, so that it may hold any character a build list cannot carry
+# ("\x3b" for ";", "\\" for a backslash). The run must end as its script expects.
 set -uo pipefail
 [ $# -eq 4 ] || [ $# -eq 6 ] || { echo "usage: $0 GATEWAY_SIM HOST_APP LAUNCH.json SCRIPT.txt [ADDRESS PASSWORD]" >&2; exit 2; }
 sim=$1 app=$2 launch=$3 script=$4
-address=${5:-'http://mona:pa55w0rd-Zq9@HOST/'}
-password=${6:-'pa55w0rd-Zq9'}
+address=${5:-'http://mona:PASSWORD@HOST/'}
+password=$(printf '%b' "${6:-pa55w0rd-Zq9}")
 log=$(mktemp)
 coproc SIM { exec "$sim" --port 0; }
 trap 'kill "$SIM_PID" 2>/dev/null; wait "$SIM_PID" 2>/dev/null; rm -f "$log"' EXIT
@@ -20,11 +21,12 @@ base=${line#gateway-sim listening on }
 case "$base" in http://*/) ;; *) echo "unexpected simulator line: $line"; exit 1 ;; esac
 host=${base#http://}
 url=${address//HOST\//$host}
+url=${url//PASSWORD/"$password"}
 
 "$app" "$launch" --script "$script" --url "$url" >"$log" 2>&1
 status=$?
-# The password, and each piece of it between the characters an address may be cut at.
-IFS='/@#?:' read -r -a pieces <<<"$password"
+# The password, and each piece of it between any two characters that are not letters or digits.
+mapfile -t pieces < <(printf '%s\n' "$password" | tr -c '[:alnum:]\n' '\n')
 for secret in "$password" "${pieces[@]}"; do
     [ ${#secret} -ge 4 ] || continue
     if grep -qF -- "$secret" "$log"; then

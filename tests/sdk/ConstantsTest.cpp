@@ -2,6 +2,7 @@
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
+#include "sdk/core/LibraryNames.hpp"
 
 #include <gtest/gtest.h>
 

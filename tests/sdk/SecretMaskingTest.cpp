@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
 using vorek::SecretMasking;
 
 TEST(SecretMasking, MasksSecretFieldsAtAnyDepth) {
@@ -165,7 +170,7 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
               "http://***@127.0.0.1:8080dodeduvo-api/api/merchant/info?accountNumber=M1");
     // Whatever the password holds, the host follows the address's last "@": an "@" in a path or
     // query masks what stands before it too, more than the user-info but never less.
-    EXPECT_EQ(SecretMasking::text("see http://gw.test/a@b and https://u:p@gw.test"), "see http://***@b and https://***@gw.test");
+    EXPECT_EQ(SecretMasking::text("see http://gw.test/a@b and https://u:p@gw.test"), "see http://***@gw.test");
     EXPECT_EQ(SecretMasking::text("url: http://127.0.0.1:8080/api/points?email=mona@example.com"), "url: http://***@example.com");
     EXPECT_EQ(SecretMasking::text("see //gw.test/a@b"), "see //***@b");
     EXPECT_EQ(SecretMasking::url("http://mona:2024#Winter@127.0.0.1:9/"), "http://***@127.0.0.1:9/");
@@ -198,4 +203,82 @@ TEST(SecretMasking, EveryConsoleLineIsMaskedWhoeverWritesIt) {
     for (const char* secret : {"1111 1111", "737", "9f1e2d3c4b5a6978", signature.c_str()})
         EXPECT_FALSE(capture.contains(secret)) << secret;
     EXPECT_TRUE(capture.contains("signing *** gives ***"));
+}
+
+// A password may hold every character user-info allows (the sub-delimiters among them) and those
+// a host may paste into it by mistake (blanks, quotes, angle brackets, a backslash): in each shape
+// of address the user-info shows as "***", alone and on each line that prints an address, and no
+// piece of the password (four letters and digits or more) shows.
+TEST(SecretMasking, MasksUserInfoWhateverItsPasswordHolds) {
+    const std::vector<std::string> passwords = {
+        "Win'ter2024", "O'Brien-2024", "Zq9!Winter", "Zq9$Winter", "Zq9&Winter", "Zq9(Winter)", "Zq9*Winter",
+        "Zq9+Winter", "Zq9,Winter", "Zq9;Winter", "Zq9=Winter", "Zq9!$&'()*+,;=Winter", "Zq9 Winter", "Zq9\tWinter",
+        "Zq9\"Winter", "Zq9<Winter>", "Zq9\\Winter", "Zq9'\" <Winter>@\\", " Zq9Winter", "'Zq9Winter'",
+        "Zq9Winter\n2024"};
+    struct Shape {
+        std::string before, after, masked;
+    };
+    const std::vector<Shape> shapes = {{"http://mona:", "@127.0.0.1:9/", "http://***@127.0.0.1:9/"},
+                                       {"http://mona:", "@gw.test/x?a=1", "http://***@gw.test/x?a=1"},
+                                       {"http:/mona:", "@127.0.0.1:9/", "http:/***@127.0.0.1:9/"},
+                                       {"mona:", "@127.0.0.1:9/", "***@127.0.0.1:9/"},
+                                       {"//mona:", "@127.0.0.1:9/", "//***@127.0.0.1:9/"}};
+    auto pieces = [](const std::string& password) {
+        std::vector<std::string> out;
+        std::string piece;
+        for (char c : password + " ") {
+            if (std::isalnum(static_cast<unsigned char>(c))) piece += c;
+            else if (piece.size() >= 4) out.push_back(std::exchange(piece, std::string()));
+            else piece.clear();
+        }
+        return out;
+    };
+    for (const auto& shape : shapes) {
+        for (const auto& password : passwords) {
+            const std::string address = shape.before + password + shape.after;
+            SCOPED_TRACE(address);
+            EXPECT_EQ(SecretMasking::url(address), shape.masked);
+            // A line of text ends at a line break: a password holding one is checked alone (above).
+            // Without a scheme, "mona: " followed by a blank reads as a name and its value.
+            if (password.find('\n') != std::string::npos || (shape.before == "mona:" && password[0] == ' ')) continue;
+            const std::string lines[] = {"url: " + address, "Request: GET " + address + " (not sent: bad URL)",
+                                         "[Request]: POST " + address + "\n[Request Body]: {\"customerEmail\":\"mona@example.com\"}",
+                                         "host-app: the gateway at " + address + " did not answer: 9944 Invalid Request",
+                                         SecretMasking::jsonText(platform::Json{{"host", "gateway"}, {"url", address}})};
+            for (const auto& line : lines) {
+                const std::string masked = SecretMasking::text(line);
+                EXPECT_NE(masked.find(shape.masked), std::string::npos) << masked;
+                for (const auto& piece : pieces(password)) EXPECT_EQ(masked.find(piece), std::string::npos) << piece << " in " << masked;
+            }
+        }
+    }
+    // The address ends at its line and at the quote that closes it: what follows keeps showing.
+    EXPECT_EQ(SecretMasking::text("[Request]: POST http://mona:Win'ter 24@gw.test/x\n[Request Body]: {\"customerEmail\":\"mona@example.com\"}"),
+              "[Request]: POST http://***@gw.test/x\n[Request Body]: {\"customerEmail\":\"mona@example.com\"}");
+    EXPECT_EQ(SecretMasking::text(R"(Params: {"returnUrl":"http://gw.test/returnpage","customerEmail":"mona@example.com","at":"12:00"})"),
+              R"(Params: {"returnUrl":"http://gw.test/returnpage","customerEmail":"mona@example.com","at":"12:00"})");
+    EXPECT_EQ(SecretMasking::text(R"(Params: {"url":"http://mona:a b@gw.test/","customerEmail":"mona@example.com"})"),
+              R"(Params: {"url":"http://***@gw.test/","customerEmail":"mona@example.com"})");
+}
+
+// A key-value record (the AVL charge's custom properties) is masked by what its value is: the
+// property's name shows, and its value is masked only when that name carries a secret.
+TEST(SecretMasking, KeyValueRecordsShowTheirNames) {
+    const platform::Json body = {{"customProperties",
+                                  {{{"key", "senderName"}, {"value", "Mona Adel"}},
+                                   {{"key", "transactionPurpose"}, {"value", "Family support"}},
+                                   {{"key", "cardToken"}, {"value", "CT-9f8e7d"}}}},
+                                 {"maps", {{"key", "AIzaMAPKEY1"}}},
+                                 {"cvv", "737"}};
+    const std::string masked = SecretMasking::jsonText(body);
+    const std::string expected =
+        R"({"customProperties":[{"key":"senderName","value":"Mona Adel"},{"key":"transactionPurpose","value":"Family support"},)"
+        R"({"key":"cardToken","value":"***"}],"maps":{"key":"***"},"cvv":"***"})";
+    EXPECT_EQ(masked, expected);
+    // The same in a line of text, as the console masks it again, and a body logged inside a string.
+    EXPECT_EQ(SecretMasking::text("Params: " + SecretMasking::jsonText(body)), "Params: " + expected);
+    EXPECT_EQ(SecretMasking::text(R"(Params: {"customProperties":[{"key":"cardToken","value":"CT-9f8e7d"}]})"),
+              R"(Params: {"customProperties":[{"key":"cardToken","value":"***"}]})");
+    EXPECT_EQ(SecretMasking::text(R"(body={\"key\":\"senderName\",\"value\":\"Mona\"} key=MAPKEY)"),
+              R"(body={\"key\":\"senderName\",\"value\":\"Mona\"} key=***)");
 }

@@ -5,6 +5,7 @@
 
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/TableView.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/services/CardInfo.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/card_manager/screens/AddCardViewController.hpp"

@@ -4,6 +4,7 @@
 #include "tests/support/ScreenFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/services/CardInfo.hpp"
 #include "sdk/card_manager/screens/ChooseCardView.hpp"
 #include "sdk/ui_base/HostRoute.hpp"

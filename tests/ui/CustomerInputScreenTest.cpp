@@ -4,6 +4,7 @@
 #include "tests/support/QuietCheckout.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Style.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"

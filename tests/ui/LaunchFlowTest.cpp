@@ -6,6 +6,7 @@
 #include "platform/widgets/Toast.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "tests/support/QuietCheckout.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"

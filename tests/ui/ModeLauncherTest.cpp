@@ -10,6 +10,7 @@
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "tests/support/QuietCheckout.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 
 using namespace vorek;

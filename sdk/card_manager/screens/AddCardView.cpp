@@ -280,4 +280,7 @@ void AddCardView::showCVVFields(bool shown) {
     if (auto v = confirmCVVLabel.lock()) v->setHidden(!shown);
 }
 
+const std::string AddCardView::intervalString = " ";
+const std::string AddCardView::expiryString = "/";
+
 } // namespace vorek

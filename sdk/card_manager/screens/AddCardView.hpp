@@ -41,10 +41,10 @@ public:
     std::shared_ptr<platform::View> contentView;
     /// Digits per group of the card number.
     static constexpr int cardNumberLength = 4;
-    static inline const std::string intervalString = " ";
+    static const std::string intervalString;
     /// Digits before the expiry separator.
     static constexpr int expiryLength = 2;
-    static inline const std::string expiryString = "/";
+    static const std::string expiryString;
     /// The nib the form came from; empty for the library's own.
     std::string nibName;
 

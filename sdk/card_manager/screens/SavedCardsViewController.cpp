@@ -4,6 +4,7 @@
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/card_manager/screens/AddCardViewController.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/ui_base/ScreenChrome.hpp"

@@ -150,4 +150,6 @@ void CartItemTableViewCell::addQuantityButtonAction(const std::shared_ptr<platfo
     if (viewModel) viewModel->addQuantityAction();
 }
 
+const std::string CartTableCells::cartItem = "CartItemTableViewCell";
+
 } // namespace vorek

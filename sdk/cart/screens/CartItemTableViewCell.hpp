@@ -18,7 +18,7 @@
 namespace vorek {
 
 struct CartTableCells {
-    static inline const std::string cartItem = "CartItemTableViewCell";
+    static const std::string cartItem;
 };
 
 class CartItemCellViewModel : public RowViewModel {

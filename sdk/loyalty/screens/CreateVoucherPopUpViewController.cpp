@@ -1,3 +1,4 @@
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/loyalty/screens/CreateVoucherPopUpViewController.hpp"
 
 #include "platform/foundation/MainQueue.hpp"

@@ -1,3 +1,4 @@
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/loyalty/screens/MyPointsNewViewController.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"

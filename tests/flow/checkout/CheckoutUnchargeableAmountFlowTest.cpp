@@ -2,12 +2,15 @@
 // no number or too large to charge exactly, and a host AVL fee that is no number or below 0. The
 // Confirm is refused with the host's error and a toast, nothing reaches the gateway, and no amount
 // reads "nan" or "inf"; a negative line in a cart still above 0 is charged as it stands, and so is
-// a free order (a sub-total of 0), whose fees are still due.
+// a free order (a sub-total of 0), whose fees are still due. A cart with a line that is not there
+// is refused at the launch, before anything shows or is sent.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "platform/foundation/Locale.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include <limits>
 
@@ -138,5 +141,46 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, AnAVLFeeThatIsNoNumberOrBelowZeroSend
             EXPECT_EQ(chargeBodies()[0]["amount"], 300.0);
         }
         EXPECT_FALSE(host->presentedViewController());
+    }
+}
+
+TEST_F(CheckoutUnchargeableAmountFlowTest, ALaunchWhoseCartHoldsALineThatIsNotThereIsRefusedBeforeAnythingIsSent) {
+    auto line = [](const char* id) { return std::make_shared<ChargeItemsParamsModel>(id, "Line", 35.0, 1); };
+    auto withAbsentAddOn = line("with-add-on");
+    withAbsentAddOn->addons = ChargeItems{line("add-on"), nullptr};
+    struct Case {
+        const char* name;
+        ChargeItems items;
+    };
+    const Case cases[] = {{"the only line", {nullptr}},
+                          {"after a line", {line("first"), nullptr}},
+                          {"an add-on of a line", {withAbsentAddOn}}};
+    auto configuration = VorekSDKConfigurationManager::shared();
+    for (const auto& c : cases) {
+        for (const char* entry : {"ordinary", "AVL", "mode launcher"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + entry);
+            callbacks = {};
+            sim().clearRecordedRequests();
+            const auto serverBefore = configuration->serverAddress;
+            const auto cartBefore = SDKInitializeModel::shared()->chargeItems;
+            auto model = launchModel(true);
+            model->setChargeItems(c.items);
+            auto parameters = launchParameters(model);
+            parameters.baseURL = std::string("http://127.0.0.1:9/");
+            if (std::string(entry) == "ordinary") FrameworkHelper::shared()->launchAnonymousSDK(parameters);
+            else if (std::string(entry) == "AVL") FrameworkHelper::shared()->launchAVL(parameters);
+            else FrameworkHelper::shared()->showController(SDKMode::cartDetails, parameters);
+            settle(3);
+            ASSERT_EQ(callbacks.errors.size(), 1u);
+            ASSERT_TRUE(callbacks.errors[0]);
+            EXPECT_EQ(callbacks.errors[0]->errorCode(), rawValue(ErrorCode::invalidRequest));
+            EXPECT_EQ(callbacks.errors[0]->message(), "Invalid Request");
+            EXPECT_EQ(callbacks.total(), 1u);
+            EXPECT_FALSE(host->presentedViewController());
+            EXPECT_TRUE(sim().recordedRequests().empty());
+            // The refused launch set nothing up: the earlier run's settings and cart stay.
+            EXPECT_EQ(configuration->serverAddress, serverBefore);
+            EXPECT_EQ(SDKInitializeModel::shared()->chargeItems, cartBefore);
+        }
     }
 }

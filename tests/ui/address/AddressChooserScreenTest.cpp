@@ -12,6 +12,7 @@
 #include "sdk/checkout/PaymentDetailsViewModel.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 

@@ -17,6 +17,7 @@
 #include "sdk/address/cells/SelectAddressCellViewModel.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Keys.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 

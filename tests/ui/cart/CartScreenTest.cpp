@@ -4,6 +4,7 @@
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/ChoosePaymentMethodHeader.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"

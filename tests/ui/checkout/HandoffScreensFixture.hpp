@@ -7,6 +7,7 @@
 
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
