@@ -10,6 +10,7 @@
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
@@ -87,6 +88,8 @@ struct AccountValues {
 
 template <class F, class... Args>
 void call(const F& callback, Args&&... args) {
+    // Host code works for no launch, and neither does what it queues.
+    LaunchRun::Outside outside;
     if (callback) callback(std::forward<Args>(args)...);
 }
 

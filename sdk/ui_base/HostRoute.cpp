@@ -57,12 +57,18 @@ std::shared_ptr<HostRoute> HostRoute::current() {
 
 bool HostRoute::isCurrent() const { return current().get() == this; }
 
+// The host's callbacks work for no launch: they are reached with none in scope, so that neither
+// they nor what they queue run inside this one.
 void HostRoute::success(const std::any& value) const {
+    if (LaunchRun::continuesClosedRead()) return;
+    LaunchRun::Outside outside;
     if (isCurrent()) HostStreams::success().onNext(value);
     else deliverSuccess(value);
 }
 
 void HostRoute::error(const std::shared_ptr<VorekError>& failure) const {
+    if (LaunchRun::continuesClosedRead()) return;
+    LaunchRun::Outside outside;
     if (isCurrent()) HostStreams::error().onNext(failure);
     else deliverError(failure);
 }
@@ -90,12 +96,14 @@ bool HostRoute::isLive() const {
 }
 
 void HostRoute::deliverSuccess(const std::any& value) const {
+    LaunchRun::Outside outside;
     platform::MainQueue::shared().async([self = shared_from_this(), value] {
         if (self->epoch_ == routeEpoch.load() && self->results_) self->results_(value);
     });
 }
 
 void HostRoute::deliverError(const std::shared_ptr<VorekError>& failure) const {
+    LaunchRun::Outside outside;
     platform::MainQueue::shared().async([self = shared_from_this(), failure] {
         if (self->epoch_ == routeEpoch.load() && self->failures_) self->failures_(failure);
     });
