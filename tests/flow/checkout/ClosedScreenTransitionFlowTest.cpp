@@ -237,3 +237,22 @@ TEST_F(ClosedScreenTransitionFlowTest, TheFirstLaunchsAnswerLandsWhileItsScreenC
         settleWithReplies();
     }
 }
+
+TEST_F(ClosedScreenTransitionFlowTest, ClosingALaunchTakesAwayTheToastsItShowed) {
+    HostCallbacks heard, next;
+    FrameworkHelper::shared()->showController(SDKMode::choosePaymentMethod, first(monasOrder(), heard));
+    act({"wait Mirtal cash", "tap payment-method-CashAccount", "wait Add Voucher", "type voucher-code = NOSUCHCODE",
+         "tap validate-voucher", "wait Invalid coupon code"});
+    ASSERT_FALSE(toasts().empty());
+
+    host->dismiss(true);
+    FrameworkHelper::shared()->launchAnonymousSDK(
+        testsupport::hostParameters(host, closing_transition::monasNextOrder(), next, nextGateway.baseURL()));
+    // Well within the toast's own three seconds.
+    platform::MainQueue::shared().advance(0.5);
+    EXPECT_TRUE(toasts().empty()) << "the first launch's toast over the next one: " << toasts().front();
+    ASSERT_TRUE(waitForText("Mirtal cash")) << rendering();
+    settleWithReplies();
+    EXPECT_TRUE(toasts().empty()) << toasts().front();
+    EXPECT_FALSE(platform::ProgressHUD::isVisible());
+}
