@@ -116,6 +116,8 @@ const std::pair<std::string, std::string>* headerWithControlCharacter(const std:
 
 void ApiManager::makeApiCall(const std::string& with, platform::HttpMethod method, const platform::Json& params,
                              const std::optional<platform::HttpHeaders>& headers, ApiCompletion completion) {
+    // A read asked by what is left of a closed launch would be dropped on landing: it is not sent.
+    if (LaunchRun::continuesClosedRead()) return;
     if (const auto* refused = headerWithControlCharacter(headers)) {
         // Nothing goes out: the caller hears "Invalid Request" on a later turn, as every outcome.
         if (platform::Console::isListening()) {

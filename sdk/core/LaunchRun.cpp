@@ -1,6 +1,7 @@
 #include "sdk/core/LaunchRun.hpp"
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
@@ -20,8 +21,14 @@ const bool launchResetRegistered = [] {
 }();
 } // namespace
 
+const bool LaunchRun::queueContextInstalled = [] {
+    platform::MainQueue::setContext({.capture = &LaunchRun::queuedFor, .enter = &LaunchRun::runQueued});
+    return true;
+}();
+
 std::shared_ptr<const LaunchRun> LaunchRun::capture(std::function<bool()> open) {
     (void)launchResetRegistered;
+    (void)queueContextInstalled;
     auto run = std::make_shared<LaunchRun>();
     {
         // Read outside any scope: the shared state itself, whatever the caller has in scope.
@@ -45,6 +52,14 @@ const LaunchRun* LaunchRun::owner() { return scoped ? scoped->run_.get() : nullp
 
 bool LaunchRun::isLive() const { return generation_ == RunGeneration::latest() && (!open_ || open_()); }
 
+bool LaunchRun::continuesClosedRead() {
+    return scoped && scoped->answer_ == Answer::reads && !scoped->run_->isLive();
+}
+
+LaunchRun::Outside::Outside() : saved_(std::exchange(scoped, nullptr)) {}
+
+LaunchRun::Outside::~Outside() { scoped = saved_; }
+
 LaunchRun::Scope::Scope(std::shared_ptr<const LaunchRun> run, Answer answer, bool ownCopies)
     : run_(std::move(run)), answer_(answer), ownCopies_(ownCopies), previous_(scoped) {
     if (run_) scoped = this;
@@ -53,10 +68,6 @@ LaunchRun::Scope::Scope(std::shared_ptr<const LaunchRun> run, Answer answer, boo
 LaunchRun::Scope::~Scope() {
     if (run_) scoped = previous_;
 }
-
-LaunchRun::Outside::Outside() : saved_(std::exchange(scoped, nullptr)) {}
-
-LaunchRun::Outside::~Outside() { scoped = saved_; }
 
 LaunchRun::Asker LaunchRun::askerNow(const std::string& what) {
     if (scoped) return {scoped->run_, scoped->answer_};
@@ -68,16 +79,33 @@ LaunchRun::Asker LaunchRun::askerNow(const std::string& what) {
 }
 
 void LaunchRun::handleAnswer(const Asker& asker, const std::function<void()>& body) {
+    // Closed or replaced: a read has no one left to read for.
+    if (asker.answer == Answer::reads && !asker.run->isLive()) return;
+    inside(asker, body);
+}
+
+void LaunchRun::inside(const Asker& asker, const std::function<void()>& body) {
     if (asker.run->isLive()) {
         Scope scope(asker.run, asker.answer, false);
         body();
         return;
     }
-    // Closed or replaced: a read has no one left to read for.
-    if (asker.answer == Answer::reads) return;
-    // What the customer did at the gateway still reaches its own launch, inside its own copies.
-    Scope scope(asker.run, Answer::records, true);
+    // Closed or replaced: inside the launch's own copies, which change nothing shared. What the
+    // customer did at the gateway still reaches its own launch this way.
+    Scope scope(asker.run, asker.answer, true);
     body();
+}
+
+std::shared_ptr<const void> LaunchRun::queuedFor() {
+    if (!scoped) return nullptr;
+    return std::make_shared<const Asker>(Asker{scoped->run_, scoped->answer_});
+}
+
+void LaunchRun::runQueued(const std::shared_ptr<const void>& asker, const std::function<void()>& work) {
+    // Work of a closed launch still runs (a transition ends, a toast's time runs out): only
+    // inside the launch's copies, where what is of a launch (its loader, its toasts, its reads,
+    // its callbacks) holds back.
+    inside(*static_cast<const Asker*>(asker.get()), work);
 }
 
 } // namespace vorek

@@ -15,6 +15,13 @@
 //   only reads is dropped (no follow-up, no rebuild, no callback), and one that records what the
 //   customer did at the gateway runs inside the launch's own copies, so that it changes nothing
 //   shared and still reaches its own launch's callbacks once.
+// - The launch travels with its work: whatever the code working for it queues on the main queue
+//   (a binding box's delivery, an `observeOnMain` handler, a deferred completion, a timer, a
+//   transition's completion) runs with it as the owner again, and under the same rule: while the
+//   launch is live as its own; once it was closed or replaced inside its own copies, so that a
+//   read's continuation changes nothing shared (it shows nothing, sends no read, calls no host
+//   callback) and a record's still reaches its own launch's callbacks. The main queue carries this
+//   context itself, so no new handler can leave it behind.
 // - Every per-run cache keys its entry by the owner's generation (`RunGeneration::current`), and
 //   keeps nothing from a launch that is no longer the latest.
 // - A request built outside every launch while a launch runs is a fault: the console says so
@@ -62,6 +69,10 @@ public:
     /// or whose answer is being handled; none outside every scope.
     static const LaunchRun* owner();
 
+    /// Whether the running code continues a read of a launch that was closed or replaced (its
+    /// queued work, see above): it sends no read and calls no host callback.
+    static bool continuesClosedRead();
+
     /// Puts `run` in scope on this thread until the scope ends; a null run changes nothing.
     /// `ownCopies` false: the launch is the owner, but the run state and configuration stay the
     /// shared ones (a live launch's answer).
@@ -80,9 +91,10 @@ public:
         const Scope* previous_ = nullptr;
     };
 
-    /// No launch in scope on this thread until it ends: the run state and the configuration are the
-    /// shared ones, and nothing works for a launch. Host callbacks are called, and the entry
-    /// operations carried out, inside one.
+    /// Takes every launch out of scope on this thread until it ends: the run state and the
+    /// configuration are the shared ones, and nothing works for a launch (what is queued meanwhile
+    /// carries none either). Host callbacks are called, and the entry operations carried out,
+    /// inside one.
     class Outside {
     public:
         Outside();
@@ -121,6 +133,11 @@ private:
     };
     static Asker askerNow(const std::string& what);
     static void handleAnswer(const Asker& asker, const std::function<void()>& body);
+    /// The main queue's context: the launch in scope when work is queued, and the work run inside it.
+    static std::shared_ptr<const void> queuedFor();
+    static void runQueued(const std::shared_ptr<const void>& asker, const std::function<void()>& work);
+    static void inside(const Asker& asker, const std::function<void()>& body);
+    static const bool queueContextInstalled;
 
     std::shared_ptr<SDKInitializeModel> state_;
     std::shared_ptr<VorekSDKConfigurationManager> configuration_;

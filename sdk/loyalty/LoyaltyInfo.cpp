@@ -26,10 +26,7 @@ std::shared_ptr<LoyaltyInfo> LoyaltyInfo::shared() {
     static auto instance = [] {
         auto made = std::make_shared<LoyaltyInfo>();
         platform::RunReset::registerHook("LoyaltyInfo", [weak = std::weak_ptr(made)] {
-            if (auto info = weak.lock()) {
-                info->state_ = RunState{};
-                info->purchaseInFlight_ = false;
-            }
+            if (auto info = weak.lock()) info->state_ = RunState{};
         });
         return made;
     }();
@@ -114,7 +111,7 @@ void LoyaltyInfo::createVoucher(const ProgramVouchersModel& with, const WalletAc
         platform::MainQueue::shared().async([completion = std::move(completion), error] { completion(nullptr, error); });
     };
     // A second tap while the first purchase is under way must not spend the points twice.
-    if (purchaseInFlight_) return refuse(invalidRequestError());
+    if (state().purchaseInFlight) return refuse(invalidRequestError());
 
     auto run = SDKInitializeModel::shared();
     CreateVoucherModel body({
@@ -128,14 +125,14 @@ void LoyaltyInfo::createVoucher(const ProgramVouchersModel& with, const WalletAc
     auto params = dictionary(body);
     if (!params) return refuse(invalidRequestError());
 
-    purchaseInFlight_ = true;
+    state().purchaseInFlight = true;
     std::weak_ptr<LoyaltyInfo> weak = weak_from_this();
     ApiManager::makeApiCall(
         VorekSDKConfigurationManager::shared()->getServerAddress() + LoyaltyAPIURLs::voucherPurchase,
         platform::HttpMethod::Post, *params, APIHeader::getAPIHeader(),
         [weak, completion = std::move(completion)](auto, std::optional<std::string> data, std::shared_ptr<VorekError> error) {
             auto self = weak.lock();
-            if (self) self->purchaseInFlight_ = false;
+            if (self) self->state().purchaseInFlight = false;
             if (error) return completion(nullptr, error);
             // Whatever came back, the points balance may have changed: the next profile read asks anew.
             if (self) self->setCustomerInfo(std::nullopt);

@@ -61,14 +61,14 @@ public:
     virtual void fetchProgramVouchers(Completion<std::vector<ProgramVouchersModel>> completion);
     /// Always asks the gateway; storing the profile in `customerInfo` is the caller's choice.
     virtual void fetchCustomerInfo(Completion<CustomerLoyaltyInfo> completion);
-    /// Buys `with` from the points account `andWallet`. While a purchase is in flight a second one
-    /// is not sent: it completes with error 9944. An answer that fails strict decoding but names a
+    /// Buys `with` from the points account `andWallet`. While a purchase of the same launch is in
+    /// flight a second one is not sent: it completes with error 9944. An answer that fails strict decoding but names a
     /// coupon code completes with that code's record and error 102 together. Any answer clears the
     /// cached profile, whose balance it changed.
     virtual void createVoucher(const ProgramVouchersModel& with, const WalletAccounts& andWallet,
                                PurchaseCompletion completion);
-    /// Whether a purchase is waiting for its answer.
-    bool isPurchaseInFlight() const { return purchaseInFlight_; }
+    /// Whether a purchase of the launch the caller works for is waiting for its answer.
+    bool isPurchaseInFlight() const { return state().purchaseInFlight; }
 
 private:
     struct RunState {
@@ -77,6 +77,7 @@ private:
         std::optional<double> loyaltyPointsMonetary;
         std::shared_ptr<PromoCodeParams> voucher;
         std::optional<double> discountAmount;
+        bool purchaseInFlight = false;
     };
     /// The state of the current run (an earlier run's is dropped first).
     RunState& state() const;
@@ -85,7 +86,6 @@ private:
 
     mutable RunState state_;
     mutable std::uint64_t stateRun_ = 0;
-    bool purchaseInFlight_ = false;
 };
 
 } // namespace vorek

@@ -47,14 +47,14 @@ void InstallmentPlansInfo::getInstallmentsPlans(PlansCompletion completion) {
     if (auto kept = cache->plansData(); kept && !kept->empty()) return completion(*kept, nullptr);
     ApiManager::makeApiCall(GetInstallmentParams::urlToGetInstallments(), platform::HttpMethod::Get, platform::Json::object(),
                             APIHeader::getAPIHeader(),
-                            [cache, run = RunGeneration::current(), completion = std::move(completion)](
+                            [cache, completion = std::move(completion)](
                                 std::shared_ptr<const platform::Json> dictionary, std::optional<std::string> data,
                                 auto error) {
                                 if (error) return completion(std::nullopt, error);
                                 auto decoded = decodeReply<Plans>(dictionary, data);
                                 if (!decoded) return completion(std::nullopt, decoded.error());
-                                // A reply that outlived its run is handed on but not kept for the next one.
-                                if (run == RunGeneration::current()) cache->setPlansData(*decoded);
+                                // Kept only for the latest launch (setPlansData).
+                                cache->setPlansData(*decoded);
                                 completion(std::move(*decoded), nullptr);
                             });
 }

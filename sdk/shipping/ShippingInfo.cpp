@@ -124,12 +124,11 @@ void ShippingInfo::retriveShippingCouriers(CouriersCompletion completion) {
         return;
     }
     shipping_call::send(shipping_call::url(MerchantAPIs::merchantInfo), platform::HttpMethod::Post, *body,
-                        [completion, run = RunGeneration::current()](const std::optional<std::string>& data,
-                                                                     shipping_call::ErrorPtr error) {
+                        [completion](const std::optional<std::string>& data, shipping_call::ErrorPtr error) {
                             if (error) return completion(std::nullopt, error);
                             auto decoded = shipping_call::decodeBody<Couriers>(data, true);
                             if (!decoded) return completion(std::nullopt, decoded.error());
-                            if (run == RunGeneration::current()) shared()->setCourier(decoded.value());
+                            shared()->setCourier(decoded.value());
                             completion(decoded.value(), nullptr);
                         });
 }
@@ -171,12 +170,11 @@ void ShippingInfo::searchCouriers(const std::shared_ptr<AddressList>& address, C
         return;
     }
     shipping_call::send(shipping_call::url(ManageAddressAPIs::findCourier), platform::HttpMethod::Post, *body,
-                        [completion, run = RunGeneration::current()](const std::optional<std::string>& data,
-                                                                     shipping_call::ErrorPtr error) {
+                        [completion](const std::optional<std::string>& data, shipping_call::ErrorPtr error) {
                             if (error) return completion(std::nullopt, error);
                             auto decoded = shipping_call::decodeBody<Couriers>(data, true);
                             if (!decoded) return completion(std::nullopt, decoded.error());
-                            if (run == RunGeneration::current()) shared()->setAddressCourier(decoded.value());
+                            shared()->setAddressCourier(decoded.value());
                             completion(decoded.value(), nullptr);
                         });
 }

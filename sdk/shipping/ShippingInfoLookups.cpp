@@ -6,7 +6,6 @@
 #include "platform/foundation/URL.hpp"
 #include "sdk/api/RequestAddress.hpp"
 #include "sdk/api/URLExtensions.hpp"
-#include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/api/MerchantAPIs.hpp"
 #include "sdk/shipping/ShippingCall.hpp"
@@ -97,12 +96,11 @@ void ShippingInfo::retriveShippingGovernorates(GovernoratesCompletion completion
         return;
     }
     shipping_call::send(urlToGetGovLookUp(), platform::HttpMethod::Get, platform::Json::object(),
-                        [completion, run = RunGeneration::current()](const std::optional<std::string>& data,
-                                                                     shipping_call::ErrorPtr error) {
+                        [completion](const std::optional<std::string>& data, shipping_call::ErrorPtr error) {
                             if (error) return completion(std::nullopt, error);
                             auto decoded = shipping_call::decodeBody<Governorates>(data, false);
                             if (!decoded) return completion(std::nullopt, decoded.error());
-                            if (run == RunGeneration::current()) shared()->setGovernorate(decoded.value());
+                            shared()->setGovernorate(decoded.value());
                             completion(decoded.value(), nullptr);
                         });
 }

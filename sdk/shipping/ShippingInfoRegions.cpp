@@ -2,7 +2,6 @@
 #include "sdk/shipping/ShippingInfo.hpp"
 
 #include "platform/foundation/URLComponents.hpp"
-#include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/api/MerchantAPIs.hpp"
 #include "sdk/core/LookupNames.hpp"
@@ -24,12 +23,11 @@ template <class Record>
 void fetchList(const std::string& url, std::function<void(std::vector<Record>)> store,
                std::function<void(std::optional<std::vector<Record>>, ShippingInfo::ErrorPtr)> completion) {
     shipping_call::send(url, platform::HttpMethod::Get, platform::Json::object(),
-                        [store, completion, run = RunGeneration::current()](const std::optional<std::string>& data,
-                                                                            shipping_call::ErrorPtr error) {
+                        [store, completion](const std::optional<std::string>& data, shipping_call::ErrorPtr error) {
                             if (error) return completion(std::nullopt, error);
                             auto decoded = shipping_call::decodeBody<std::vector<Record>>(data, false);
                             if (!decoded) return completion(std::nullopt, decoded.error());
-                            if (run == RunGeneration::current()) store(decoded.value());
+                            store(decoded.value());
                             completion(decoded.value(), nullptr);
                         });
 }

@@ -60,9 +60,7 @@ bool BaseViewController::anyLibraryScreenShows() {
     return false;
 }
 
-void BaseViewController::dropLoaderWithoutScreens() {
-    if (!anyLibraryScreenShows()) appLoader()->dismissLoader();
-}
+void BaseViewController::dropLoaderWithoutScreens() { dropWhatClosedLaunchesShow(anyLibraryScreenShows()); }
 
 void BaseViewController::viewWillDisappear(bool animated) {
     platform::ViewController::viewWillDisappear(animated);

@@ -74,8 +74,9 @@ public:
     static bool anyLibraryScreenShows();
 
 private:
-    /// Hides the progress indicator when no screen of the library shows any more: a request
-    /// still running for a closed screen leaves nothing over the host's own screen.
+    /// Hides the progress indicator when no screen of the library shows any more, and the loader
+    /// and toasts of a launch that was closed: a request still running for a closed screen leaves
+    /// nothing over the host's own screen or the next launch's.
     static void dropLoaderWithoutScreens();
 };
 

@@ -8,15 +8,37 @@
 #include "sdk/core/Feedback.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/LaunchRun.hpp"
+#include "sdk/core/RunGeneration.hpp"
+#include "sdk/ui_base/HostRoute.hpp"
+
+#include <utility>
+#include <vector>
 
 namespace vorek {
 
 namespace {
-/// Whether the running code handles an answer of a launch that was closed or replaced: nothing of
-/// it shows, over the host's screen or over another launch's (see LaunchRun).
+/// Whether the running code works for a launch that was closed or replaced: nothing of it shows,
+/// over the host's screen or over another launch's (see LaunchRun).
 bool forAClosedLaunch() {
     const auto* owner = LaunchRun::owner();
     return owner && !owner->isLive();
+}
+
+/// Whether the launch numbered `generation` is live: the latest, its first screen not closed.
+bool isLiveLaunch(std::uint64_t generation) {
+    return generation == RunGeneration::latest() && HostRoute::current()->isLive();
+}
+
+/// The loader and the toasts on show, each with the launch it shows for (the one the code that
+/// showed it worked for).
+struct OnShow {
+    std::uint64_t loaderFor = 0;
+    std::vector<std::pair<std::weak_ptr<platform::ToastView>, std::uint64_t>> toasts;
+};
+
+OnShow& onShow() {
+    static OnShow shown;
+    return shown;
 }
 } // namespace
 
@@ -24,7 +46,26 @@ void showToastWithMessage(const std::optional<std::string>& message) {
     if (!message || message->empty() || forAClosedLaunch()) return;
     const auto& windows = platform::Application::shared().windows();
     if (windows.empty()) return;
-    platform::Toast::show(windows.front(), *message, 3.0, platform::ToastPosition::bottom);
+    auto toast = platform::Toast::show(windows.front(), *message, 3.0, platform::ToastPosition::bottom);
+    auto& toasts = onShow().toasts;
+    std::erase_if(toasts, [](const auto& shown) {
+        auto view = shown.first.lock();
+        return !view || !view->isShowing();
+    });
+    if (toast) toasts.emplace_back(toast, RunGeneration::current());
+}
+
+void dropWhatClosedLaunchesShow(bool anyLibraryScreenShows) {
+    auto& shown = onShow();
+    if (platform::ProgressHUD::isVisible() && (!anyLibraryScreenShows || !isLiveLaunch(shown.loaderFor)))
+        platform::ProgressHUD::dismiss();
+    auto toasts = std::exchange(shown.toasts, {});
+    for (auto& [weak, generation] : toasts) {
+        auto view = weak.lock();
+        if (!view || !view->isShowing()) continue;
+        if (isLiveLaunch(generation)) shown.toasts.emplace_back(view, generation);
+        else platform::Toast::hide(view);
+    }
 }
 
 std::shared_ptr<Loader> Loader::sharedInstance() {
@@ -33,7 +74,9 @@ std::shared_ptr<Loader> Loader::sharedInstance() {
 }
 
 void Loader::showLoader() {
-    if (!forAClosedLaunch()) platform::ProgressHUD::show();
+    if (forAClosedLaunch()) return;
+    platform::ProgressHUD::show();
+    onShow().loaderFor = RunGeneration::current();
 }
 void Loader::dismissLoader() {
     if (!forAClosedLaunch()) platform::ProgressHUD::dismiss();

@@ -14,6 +14,10 @@ namespace vorek {
 /// Shows a 3-second toast at the bottom of the application's first window; nothing for an absent
 /// or empty message or without a window.
 void showToastWithMessage(const std::optional<std::string>& message);
+/// Takes away the loader and the toasts that show for a launch that was closed or replaced (and
+/// the loader when no screen of the library shows): a closed launch leaves nothing over the host's
+/// screen or another launch's.
+void dropWhatClosedLaunchesShow(bool anyLibraryScreenShows);
 
 class Loader {
 public:

@@ -57,17 +57,20 @@ std::shared_ptr<HostRoute> HostRoute::current() {
 
 bool HostRoute::isCurrent() const { return current().get() == this; }
 
+// The host's callbacks work for no launch: they are reached with none in scope, so that neither
+// they nor what they queue run inside this one.
 void HostRoute::success(const std::any& value) const {
-    if (!isCurrent()) return deliverSuccess(value);
-    // A host may listen on the streams itself: its code runs on the shared run.
+    if (LaunchRun::continuesClosedRead()) return;
     LaunchRun::Outside outside;
-    HostStreams::success().onNext(value);
+    if (isCurrent()) HostStreams::success().onNext(value);
+    else deliverSuccess(value);
 }
 
 void HostRoute::error(const std::shared_ptr<VorekError>& failure) const {
-    if (!isCurrent()) return deliverError(failure);
+    if (LaunchRun::continuesClosedRead()) return;
     LaunchRun::Outside outside;
-    HostStreams::error().onNext(failure);
+    if (isCurrent()) HostStreams::error().onNext(failure);
+    else deliverError(failure);
 }
 
 void HostRoute::send(const std::function<void()>& request) const {
@@ -93,6 +96,7 @@ bool HostRoute::isLive() const {
 }
 
 void HostRoute::deliverSuccess(const std::any& value) const {
+    LaunchRun::Outside outside;
     platform::MainQueue::shared().async([self = shared_from_this(), value] {
         if (self->epoch_ != routeEpoch.load() || !self->results_) return;
         // Whatever launch the loop works for now, the host's code runs on the shared run.
@@ -102,6 +106,7 @@ void HostRoute::deliverSuccess(const std::any& value) const {
 }
 
 void HostRoute::deliverError(const std::shared_ptr<VorekError>& failure) const {
+    LaunchRun::Outside outside;
     platform::MainQueue::shared().async([self = shared_from_this(), failure] {
         if (self->epoch_ != routeEpoch.load() || !self->failures_) return;
         LaunchRun::Outside outside;

@@ -2,14 +2,18 @@
 // that asked; once that launch was closed or replaced a read is dropped and a record runs inside
 // the launch's own copies; a per-run cache keys its entry by that launch and keeps nothing for a
 // launch that is no longer the latest.
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/LaunchCustomerModel.hpp"
 #include "sdk/core/LaunchMerchantModel.hpp"
-#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/services/CardInfo.hpp"
+#include "sdk/ui_base/Observable.hpp"
+
+#include "platform/foundation/MainQueue.hpp"
+#include "platform/rx/PublishSubject.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,4 +132,70 @@ TEST(LaunchRun, HostCodeInsideARecordsCopiesRunsOnTheSharedRunAndALaunchThereWri
     EXPECT_EQ(outside, "0119") << "the host reads the shared run, not the answer's copies";
     EXPECT_EQ(afterwards, "0101") << "the answer goes on inside its own copies";
     EXPECT_EQ(mobileInState(), "0122") << "the host's launch is the shared run's";
+}
+
+// What a launch's code queues hops a turn (or more) with its owner: a binding box's delivery, an
+// event for a main-queue subscriber, a timer and what each of them queues in turn run inside the
+// launch that queued them, under the answer rule as it stands when they run.
+TEST(LaunchRun, WorkALaunchQueuesRunsWithItAsOwnerWhenItRuns) {
+    auto& queue = platform::MainQueue::shared();
+    enum class Then { live, closed, replaced };
+    for (const auto then : {Then::live, Then::closed, Then::replaced})
+        for (const auto answer : {LaunchRun::Answer::reads, LaunchRun::Answer::records}) {
+            SCOPED_TRACE(std::string(then == Then::live     ? "live"
+                                     : then == Then::closed ? "closed"
+                                                            : "replaced") +
+                         (answer == LaunchRun::Answer::reads ? ", a read" : ", a record"));
+            bool open = true;
+            auto mona = launchFor("0101", [&] { return open; });
+            Observable<int> box(0);
+            platform::PublishSubject<int> events;
+            struct Seen {
+                const LaunchRun* owner = nullptr;
+                std::string mobile;
+                bool closedRead = false;
+            };
+            std::vector<Seen> seen;
+            auto note = [&] {
+                seen.push_back({LaunchRun::owner(), mobileInState(), LaunchRun::continuesClosedRead()});
+            };
+            box.addObserver(false, [&](const int&) { note(); });
+            auto subscription = events.observeOnMain([&](const int&) {
+                note();
+                queue.async(note);
+            });
+            {
+                LaunchRun::Scope scope(mona, answer, false);
+                box.setValue(1);
+                events.onNext(1);
+                queue.asyncAfter(0.3, note);
+            }
+            EXPECT_EQ(LaunchRun::owner(), nullptr);
+            if (then == Then::closed) open = false;
+            if (then == Then::replaced) launchFor("0119");
+            queue.advance(1.0);
+            ASSERT_EQ(seen.size(), 4u) << "nothing queued is lost";
+            for (const auto& work : seen) {
+                EXPECT_EQ(work.owner, mona.get());
+                EXPECT_EQ(work.mobile, "0101") << "it works on its own launch's run";
+                EXPECT_EQ(work.closedRead, then != Then::live && answer == LaunchRun::Answer::reads);
+            }
+            EXPECT_EQ(mobileInState(), then == Then::replaced ? "0119" : "0101");
+            subscription.dispose();
+        }
+}
+
+TEST(LaunchRun, HostCodeAndWhatItQueuesWorkForNoLaunch) {
+    auto& queue = platform::MainQueue::shared();
+    auto mona = launchFor("0101");
+    const LaunchRun* owner = mona.get();
+    {
+        LaunchRun::Scope scope(mona, LaunchRun::Answer::records);
+        LaunchRun::Outside outside;
+        EXPECT_EQ(LaunchRun::owner(), nullptr);
+        EXPECT_EQ(LaunchRun::inScope(), nullptr);
+        queue.async([&] { owner = LaunchRun::owner(); });
+    }
+    queue.drain();
+    EXPECT_EQ(owner, nullptr);
 }
