@@ -313,7 +313,8 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
         switch (c.moment) {
         case Moment::completion:
             EXPECT_EQ(first.completions.size(), 1u);
-            EXPECT_EQ(merchantsOf(first), 0u);
+            // Its merchant answer lands once it was replaced: it is still published to it, once.
+            EXPECT_EQ(merchantsOf(first), 1u);
             break;
         case Moment::merchantRecord:
             EXPECT_EQ(merchantsOf(first), 1u);
