@@ -713,6 +713,7 @@ void PaymentDetailsViewController::threeDSResult(const ThreeDSStep& step, const 
         showToastWithMessage(Localized::getString("payment_failed"));
         return;
     }
+    viewModel()->stepPaid();
     showReceiptScreen(std::make_shared<PaymentChargeResponse>(result));
 }
 

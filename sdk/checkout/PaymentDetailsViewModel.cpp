@@ -28,6 +28,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 namespace vorek {
 
@@ -447,6 +448,11 @@ std::optional<double> PaymentDetailsViewModel::beginCharge() {
     return getSubTotal();
 }
 
+void PaymentDetailsViewModel::stepPaid() {
+    // The step ended the payment: the next read fetches the profile again.
+    if (std::exchange(stepDropsLoyaltyProfile_, false)) LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
+}
+
 std::function<void(std::shared_ptr<PaymentChargeResponse>, std::shared_ptr<VorekError>)>
 PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyaltyProfile) {
     return [self = self(), stream, dropsLoyaltyProfile](std::shared_ptr<PaymentChargeResponse> response,
@@ -456,8 +462,11 @@ PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyalty
         // The charge changed the balances: the next read fetches the profile again. An answer
         // that leaves a step to take has not ended the payment, and the checkout goes on with
         // the customer's accounts (closing the step, she pays again by any method).
-        if (!failure && response && dropsLoyaltyProfile && !PaymentInfo::leavesStepToTake(*response))
+        const bool stepToTake = !failure && response && PaymentInfo::leavesStepToTake(*response);
+        if (!failure && response && dropsLoyaltyProfile && !stepToTake)
             LoyaltyInfo::shared()->setCustomerInfo(std::nullopt);
+        // Paid through its step, such a charge changes the balances as well (`stepPaid`).
+        self->stepDropsLoyaltyProfile_ = dropsLoyaltyProfile && stepToTake;
         // The host closed the checkout while the charge was answered: the answer is still theirs.
         if (self->screenGone()) {
             self->reportToHost(response, failure);

@@ -189,6 +189,9 @@ public:
     bool isChargeInFlight() const { return chargeInFlight_; }
     /// The order reference the last charge started here was sent with ("" when the launch has none).
     const std::string& chargedOrderReference() const { return chargedOrderReference_; }
+    /// The payer's step (3-D Secure) paid the charge that asked for it: a loyalty, cash-on-delivery
+    /// or cash-account charge then drops the customer's profile, as its answer would have.
+    void stepPaid();
 
     // A charge answered once the screen has gone (`screenGone`) goes to the host as it is, once,
     // through `hostRoute`: the answer to its success callback, a failure to its error callback.
@@ -266,6 +269,7 @@ private:
     bool chargeInFlight_ = false;
     bool chargeAnswerAwaited_ = false;
     std::string chargedOrderReference_;
+    bool stepDropsLoyaltyProfile_ = false;
     /// The wallet numbers (blanks removed) whose payment request the gateway accepted.
     std::set<std::string> requestedWallets_;
     platform::DisposeBag disposable;

@@ -390,6 +390,12 @@ TEST_F(CheckoutViewModelFlowTest, AChargeAnsweredWithAStepKeepsTheProfileUntilAC
             EXPECT_EQ(events.log, std::vector<std::string>{"card"}) << code << " " << step;
             EXPECT_TRUE(LoyaltyInfo::shared()->customerInfo()) << code << " " << step;
         }
+        // The last step is then paid (the issuer's return): the balances changed.
+        vm->stepPaid();
+        EXPECT_FALSE(LoyaltyInfo::shared()->customerInfo()) << code << ": paid through its step";
+        vm->fetchCustomerInfo();
+        pumpUntil([&] { return !vm->isLoading.value(); });
+        ASSERT_TRUE(LoyaltyInfo::shared()->customerInfo()) << code;
         // Paid (answered, not settled: the seeded balances stay for the other tests).
         sim().script("dodeduvo-api/api/payments/charge",
                      {200, "application/json", R"({"statusCode":200,"referenceNumber":"REF-PAID"})"});
@@ -400,6 +406,11 @@ TEST_F(CheckoutViewModelFlowTest, AChargeAnsweredWithAStepKeepsTheProfileUntilAC
             << code << ": " << (events.errors.empty() ? "" : events.errors[0]->message().value_or(""));
         EXPECT_EQ(events.responses.back()->referenceNumber, "REF-PAID") << code;
         EXPECT_FALSE(LoyaltyInfo::shared()->customerInfo()) << code << ": the balances changed";
+        // A charge that asked for no step has none to pay.
+        vm->fetchCustomerInfo();
+        pumpUntil([&] { return !vm->isLoading.value(); });
+        vm->stepPaid();
+        EXPECT_TRUE(LoyaltyInfo::shared()->customerInfo()) << code;
         if (std::string(code) == "CashAccount") {
             EXPECT_EQ(Json::parse(requestsTo(kChargePath).back().body)["cashAccount"]["accountTypeCode"], "SDA");
         }
