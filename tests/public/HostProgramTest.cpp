@@ -7,9 +7,13 @@
 #include "platform/foundation/RunReset.hpp"
 #include "platform/inspect/Driver.hpp"
 #include "platform/inspect/Inspector.hpp"
+#include "platform/uikit/PickerView.hpp"
+#include "platform/uikit/TableViewCell.hpp"
+#include "platform/uikit/TextField.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
+#include "sdk/core/AddressList.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "sdk/merchant/Merchant.hpp"
@@ -21,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <thread>
+#include <utility>
 
 using namespace vorek;
 using testsupport::HostCallbacks;
@@ -69,6 +74,7 @@ std::shared_ptr<VorekLaunchModel> orderOf(nlohmann::json customer, const std::st
         {"merchant", {{"merchantCode", merchantCode}, {"secureKey", secureKey}, {"serviceType", "DELIVERY"},
                       {"merchantRefNum", reference}}},
         {"chargeItems", std::move(items)},
+        {"beId", "BE-1001"},
         {"skipReceipt", skipReceipt},
         {"skipCustomerInput", true}});
     return decoded ? std::make_shared<VorekLaunchModel>(*decoded) : nullptr;
@@ -110,6 +116,35 @@ template <class Record> std::size_t recordsOf(const HostCallbacks& callbacks) {
 }
 
 std::size_t merchantsOf(const HostCallbacks& callbacks) { return recordsOf<Merchant>(callbacks); }
+
+std::shared_ptr<platform::TextField> fieldIn(const std::shared_ptr<platform::View>& view) {
+    if (auto field = std::dynamic_pointer_cast<platform::TextField>(view)) return field;
+    for (const auto& sub : view->subviews())
+        if (auto field = fieldIn(sub)) return field;
+    return nullptr;
+}
+
+/// The customer opens the wheel of the form's row titled ROW and picks CHOICE from it.
+bool pick(const platform::inspect::Driver& driver, const std::string& row, const std::string& choice) {
+    auto cell = platform::inspect::find(row);
+    while (cell && !std::dynamic_pointer_cast<platform::TableViewCell>(cell)) cell = cell->superview();
+    auto field = cell ? fieldIn(cell) : nullptr;
+    if (!field || !platform::inspect::tap(field)) return false;
+    driver.settle(); // the wheel's presentation ends
+    std::shared_ptr<platform::PickerView> wheel;
+    int found = -1;
+    driver.waitUntil([&] {
+        wheel = platform::inspect::findOf<platform::PickerView>();
+        for (int i = 0; wheel && i < wheel->numberOfRows(0); ++i)
+            if (wheel->displayedText(i, 0).value_or("") == choice) found = i;
+        return found >= 0;
+    });
+    if (found < 0) return false;
+    wheel->spin(found, 0);
+    if (!platform::inspect::tap("picker-done")) return false;
+    driver.settle();
+    return true;
+}
 
 class HostProgramTest : public ::testing::Test {
 protected:
@@ -212,7 +247,8 @@ protected:
 } // namespace
 
 TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyItsOwnOrder) {
-    enum class Moment { completion, merchantRecord, chargeAfterClose, errorAfterClose, cardAfterClose, overtakenShippingAddress };
+    enum class Moment { completion, merchantRecord, chargeAfterClose, errorAfterClose, cardAfterClose, addressAfterClose,
+                        overtakenShippingAddress };
     struct Case {
         const char* name;
         Moment moment;
@@ -222,6 +258,7 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
                           {"the success of a dismissed order's charge", Moment::chargeAfterClose},
                           {"an error after the close", Moment::errorAfterClose},
                           {"a card saved after the close", Moment::cardAfterClose},
+                          {"an address saved after the close", Moment::addressAfterClose},
                           {"the 204 of an overtaken shipping-address launch", Moment::overtakenShippingAddress}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +304,13 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
                 if (recordsOf<SavedCard>(first) == 1) launchMona();
             };
             break;
+        case Moment::addressAfterClose:
+            p = parameters(monasOrder(), first);
+            p.onSuccessHandler = [&, record = p.onSuccessHandler](const std::any& value) {
+                record(value);
+                if (recordsOf<AddressList>(first) == 1) launchMona();
+            };
+            break;
         case Moment::overtakenShippingAddress:
             p = parameters(monasOrder(false), first);
             p.onPreCompletionHandler = [&, record = p.onPreCompletionHandler](std::shared_ptr<VorekError> failure) {
@@ -280,6 +324,20 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
             FrameworkHelper::shared()->showController(SDKMode::addressShipping, p);
             FrameworkHelper::shared()->showController(SDKMode::savedCards, parameters(karimsOrder(true), between));
             host->dismiss(false);
+        } else if (c.moment == Moment::addressAfterClose) {
+            FrameworkHelper::shared()->showController(SDKMode::addressManager, p);
+            ASSERT_TRUE(driver.waitForText("Default address")) << platform::inspect::render();
+            ASSERT_TRUE(driver.perform("tap address-list-add"));
+            ASSERT_TRUE(driver.waitForText("Governorate*")) << platform::inspect::render();
+            settle(); // the governorates have loaded
+            for (const auto& [row, choice] : {std::pair{"Governorate*", "Cairo"}, {"City*", "Nasr City"},
+                                              {"Area*", "Abbas El Akkad"}, {"Street*", "Makram Ebeid"}})
+                ASSERT_TRUE(pick(driver, row, choice)) << row << "\n" << platform::inspect::render();
+            for (const char* action : {"type building = 27", "type floor = 4", "type apartment = 12", "swipe up",
+                                       "touch address-type-home"})
+                ASSERT_TRUE(driver.perform(action)) << action;
+            ASSERT_TRUE(platform::inspect::tap("address-form-save"));
+            host->dismiss(true);
         } else if (c.moment == Moment::cardAfterClose) {
             FrameworkHelper::shared()->showController(SDKMode::addCard, p);
             ASSERT_TRUE(driver.waitForText("Card details")) << platform::inspect::render();
@@ -329,6 +387,10 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
         case Moment::cardAfterClose:
             EXPECT_EQ(recordsOf<SavedCard>(first), 1u);
             EXPECT_EQ(recordsOf<SavedCard>(next), 0u);
+            break;
+        case Moment::addressAfterClose:
+            EXPECT_EQ(recordsOf<AddressList>(first), 1u);
+            EXPECT_EQ(recordsOf<AddressList>(next), 0u);
             break;
         case Moment::overtakenShippingAddress:
             ASSERT_EQ(first.preCompletions.size(), 1u);
