@@ -206,6 +206,12 @@ double DecimalAmount::Fraction::toDouble() const {
     return static_cast<double>(static_cast<long double>(numerator) / static_cast<long double>(denominator));
 }
 
+std::optional<std::int64_t> DecimalAmount::Fraction::piastres() const {
+    __int128 hundredths = 0;
+    if (__builtin_mul_overflow(numerator, 100, &hundredths)) return std::nullopt;
+    return roundedQuotient(hundredths, denominator);
+}
+
 std::optional<std::int64_t> DecimalAmount::roundedQuotient(__int128 numerator, __int128 denominator) {
     if (denominator == 0) return std::nullopt;
     if (denominator < 0) {

@@ -53,6 +53,8 @@ public:
         __int128 ceiling() const;
         /// The double nearest to it.
         double toDouble() const;
+        /// It in piastres, rounded once, half away from zero; none when out of range.
+        std::optional<std::int64_t> piastres() const;
     };
     /// `*this / divisor`, exactly; none when either is inexact, the divisor is 0, or the two do not
     /// fit one scale.

@@ -94,10 +94,7 @@ std::string PointsToRedeemCellViewModel::getRemainingPointsText(const std::optio
     if (monetaryValue() > 0) {
         const auto exact = (DecimalAmount(monetaryValue()) * (DecimalAmount(points()) - DecimalAmount(redeemed)))
                                .over(DecimalAmount(points()));
-        __int128 hundredths = 0;
-        if (exact && !__builtin_mul_overflow(exact->numerator, 100, &hundredths))
-            if (auto piastres = DecimalAmount::roundedQuotient(hundredths, exact->denominator))
-                left = static_cast<double>(*piastres) / 100.0;
+        if (const auto piastres = exact ? exact->piastres() : std::nullopt) left = static_cast<double>(*piastres) / 100.0;
     }
     return Localized::getString("remaining") + ", " + DecimalText::fixed(pointsLeft, 2) + " " +
            Localized::getString("points") + " = " + DecimalText::fixed(left, 2) + " " + currency().value_or(Currency::egp);
