@@ -82,10 +82,10 @@ std::string twoDecimals(double value) {
 void LoyaltyLedger::restore() {
     std::lock_guard lock(mutex_);
     loaded_ = false;
-    pointValue_ = 0.05;
+    pointValue_ = kUnloadedPointValue;
     customers_.clear();
     offers_ = json::array();
-    nextCoupon_ = 70001;
+    nextCoupon_ = kFirstCoupon;
 }
 
 void LoyaltyLedger::loadLocked(const SeedData& seed) {

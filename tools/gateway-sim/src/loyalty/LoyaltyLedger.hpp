@@ -53,12 +53,16 @@ private:
     Customer* findLocked(const std::string& token);
     nlohmann::json walletAccounts(const Customer& customer) const;
 
+    /// What a ledger just made holds (until `loadLocked` reads the seed), and `restore` again.
+    static constexpr double kUnloadedPointValue = 0.05;
+    static constexpr long kFirstCoupon = 70001;
+
     std::mutex mutex_;
     bool loaded_ = false;
-    double pointValue_ = 0.05;
+    double pointValue_ = kUnloadedPointValue;
     std::vector<Customer> customers_;
     nlohmann::json offers_ = nlohmann::json::array();
-    long nextCoupon_ = 70001;
+    long nextCoupon_ = kFirstCoupon;
 };
 
 /// The gateway's refusal of a loyalty request without the common JSON and language headers.
