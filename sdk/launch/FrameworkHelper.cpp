@@ -1,4 +1,3 @@
-#include "sdk/core/LibraryNames.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
@@ -12,6 +11,7 @@
 #include "sdk/card_manager/screens/SavedCardsViewController.hpp"
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/Localized.hpp"

@@ -1,8 +1,8 @@
-#include "sdk/core/LibraryNames.hpp"
 #include "sdk/ui_base/BaseComponentViewController.hpp"
 
 #include "platform/uikit/NavigationController.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 #include "sdk/ui_base/ViewExtensions.hpp"

@@ -1,10 +1,10 @@
-#include "sdk/core/LibraryNames.hpp"
 #include "sdk/ui_base/DeletePopUpViewController.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 

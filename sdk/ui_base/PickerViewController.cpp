@@ -1,4 +1,3 @@
-#include "sdk/core/LibraryNames.hpp"
 #include "sdk/ui_base/PickerViewController.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
@@ -6,6 +5,7 @@
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Label.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"

@@ -1,4 +1,3 @@
-#include "sdk/core/LibraryNames.hpp"
 #include "sdk/loyalty/screens/CreateVoucherPopUpViewController.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
@@ -6,6 +5,7 @@
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/ui_base/SceneLoader.hpp"
 
 PLATFORM_REGISTER_CLASS(vorek::CreateVoucherPopUpViewController)

@@ -1,10 +1,10 @@
-#include "sdk/core/LibraryNames.hpp"
 #include "sdk/loyalty/screens/MyPointsNewViewController.hpp"
 
 #include "platform/uikit/ClassRegistry.hpp"
 #include "sdk/card_manager/CardManagerConstants.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/Extensions.hpp"
+#include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
