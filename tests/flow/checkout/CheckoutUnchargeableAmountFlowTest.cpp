@@ -14,6 +14,7 @@
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 using namespace vorek;
 
@@ -211,17 +212,21 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, LaunchesThatNeverSendTheCartOpenWithA
         const char* name;
         std::optional<SDKMode> mode;  // none: the AVL launch
         const char* shows;
+        const char* serviceType = nullptr;
     };
     const Case cases[] = {{"saved cards", SDKMode::savedCards, nullptr},
                           {"my points", SDKMode::myPoints, nullptr},
                           {"add address", SDKMode::addAddress, nullptr},
-                          {"AVL", std::nullopt, "Credit / Debit Card"}};
+                          {"AVL", std::nullopt, "Credit / Debit Card"},
+                          // A pick-up order's checkout looks its courier up with the cart's lines.
+                          {"AVL, pick-up", std::nullopt, "Credit / Debit Card", "PICKUP"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         callbacks = {};
         sim().clearRecordedRequests();
         auto model = launchModel(true);
         model->setChargeItems(cart);
+        if (c.serviceType) model->merchant()->setServiceType(std::string(c.serviceType));
         if (!c.mode) {
             model->setBeneficiaryName(std::string("Omar Adel"));
             model->setBeneficiaryWalletNumber(std::string("01098765432"));
@@ -236,12 +241,30 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, LaunchesThatNeverSendTheCartOpenWithA
         if (c.shows) {
             EXPECT_TRUE(waitForText(c.shows)) << rendering();
         }
-        settle(3);
+        if (c.serviceType) {
+            EXPECT_TRUE(driver.waitUntil([&] {
+                for (const auto& request : sim().recordedRequests())
+                    if (request.path.find("couriers") != std::string::npos) return true;
+                return false;
+            }));
+        }
+        settleWithReplies(3);
         EXPECT_TRUE(callbacks.errors.empty()) << (callbacks.errors.empty() || !callbacks.errors[0] ? "" : callbacks.errors[0]->message().value_or(""));
         EXPECT_TRUE(callbacks.preCompletions.empty());
         // Nothing that went out carries a line that is not there.
-        for (const auto& request : sim().recordedRequests())
+        std::size_t courierLookUps = 0;
+        for (const auto& request : sim().recordedRequests()) {
             EXPECT_EQ(request.body.find("null"), std::string::npos) << request.path << " " << request.body;
+            if (request.path.find("couriers") == std::string::npos) continue;
+            ++courierLookUps;
+            auto items = nlohmann::json::parse(request.body, nullptr, false)["billItems"];
+            ASSERT_TRUE(items.is_array()) << request.body;
+            ASSERT_EQ(items.size(), 2u) << request.body;
+            EXPECT_EQ(items[0]["itemId"], "first");
+            EXPECT_EQ(items[1]["itemId"], "with-add-on");
+            EXPECT_EQ(items[1]["addons"], nlohmann::json::array());
+        }
+        EXPECT_EQ(courierLookUps, c.serviceType ? 1u : 0u);
         host->dismiss(false);
         settle();
     }
