@@ -56,7 +56,7 @@ std::string ScriptTexts::translate(const std::string& rawLine,
         return options.size() == 1 ? options.front() : pick(options);
     };
     // Verbs that name one text on the screen, and those that name a field or row, then " = ".
-    static const char* const wholeText[] = {"tap", "touch", "select", "item", "wait", "return"};
+    static const char* const wholeText[] = {"tap", "touch", "select", "item", "wait", "return", "clear"};
     static const char* const leadingText[] = {"type", "paste", "pick"};
     if (std::find(std::begin(wholeText), std::end(wholeText), verb) != std::end(wholeText))
         return verb + " " + shown(rest);

@@ -19,6 +19,7 @@ void renderField(TextField& f, Renderer& r, int depth) {
     if (f.text().empty() && f.placeholder) s += " placeholder " + inQuotes(*f.placeholder);
     if (!f.isEnabled()) s += " (disabled)";
     if (f.isEditing()) s += " (editing)";
+    if (f.showsClearButton()) s += " (clear button)";
     r.line(depth, s);
 }
 

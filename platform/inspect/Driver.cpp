@@ -62,6 +62,8 @@ bool Driver::perform(const std::string& rawLine) {
         ok = eq != std::string::npos && paste(trim(rest.substr(0, eq)), rest.substr(eq + 3));
     } else if (verb == "return") {
         ok = pressReturn(rest);
+    } else if (verb == "clear") {
+        ok = touchClearButton(rest);
     } else if (verb == "wait") {
         ok = waitForText(rest);
     } else if (auto handled = extraAction ? extraAction(verb, rest) : std::nullopt) {

@@ -11,6 +11,7 @@
 //                            top-most one without TEXT): the content moves as a scroll view's does
 //   paste FIELD = TEXT       paste TEXT at the end of FIELD's text (in one edit)
 //   return FIELD             press the return key in FIELD
+//   clear FIELD              a finger on FIELD's clear button (it must show)
 //   wait TEXT                wait until TEXT appears on screen
 //   show                     print the screen
 // Lines starting with '#' and empty lines do nothing. A host adds its own verbs through

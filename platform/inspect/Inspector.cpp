@@ -253,6 +253,17 @@ bool pressReturn(const std::string& name) {
     return true;
 }
 
+bool touchClearButton(const std::string& name) {
+    auto f = field(name);
+    if (!f || !f->showsClearButton()) return false;
+    const Rect button = f->clearButtonRect();
+    const Rect frame = f->frameInWindow();
+    const Point centre{frame.minX() + button.minX() - f->bounds().minX() + button.width() / 2,
+                       frame.minY() + button.minY() - f->bounds().minY() + button.height() / 2};
+    if (!visibleFrame(*f).contains(centre)) return false;
+    return touch(centre) == f;
+}
+
 std::shared_ptr<TableView> topTable() { return findOf<TableView>(); }
 
 bool selectRow(IndexPath indexPath) {

@@ -103,6 +103,9 @@ bool paste(const std::string& field, const std::string& text);
 bool paste(const std::string& field);
 /// Presses the return key in the field.
 bool pressReturn(const std::string& field);
+/// A finger on the centre of the field's clear button; false when the button does not show or
+/// the touch went to another view (one lying over it).
+bool touchClearButton(const std::string& field);
 /// Lets animations and transitions finish: advances the run loop's clock.
 void settle(double seconds = 1.0);
 

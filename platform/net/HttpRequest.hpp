@@ -61,6 +61,7 @@ private:
     double timeout_ = 60;
     std::optional<NetError> preparationError_;
     std::string hostKey_;  // "scheme|host|port|" of the URL, read when the URL is checked
+    std::string wireURL_;  // the URL as it goes out: without user-info, set when the URL is checked
     bool followsRedirects_ = false;  // gateway calls never follow; a caller that judges redirects itself may
     std::optional<std::size_t> maximumBodyBytes_;
     bool started_ = false;

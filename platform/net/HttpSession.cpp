@@ -33,6 +33,8 @@ struct Transfer {
     std::size_t maximumBodySize = HttpSession::maximumResponseSize;
     // Connections to one scheme, host and port are limited; the transfer waits in line under this key.
     std::string hostKey;
+    // The URL as it goes out (without user-info).
+    std::string wireURL;
     // The extra certificate authority trusted for this transfer, if the host named one.
     std::optional<std::string> certificateAuthorityFile;
     // Sent before a run reset that dropped its reply: it runs out unseen.
@@ -198,9 +200,28 @@ bool mayBeResent(HttpMethod method) {
     return method == HttpMethod::Get || method == HttpMethod::Head || method == HttpMethod::Options;
 }
 
+// `url` as it goes out: an address's user-info ("name:password@") is no credential of the
+// request (libcurl would send it as a Basic authorization, the password readable by anyone on an
+// http connection), so it is taken out; any other URL goes as it is.
+std::string withoutUserInfo(CURLU* handle, const std::string& url) {
+    bool hasUserInfo = false;
+    for (auto part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
+        char* value = nullptr;
+        if (curl_url_get(handle, part, &value, 0) == CURLUE_OK && value) hasUserInfo = true;
+        curl_free(value);
+        curl_url_set(handle, part, nullptr, 0);
+    }
+    if (!hasUserInfo) return url;
+    char* bare = nullptr;
+    std::string out = curl_url_get(handle, CURLUPART_URL, &bare, 0) == CURLUE_OK && bare ? bare : "";
+    curl_free(bare);
+    return out;
+}
+
 // Why `url` cannot be requested, if it cannot. Otherwise `hostKey` is set from the same parse to
-// its "scheme|host|port|", the unit connections are counted by.
-std::optional<NetError> checkURL(const std::string& url, std::string& hostKey) {
+// its "scheme|host|port|", the unit connections are counted by, and `wireURL` to the URL as it
+// goes out.
+std::optional<NetError> checkURL(const std::string& url, std::string& hostKey, std::string& wireURL) {
     CURLU* handle = curl_url();
     CURLUcode rc = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0);
     std::optional<NetError> error;
@@ -217,6 +238,8 @@ std::optional<NetError> checkURL(const std::string& url, std::string& hostKey) {
             curl_free(value);
         }
         if (scheme != "http" && scheme != "https") error = NetError{URLErrorDomain, URLError::unsupportedURL, "unsupported URL"};
+        wireURL = withoutUserInfo(handle, url);
+        if (!error && wireURL.empty()) error = NetError{URLErrorDomain, URLError::badURL, "unsupported URL"};
     }
     curl_url_cleanup(handle);
     return error;
@@ -342,7 +365,7 @@ struct HttpSession::Worker {
     void begin(std::unique_ptr<Transfer> transfer) {
         const HttpRequest& request = *transfer->request;
         CURL* easy = takeHandle(transfer->certificateAuthorityFile);
-        curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, transfer->wireURL.c_str());
         // A redirect is the caller's to judge: no body is ever re-sent to another address.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followsRedirects() ? 1L : 0L);
         // A request that must not go out twice has a connection of its own, closed after its reply
@@ -582,7 +605,7 @@ std::shared_ptr<HttpRequest> HttpSession::request(const std::string& url, HttpMe
     if (!request->preparationError_ && std::any_of(request->headers_.begin(), request->headers_.end(), breaksHeaderLine))
         request->preparationError_ = NetError{HttpValidationErrorDomain, HttpValidationError::invalidHeader,
                                               "a request header holds a line break or NUL"};
-    if (!request->preparationError_) request->preparationError_ = checkURL(request->url_, request->hostKey_);
+    if (!request->preparationError_) request->preparationError_ = checkURL(request->url_, request->hostKey_, request->wireURL_);
     return request;
 }
 
@@ -596,6 +619,7 @@ void HttpSession::start(std::shared_ptr<HttpRequest> request, ResponseValidation
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->hostKey = request->hostKey_;
+    transfer->wireURL = request->wireURL_;
     transfer->request = std::move(request);
     transfer->validation = std::move(validation);
     transfer->parseJSON = parseJSON;

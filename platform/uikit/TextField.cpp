@@ -1,5 +1,7 @@
 #include "platform/uikit/TextField.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 bool TextField::becomeFirstResponder() {
@@ -50,8 +52,49 @@ void TextField::pressReturn() {
     sendActions(ControlEvent::editingDidEndOnExit);
 }
 
-void TextField::touchesEnded(const TouchSet&, Event*) {
-    if (isEnabled()) becomeFirstResponder();
+bool TextField::showsView(TextFieldViewMode mode) const {
+    switch (mode) {
+    case TextFieldViewMode::never: return false;
+    case TextFieldViewMode::whileEditing: return isEditing();
+    case TextFieldViewMode::unlessEditing: return !isEditing();
+    case TextFieldViewMode::always: return true;
+    }
+    return false;
+}
+
+bool TextField::showsClearButton() const { return !text_.empty() && isEnabled() && showsView(clearButtonMode); }
+
+Rect TextField::clearButtonRect() const {
+    const Rect b = bounds();
+    const double side = std::min(b.height(), 30.0);
+    double right = b.maxX();
+    if (rightView_ && showsView(rightViewMode)) right -= rightView_->frame().width();
+    return Rect(right - side, b.minY() + (b.height() - side) / 2, side, side);
+}
+
+bool TextField::onClearButton(const TouchSet& touches) const {
+    return !touches.empty() && showsClearButton() && clearButtonRect().contains(touches.front()->location(this));
+}
+
+bool TextField::clear() {
+    if (auto d = delegate(); d && !d->textFieldShouldClear(*this)) return false;
+    text_.clear();
+    sendActions(ControlEvent::editingChanged);
+    return true;
+}
+
+void TextField::touchesBegan(const TouchSet& touches, Event* event) {
+    if (onClearButton(touches)) return;
+    Control::touchesBegan(touches, event);
+}
+
+void TextField::touchesEnded(const TouchSet& touches, Event*) {
+    if (!isEnabled()) return;
+    if (onClearButton(touches)) {
+        clear();
+        return;
+    }
+    becomeFirstResponder();
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // A one-line text field. Every typed edit asks the delegate's should-change question with the
-// UTF-16 range it replaces; the end of editing is reported to the delegate.
+// UTF-16 range it replaces; the end of editing is reported to the delegate. Its clear button
+// (`clearButtonMode`) shows at the field's right end while the field holds text; a touch on it
+// asks the delegate's should-clear question and, when agreed, empties the field in one edit.
 #include "platform/uikit/Control.hpp"
 #include "platform/uikit/Font.hpp"
 #include "platform/uikit/Utf16.hpp"
@@ -28,6 +30,8 @@ public:
     }
     virtual void textFieldDidEndEditing(TextField&) {}
     virtual bool textFieldShouldReturn(TextField&) { return true; }
+    /// Whether a touch on the clear button may empty the field.
+    virtual bool textFieldShouldClear(TextField&) { return true; }
 };
 
 class TextField : public Control {
@@ -48,6 +52,13 @@ public:
     void setRightView(std::shared_ptr<View> v) { rightView_ = std::move(v); }
     TextFieldViewMode leftViewMode = TextFieldViewMode::never;
     TextFieldViewMode rightViewMode = TextFieldViewMode::never;
+    /// When the clear button shows (only ever while the field holds text).
+    TextFieldViewMode clearButtonMode = TextFieldViewMode::never;
+    /// Whether the clear button shows now.
+    bool showsClearButton() const;
+    /// Where the clear button is, in the field's own coordinates (whether it shows or not): a
+    /// square at the right end, left of a right view that shows.
+    Rect clearButtonRect() const;
     /// A view shown in place of the keyboard (a picker), if any.
     std::shared_ptr<View> inputView;
 
@@ -70,9 +81,18 @@ public:
     /// Presses the return key: asks the delegate and sends editing-did-end-on-exit.
     void pressReturn();
 
+    /// A touch on the clear button belongs to the field and goes no further up the chain.
+    void touchesBegan(const TouchSet& touches, Event* event) override;
+    /// A touch that ends on a shown clear button clears the field (when the delegate agrees);
+    /// anywhere else it starts editing.
     void touchesEnded(const TouchSet& touches, Event* event) override;
 
 private:
+    bool showsView(TextFieldViewMode mode) const;
+    bool onClearButton(const TouchSet& touches) const;
+    /// The clear button's work: asks the delegate, empties the field, reports the change.
+    bool clear();
+
     std::string text_;
     std::shared_ptr<View> leftView_;
     std::shared_ptr<View> rightView_;

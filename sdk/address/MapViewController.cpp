@@ -38,6 +38,7 @@ void MapViewController::loadView() {
     auto search = std::make_shared<platform::TextField>(platform::Rect(88, 48, width - 96, 36));
     search->placeholder = Localized::getString("search_address");
     search->accessibilityIdentifier = "map-search";
+    search->clearButtonMode = platform::TextFieldViewMode::whileEditing;
     header->addSubview(cancel);
     header->addSubview(search);
     root->addSubview(header);
@@ -182,6 +183,11 @@ void MapViewController::textFieldDidChange(const std::shared_ptr<platform::Objec
 void MapViewController::touchesBegan(const platform::TouchSet& touches, platform::Event* event) {
     BaseViewController::touchesBegan(touches, event);
     endEditing(true);
+}
+
+bool MapViewController::textFieldShouldClear(platform::TextField&) {
+    viewModel()->addresses.setValue({});
+    return true;
 }
 
 bool MapViewController::textFieldShouldReturn(platform::TextField& field) {

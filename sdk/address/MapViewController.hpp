@@ -45,6 +45,8 @@ public:
     virtual void setupMapView();
     /// Offers the delivery-location pop-up over the map.
     virtual void showDeliveryLocations();
+    /// The field's clear button: the suggestions go (rows rebuilt, panel hidden) and the field clears.
+    bool textFieldShouldClear(platform::TextField& field) override;
     bool textFieldShouldReturn(platform::TextField& field) override;
     /// A touch on the screen outside the field closes the keyboard.
     void touchesBegan(const platform::TouchSet& touches, platform::Event* event) override;

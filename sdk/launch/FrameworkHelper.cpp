@@ -11,6 +11,7 @@
 #include "sdk/card_manager/screens/SavedCardsViewController.hpp"
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/LibraryNames.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/core/LaunchRun.hpp"
@@ -90,10 +91,52 @@ struct AccountValues {
     }
 };
 
-/// Whether a cart line, or an add-on of one at any depth, is absent (a null entry).
-bool holdsAbsentLine(const std::optional<ChargeItems>& lines) {
+/// Whether `text` is well-formed UTF-8: no stray or missing continuation byte, no overlong form,
+/// no surrogate, nothing above U+10FFFF.
+bool isWellFormedUtf8(const std::string& text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char lead = *p++;
+        if (lead < 0x80) continue;
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
+        if (lead >= 0xC2 && lead <= 0xDF) more = 1;
+        else if (lead == 0xE0) more = 2, low = 0xA0;
+        else if (lead == 0xED) more = 2, high = 0x9F;
+        else if (lead >= 0xE1 && lead <= 0xEF) more = 2;
+        else if (lead == 0xF0) more = 3, low = 0x90;
+        else if (lead == 0xF4) more = 3, high = 0x8F;
+        else if (lead >= 0xF1 && lead <= 0xF3) more = 3;
+        else return false;
+        if (end - p < more) return false;
+        if (*p < low || *p > high) return false;
+        for (int i = 1; i < more; ++i)
+            if (p[i] < 0x80 || p[i] > 0xBF) return false;
+        p += more;
+    }
+    return true;
+}
+
+/// Whether every text a cart line carries to the gateway can be written into a request body.
+bool isWritable(const ChargeItemsParamsModel& line) {
+    auto fine = [](const std::optional<std::string>& text) { return !text || isWellFormedUtf8(*text); };
+    if (!isWellFormedUtf8(line.itemId) || !fine(line.charge_description) || !fine(line.imageUrl) ||
+        !fine(line.variantCode) || !fine(line.earningRuleId) || !fine(line.specialRequest))
+        return false;
+    if (line.reservationCodes)
+        for (const auto& code : *line.reservationCodes)
+            if (!isWellFormedUtf8(code)) return false;
+    return true;
+}
+
+/// Whether a cart line, or an add-on of one at any depth, cannot be charged: absent (a null
+/// entry), or holding a text that is not UTF-8 (no request body could carry it).
+bool holdsUnchargeableLine(const std::optional<ChargeItems>& lines) {
     if (!lines) return false;
-    return std::any_of(lines->begin(), lines->end(), [](const auto& line) { return !line || holdsAbsentLine(line->addons); });
+    return std::any_of(lines->begin(), lines->end(), [](const auto& line) {
+        return !line || !isWritable(*line) || holdsUnchargeableLine(line->addons);
+    });
 }
 
 /// Calls a host callback. Host code runs on the shared run, whatever launch the library works for
@@ -146,14 +189,16 @@ std::shared_ptr<VorekError> FrameworkHelper::refusal(const LaunchParameters&) co
     return nullptr;
 }
 
-bool FrameworkHelper::refused(const LaunchParameters& p) const {
+bool FrameworkHelper::refused(const LaunchParameters& p, bool sendsCart) const {
     if (auto reason = refusal(p)) {
         call(p.onPreCompletionHandler, reason);
         return true;
     }
-    // A cart line (or an add-on of one) that is not there cannot be charged: the order is refused
-    // before anything shows or is sent, as an unchargeable one is at Confirm.
-    if (p.launchModel && holdsAbsentLine(p.launchModel->chargeItems())) {
+    // A cart line (or an add-on of one) that is not there, or whose text no body can carry,
+    // cannot be charged: a launch whose requests carry the cart is refused before anything shows
+    // or is sent, as an unchargeable amount is at Confirm. A launch that never sends the cart
+    // (saved cards, points, addresses, the AVL transfer's own line) has nothing to refuse.
+    if (sendsCart && p.launchModel && holdsUnchargeableLine(p.launchModel->chargeItems())) {
         call(p.errorBlock, VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest)));
         return true;
     }
@@ -190,7 +235,7 @@ void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
     if (movedToMain([self = shared_from_this(), parameters] { self->launchAnonymousSDK(parameters); })) return;
     // An entry call acts on the shared run, whatever launch the caller's code works for.
     LaunchRun::Outside outside;
-    if (refused(parameters)) return;
+    if (refused(parameters, true)) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);
     // Without a launch model there is no answer to the question; go on as the launch model's
@@ -219,7 +264,8 @@ void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
 void FrameworkHelper::launchAVL(LaunchParameters parameters) {
     if (movedToMain([self = shared_from_this(), parameters] { self->launchAVL(parameters); })) return;
     LaunchRun::Outside outside;
-    if (refused(parameters)) return;
+    // The transfer is the order's one line, which its charge builds itself.
+    if (refused(parameters, false)) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);
     navigateToPaymentScreen(true, callbacks);
@@ -290,7 +336,9 @@ void FrameworkHelper::presentHostScreen(const LaunchParameters& p, const HostCal
 void FrameworkHelper::showController(SDKMode mode, LaunchParameters parameters) {
     if (movedToMain([self = shared_from_this(), mode, parameters] { self->showController(mode, parameters); })) return;
     LaunchRun::Outside outside;
-    if (refused(parameters)) return;
+    // Only the checkout's charges and look-ups carry the cart: the checkout itself, and the
+    // shipping branch that leads to it.
+    if (refused(parameters, mode == SDKMode::choosePaymentMethod || mode == SDKMode::addressShipping)) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);
     switch (mode) {

@@ -11,9 +11,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using nlohmann::json;
@@ -517,4 +519,123 @@ TEST(GatewaySimulator, CuttingDelaysAnswersDelayedRepliesAtOnceUntilCleared) {
     s.sim.stop();
     held.join();
     EXPECT_EQ(answered, 3);
+}
+
+namespace {
+
+// Today's month and the one before it, as an expiry month and a two-digit year.
+std::pair<std::string, std::string> expiryMonthsAgo(int months) {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    gmtime_r(&now, &today);
+    int month = (today.tm_year + 1900) * 12 + today.tm_mon - months;
+    char mm[8], yy[8];
+    std::snprintf(mm, sizeof mm, "%02d", month % 12 + 1);
+    std::snprintf(yy, sizeof yy, "%02d", (month / 12) % 100);
+    return {mm, yy};
+}
+
+// A card-number charge, signed as the gateway checks it (no plan, no 3-D Secure).
+json cardNumberCharge(const std::string& number, const std::string& month, const std::string& year,
+                      const std::string& cvv, const std::string& reference) {
+    json body = signedCharge("CARD", 100.0, reference);
+    body["language"] = "en-gb";
+    body["cardNumber"] = number;
+    body["cardExpiryMonth"] = month;
+    body["cardExpiryYear"] = year;
+    body["cvv"] = cvv;
+    body["signature"] = gatewaysim::sha256Hex(kMerchant + reference + "cust-777" + "CARD" + "100.00" + number + year +
+                                              month + cvv + kSecureKey);
+    return body;
+}
+
+json savedCardCharge(const std::string& cvv, const std::string& reference) {
+    json body = signedCharge("CARD", 100.0, reference);
+    body["cardToken"] = "ctok-mona-visa";
+    body["cvv"] = cvv;
+    body["signature"] = gatewaysim::sha256Hex(kMerchant + reference + "cust-777" + "CARD" + "100.00" + "ctok-mona-visa" +
+                                              cvv + kSecureKey);
+    return body;
+}
+
+json walletCharge(const std::string& wallet, const std::string& reference) {
+    json body = signedCharge("MWALLET", 100.0, reference);
+    body["debitMobileWalletNo"] = wallet;
+    body["signature"] =
+        gatewaysim::sha256Hex(kMerchant + reference + "cust-777" + "MWALLET" + "100.00" + wallet + kSecureKey);
+    return body;
+}
+
+} // namespace
+
+// Card data and wallet numbers no issuer would take are refused as a gateway refuses them: a
+// charge with its decline answer (HTTP 200, the gateway's code and words), a card to keep with an
+// error answer (HTTP 400, the same code and words). The seeded cards and numbers still pay.
+TEST(GatewaySimulator, RefusesCardDataAndWalletNumbersNoIssuerWouldTake) {
+    Started s;
+    const auto [thisMonth, thisYear] = expiryMonthsAgo(0);
+    const auto [lastMonth, lastMonthsYear] = expiryMonthsAgo(1);
+    struct Case {
+        const char* name;
+        std::string number, month, year, cvv;
+        int code;  // 200: taken
+        const char* description;
+    };
+    const Case cards[] = {
+        {"a seeded card", "4111111111111111", "12", "29", "123", 200, nullptr},
+        {"a four-digit CVV", "5555555555554444", "11", "28", "1234", 200, nullptr},
+        {"this month's expiry", "4111111111111111", thisMonth, thisYear, "123", 200, nullptr},
+        {"expired last month", "4111111111111111", lastMonth, lastMonthsYear, "123", 9904, "Card expired"},
+        {"expired long ago", "4111111111111111", "01", "20", "123", 9904, "Card expired"},
+        {"month 13", "4111111111111111", "13", "29", "123", 9903, "Invalid expiry date"},
+        {"month 00", "4111111111111111", "00", "29", "123", 9903, "Invalid expiry date"},
+        {"a one-digit month", "4111111111111111", "5", "29", "123", 9903, "Invalid expiry date"},
+        {"a check digit that fails", "4111111111111112", "12", "29", "123", 9902, "Invalid card number"},
+        {"a letter in the number", "41111111111a1111", "12", "29", "123", 9902, "Invalid card number"},
+        {"eleven digits", "41111111116", "12", "29", "123", 9902, "Invalid card number"},
+        {"a CVV with a letter", "4111111111111111", "12", "29", "4a6", 9906, "Invalid CVV"},
+        {"a five-digit CVV", "4111111111111111", "12", "29", "45678", 9906, "Invalid CVV"},
+        {"a two-digit CVV", "4111111111111111", "12", "29", "12", 9906, "Invalid CVV"},
+        {"the number before the expiry", "4111111111111112", "13", "20", "4a6", 9902, "Invalid card number"},
+    };
+    int n = 0;
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.name);
+        json charged = post(s.sim, kChargePath, cardNumberCharge(c.number, c.month, c.year, c.cvv, "cc-" + std::to_string(++n)));
+        EXPECT_EQ(charged.value("httpStatus", 0), 200);
+        EXPECT_EQ(charged.value("statusCode", 0), c.code) << charged.dump();
+        json kept = post(s.sim, "/dodeduvo-api/api/cards/cardToken",
+                         {{"merchantCode", kMerchant}, {"customerProfileId", "cust-777"}, {"cardNumber", c.number},
+                          {"expiryMonth", c.month}, {"expiryYear", c.year}, {"cvv", c.cvv}});
+        if (c.code == 200) {
+            EXPECT_TRUE(paid(charged)) << charged.dump();
+            EXPECT_EQ(kept.value("httpStatus", 0), 200) << kept.dump();
+            continue;
+        }
+        EXPECT_EQ(charged.value("code", ""), std::to_string(c.code));
+        EXPECT_EQ(charged.value("statusDescription", ""), c.description);
+        EXPECT_EQ(kept.value("httpStatus", 0), 400);
+        EXPECT_EQ(kept.value("statusCode", 0), c.code) << kept.dump();
+        EXPECT_EQ(kept.value("statusDescription", ""), c.description);
+    }
+
+    // A saved card is charged with its CVV alone.
+    for (const auto& [cvv, code] : std::vector<std::pair<std::string, int>>{{"123", 200}, {"4a6", 9906}, {"45678", 9906}}) {
+        SCOPED_TRACE("saved card, CVV " + cvv);
+        json charged = post(s.sim, kChargePath, savedCardCharge(cvv, "sc-" + cvv));
+        EXPECT_EQ(charged.value("statusCode", 0), code) << charged.dump();
+    }
+
+    // A wallet request goes only to a mobile wallet's number.
+    const std::pair<const char*, int> wallets[] = {{"01012345678", 200}, {"01512345678", 200}, {"0101", 9907},
+                                                   {"01012abc678", 9907}, {"010123456789", 9907}, {"01312345678", 9907}};
+    for (const auto& [wallet, code] : wallets) {
+        SCOPED_TRACE(std::string("wallet ") + wallet);
+        json charged = post(s.sim, kChargePath, walletCharge(wallet, std::string("w-") + wallet));
+        EXPECT_EQ(charged.value("httpStatus", 0), 200);
+        EXPECT_EQ(charged.value("statusCode", 0), code) << charged.dump();
+        if (code != 200) {
+            EXPECT_EQ(charged.value("statusDescription", ""), "Invalid wallet number");
+        }
+    }
 }

@@ -59,6 +59,12 @@ public:
         ++returns;
         return true;
     }
+    int clears = 0;
+    bool allowClear = true;
+    bool textFieldShouldClear(TextField&) override {
+        ++clears;
+        return allowClear;
+    }
 };
 
 struct Screen {
@@ -150,6 +156,39 @@ TEST(Inspector, ReplacesPastesAndReturnsThroughTheFieldsDelegate) {
     EXPECT_TRUE(inspect::pressReturn("49915555 6666"));
     EXPECT_EQ(screen.fields->returns, 1);
     EXPECT_FALSE(inspect::pressReturn("No such field"));
+}
+
+// The clear button shows while the field is edited and holds text; a finger on it asks the
+// delegate and empties the field in one edit, a finger elsewhere on the field only edits it.
+TEST(Inspector, AFingerOnAFieldsClearButtonAsksTheDelegateAndEmptiesTheField) {
+    Screen screen;
+    inspect::Driver driver;
+    int changes = 0;
+    screen.field->addAction(ControlEvent::editingChanged, [&](const std::shared_ptr<Object>&) { ++changes; });
+    screen.field->setText(std::string("4111"));
+    EXPECT_FALSE(driver.perform("clear 4111"));  // the field has none
+    screen.field->clearButtonMode = TextFieldViewMode::whileEditing;
+    EXPECT_FALSE(driver.perform("clear 4111"));  // not while the field is not edited
+    EXPECT_EQ(inspect::render().find("(clear button)"), std::string::npos);
+
+    ASSERT_TRUE(inspect::tap("4111"));  // the middle of the field: editing starts, the text stays
+    EXPECT_EQ(screen.field->text(), "4111");
+    EXPECT_NE(inspect::render().find("field \"4111\" (editing) (clear button)"), std::string::npos) << inspect::render();
+
+    screen.fields->allowClear = false;
+    EXPECT_TRUE(driver.perform("clear 4111"));
+    EXPECT_EQ(screen.fields->clears, 1);
+    EXPECT_EQ(screen.field->text(), "4111");
+    EXPECT_EQ(changes, 0);
+
+    screen.fields->allowClear = true;
+    EXPECT_TRUE(driver.perform("clear 4111"));
+    EXPECT_EQ(screen.fields->clears, 2);
+    EXPECT_EQ(screen.field->text(), "");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(screen.field->isEditing());
+    EXPECT_TRUE(screen.fields->asked.empty());  // not a typed edit
+    EXPECT_FALSE(driver.perform("clear Card number"));  // empty: the button is gone
 }
 
 TEST(Inspector, TheScriptDriverTapsItemsPastesAndReturns) {

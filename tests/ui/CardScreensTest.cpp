@@ -187,6 +187,39 @@ TEST_F(CardScreensTest, AddCardFromTheLauncherSavesAndReportsOrTellsWhyNot) {
     EXPECT_EQ(rendering().find("4111111111111111"), std::string::npos);
 }
 
+// A card the gateway will not keep, added from the saved cards: the customer reads the gateway's
+// words, the host's error callback gets its code and words, the list stays as it was.
+TEST_F(CardScreensTest, ACardTheGatewayWillNotKeepShowsTheGatewaysWords) {
+    struct Case {
+        const char* name;
+        const char* number;
+        const char* expiry;
+        int code;
+        const char* words;
+    };
+    const Case cases[] = {{"check digit", "4111111111111112", "1230", 9902, "Invalid card number"},
+                          {"expired", "5105105105105100", "0121", 9904, "Card expired"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        open(SDKMode::savedCards);
+        ASSERT_TRUE(waitForText("xxxx-1111"));
+        act({"tap Add new card"});
+        typeCard(c.number, c.expiry, "321");
+        ASSERT_TRUE(waitForText(c.words)) << rendering();
+        ASSERT_TRUE(driver.waitUntil([&] { return !callbacks.errors.empty(); }));
+        ASSERT_TRUE(callbacks.errors[0]);
+        EXPECT_EQ(callbacks.errors[0]->errorCode(), c.code);
+        EXPECT_EQ(callbacks.errors[0]->message(), c.words);
+        EXPECT_TRUE(std::dynamic_pointer_cast<AddCardViewController>(topController()));
+        EXPECT_TRUE(hostCards().empty());
+        EXPECT_EQ(lastFours(CardInfo::shared()->savedCards().value_or(std::vector<SavedCard>{})),
+                  (std::vector<std::string>{"1111", "4444"}));
+        host->dismiss(false);
+        settle(5);
+    }
+}
+
 TEST_F(CardScreensTest, OpenerCallbacksAndThePayWithCardMode) {
     FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(launchModel()));
     settle();

@@ -120,6 +120,46 @@ TEST_F(CheckoutCardPaymentFlowTest, TypedCardWithoutThreeDSecureIsPaidOrDeclined
     }
 }
 
+// A typed card the gateway refuses for its own data (the library checks only lengths): the
+// customer reads the gateway's words, the host's error callback gets its code and words, nothing
+// is charged and the checkout stays; the corrected card pays.
+TEST_F(CheckoutCardPaymentFlowTest, TypedCardTheGatewayRefusesShowsTheGatewaysWords) {
+    struct Case {
+        const char* name;
+        const char* number;
+        const char* expiry;  // as typed, MMYY
+        int code;
+        const char* words;
+    };
+    const Case cases[] = {{"check digit", "4111111111111112", "1230", 9902, "Invalid card number"},
+                          {"expired", kAccepted.c_str(), "0120", 9904, "Card expired"},
+                          {"month 13", kAccepted.c_str(), "1330", 9903, "Invalid expiry date"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        sim().clearRecordedRequests();
+        openForCardEntry(false);
+        act({std::string("type Card number = ") + c.number, std::string("type MM/YY = ") + c.expiry, "type CVV = 123",
+             "tap checkout-confirm"});
+        ASSERT_TRUE(waitForHostErrors(1)) << rendering();
+        ASSERT_TRUE(callbacks.errors[0]);
+        EXPECT_EQ(callbacks.errors[0]->errorCode(), c.code);
+        EXPECT_EQ(callbacks.errors[0]->message(), c.words);
+        EXPECT_TRUE(toastShown(c.words)) << rendering();
+        EXPECT_TRUE(checkout());
+        EXPECT_TRUE(hostCharges().empty());
+        EXPECT_EQ(charges(), 1u);
+        act({"tap checkout-back"});
+        settle();
+    }
+    // Corrected, the card pays.
+    callbacks = {};
+    openForCardEntry(false);
+    payWithCard(kAccepted);
+    ASSERT_TRUE(waitForHostCharges(1));
+    EXPECT_TRUE(callbacks.errors.empty());
+}
+
 TEST_F(CheckoutCardPaymentFlowTest, ThreeDSecureSuccessGoesThroughTheReceiptOnce) {
     openForCardEntry(true, false);
     payWithCard(kAccepted);

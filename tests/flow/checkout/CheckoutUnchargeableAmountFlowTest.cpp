@@ -2,8 +2,9 @@
 // no number or too large to charge exactly, and a host AVL fee that is no number or below 0. The
 // Confirm is refused with the host's error and a toast, nothing reaches the gateway, and no amount
 // reads "nan" or "inf"; a negative line in a cart still above 0 is charged as it stands, and so is
-// a free order (a sub-total of 0), whose fees are still due. A cart with a line that is not there
-// is refused at the launch, before anything shows or is sent.
+// a free order (a sub-total of 0), whose fees are still due. A cart with a line that is not there,
+// or with a text that is not UTF-8, is refused at a launch whose requests carry the cart, before
+// anything shows or is sent; the launches that never send it open.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "platform/foundation/Locale.hpp"
@@ -13,6 +14,7 @@
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 using namespace vorek;
 
@@ -144,32 +146,46 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, AnAVLFeeThatIsNoNumberOrBelowZeroSend
     }
 }
 
-TEST_F(CheckoutUnchargeableAmountFlowTest, ALaunchWhoseCartHoldsALineThatIsNotThereIsRefusedBeforeAnythingIsSent) {
+TEST_F(CheckoutUnchargeableAmountFlowTest, ALaunchWhoseCartHoldsALineThatCannotBeChargedIsRefusedBeforeAnythingIsSent) {
     auto line = [](const char* id) { return std::make_shared<ChargeItemsParamsModel>(id, "Line", 35.0, 1); };
     auto withAbsentAddOn = line("with-add-on");
     withAbsentAddOn->addons = ChargeItems{line("add-on"), nullptr};
+    auto badId = std::make_shared<ChargeItemsParamsModel>("item-\xff", "Line", 35.0, 1);
+    auto badDescription = std::make_shared<ChargeItemsParamsModel>("item-1", "Caf\xc3", 35.0, 1);  // cut short
+    auto overlong = std::make_shared<ChargeItemsParamsModel>("item-1", "\xc0\xaf", 35.0, 1);
+    auto surrogate = std::make_shared<ChargeItemsParamsModel>("item-1", "\xed\xa0\x80", 35.0, 1);
+    auto withBadAddOn = line("with-add-on");
+    withBadAddOn->addons = ChargeItems{std::make_shared<ChargeItemsParamsModel>("add-on", "\x80", 1.0, 1)};
+    auto badReservation = line("reserved");
+    badReservation->reservationCodes = std::vector<std::string>{"R-1", "R-\xfe"};
     struct Case {
         const char* name;
         ChargeItems items;
     };
     const Case cases[] = {{"the only line", {nullptr}},
                           {"after a line", {line("first"), nullptr}},
-                          {"an add-on of a line", {withAbsentAddOn}}};
+                          {"an add-on of a line", {withAbsentAddOn}},
+                          {"an id that is not UTF-8", {line("first"), badId}},
+                          {"a description cut short", {badDescription}},
+                          {"an overlong form", {overlong}},
+                          {"a surrogate", {surrogate}},
+                          {"an add-on's description", {withBadAddOn}},
+                          {"a reservation code", {badReservation}}};
     auto configuration = VorekSDKConfigurationManager::shared();
     for (const auto& c : cases) {
-        for (const char* entry : {"ordinary", "AVL", "mode launcher"}) {
+        for (const char* entry : {"ordinary", "checkout mode", "shipping mode"}) {
             SCOPED_TRACE(std::string(c.name) + ", " + entry);
             callbacks = {};
             sim().clearRecordedRequests();
             const auto serverBefore = configuration->serverAddress;
             const auto cartBefore = SDKInitializeModel::shared()->chargeItems;
-            auto model = launchModel(true);
+            auto model = launchModel(std::string(entry) != "shipping mode");
             model->setChargeItems(c.items);
             auto parameters = launchParameters(model);
             parameters.baseURL = std::string("http://127.0.0.1:9/");
             if (std::string(entry) == "ordinary") FrameworkHelper::shared()->launchAnonymousSDK(parameters);
-            else if (std::string(entry) == "AVL") FrameworkHelper::shared()->launchAVL(parameters);
-            else FrameworkHelper::shared()->showController(SDKMode::cartDetails, parameters);
+            else if (std::string(entry) == "checkout mode") FrameworkHelper::shared()->showController(SDKMode::choosePaymentMethod, parameters);
+            else FrameworkHelper::shared()->showController(SDKMode::addressShipping, parameters);
             settle(3);
             ASSERT_EQ(callbacks.errors.size(), 1u);
             ASSERT_TRUE(callbacks.errors[0]);
@@ -182,5 +198,74 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, ALaunchWhoseCartHoldsALineThatIsNotTh
             EXPECT_EQ(configuration->serverAddress, serverBefore);
             EXPECT_EQ(SDKInitializeModel::shared()->chargeItems, cartBefore);
         }
+    }
+}
+
+// Launches whose requests never carry the host's cart open with a line that is not there: the
+// mode launcher's saved cards, points and address form, and the AVL checkout, whose transfer is
+// its own one line.
+TEST_F(CheckoutUnchargeableAmountFlowTest, LaunchesThatNeverSendTheCartOpenWithALineThatIsNotThere) {
+    auto withAbsentAddOn = std::make_shared<ChargeItemsParamsModel>("with-add-on", "Line", 35.0, 1);
+    withAbsentAddOn->addons = ChargeItems{nullptr};
+    const ChargeItems cart{std::make_shared<ChargeItemsParamsModel>("first", "Line", 35.0, 1), nullptr, withAbsentAddOn};
+    struct Case {
+        const char* name;
+        std::optional<SDKMode> mode;  // none: the AVL launch
+        const char* shows;
+        const char* serviceType = nullptr;
+    };
+    const Case cases[] = {{"saved cards", SDKMode::savedCards, nullptr},
+                          {"my points", SDKMode::myPoints, nullptr},
+                          {"add address", SDKMode::addAddress, nullptr},
+                          {"AVL", std::nullopt, "Credit / Debit Card"},
+                          // A pick-up order's checkout looks its courier up with the cart's lines.
+                          {"AVL, pick-up", std::nullopt, "Credit / Debit Card", "PICKUP"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        sim().clearRecordedRequests();
+        auto model = launchModel(true);
+        model->setChargeItems(cart);
+        if (c.serviceType) model->merchant()->setServiceType(std::string(c.serviceType));
+        if (!c.mode) {
+            model->setBeneficiaryName(std::string("Omar Adel"));
+            model->setBeneficiaryWalletNumber(std::string("01098765432"));
+            FrameworkHelper::shared()->launchAVL(launchParameters(model));
+        } else {
+            FrameworkHelper::shared()->showController(*c.mode, launchParameters(model));
+        }
+        settle();
+        ASSERT_EQ(callbacks.completions.size(), 1u) << rendering();
+        EXPECT_EQ(callbacks.completions[0], VorekSDKStatusCode::success);
+        EXPECT_TRUE(host->presentedViewController());
+        if (c.shows) {
+            EXPECT_TRUE(waitForText(c.shows)) << rendering();
+        }
+        if (c.serviceType) {
+            EXPECT_TRUE(driver.waitUntil([&] {
+                for (const auto& request : sim().recordedRequests())
+                    if (request.path.find("couriers") != std::string::npos) return true;
+                return false;
+            }));
+        }
+        settleWithReplies(3);
+        EXPECT_TRUE(callbacks.errors.empty()) << (callbacks.errors.empty() || !callbacks.errors[0] ? "" : callbacks.errors[0]->message().value_or(""));
+        EXPECT_TRUE(callbacks.preCompletions.empty());
+        // Nothing that went out carries a line that is not there.
+        std::size_t courierLookUps = 0;
+        for (const auto& request : sim().recordedRequests()) {
+            EXPECT_EQ(request.body.find("null"), std::string::npos) << request.path << " " << request.body;
+            if (request.path.find("couriers") == std::string::npos) continue;
+            ++courierLookUps;
+            auto items = nlohmann::json::parse(request.body, nullptr, false)["billItems"];
+            ASSERT_TRUE(items.is_array()) << request.body;
+            ASSERT_EQ(items.size(), 2u) << request.body;
+            EXPECT_EQ(items[0]["itemId"], "first");
+            EXPECT_EQ(items[1]["itemId"], "with-add-on");
+            EXPECT_EQ(items[1]["addons"], nlohmann::json::array());
+        }
+        EXPECT_EQ(courierLookUps, c.serviceType ? 1u : 0u);
+        host->dismiss(false);
+        settle();
     }
 }

@@ -106,3 +106,29 @@ TEST_F(CheckoutWalletRequestFlowTest, TheTypedNumberStaysThroughRebuilds) {
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0]["debitMobileWalletNo"], "01012345678");
 }
+
+// A number that is no mobile wallet's (the library sends what was typed): the gateway refuses the
+// request, the customer reads its words, the host's error callback gets its code, and the number
+// corrected pays.
+TEST_F(CheckoutWalletRequestFlowTest, ANumberThatIsNoWalletsIsRefusedByTheGateway) {
+    openCheckout(true);
+    chooseWalletNotification();
+    std::size_t refusals = 0;
+    for (const std::string number : {"0101", "01012abc678"}) {
+        SCOPED_TRACE(number);
+        typeWallet(number);
+        act({"tap checkout-confirm"});
+        ASSERT_TRUE(waitForHostErrors(++refusals)) << rendering();
+        ASSERT_TRUE(callbacks.errors.back());
+        EXPECT_EQ(callbacks.errors.back()->errorCode(), 9907);
+        EXPECT_EQ(callbacks.errors.back()->message(), "Invalid wallet number");
+        EXPECT_TRUE(toastShown("Invalid wallet number")) << rendering();
+        EXPECT_FALSE(toastShown(Localized::getString("wallet_request_sent")));
+        EXPECT_TRUE(hostCharges().empty());
+        settle(4);
+    }
+    typeWallet("01012345678");
+    act({"tap checkout-confirm"});
+    ASSERT_TRUE(waitForHostCharges(1));
+    EXPECT_EQ(charges(), 3u);
+}

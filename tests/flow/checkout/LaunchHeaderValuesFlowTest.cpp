@@ -93,3 +93,33 @@ TEST_F(LaunchHeaderValuesFlowTest, ALanguageOrMerchantCodeWithALineBreakAddsNoHe
         settle();
     }
 }
+
+// A gateway address with user-info: the name and password are no credential of the requests (the
+// transport would send them as a Basic authorization, readable on an http connection). A guest's
+// requests carry no Authorization at all, a signed-in customer's only her bearer token, and the
+// checkout loads as at the bare address.
+TEST_F(LaunchHeaderValuesFlowTest, AGatewayAddressWithUserInfoSendsNoCredentialsOfItsOwn) {
+    const std::string bare = sim().baseURL();
+    const auto scheme = bare.find("://");
+    ASSERT_NE(scheme, std::string::npos);
+    const std::string withUserInfo = bare.substr(0, scheme + 3) + "mona:S3cr%23t@" + bare.substr(scheme + 3);
+    for (bool registered : {false, true}) {
+        SCOPED_TRACE(registered ? "signed-in customer" : "guest");
+        callbacks = {};
+        sim().clearRecordedRequests();
+        auto parameters = launchParameters(launchModel(registered));
+        parameters.baseURL = withUserInfo;
+        FrameworkHelper::shared()->launchAnonymousSDK(parameters);
+        settle();
+        ASSERT_TRUE(waitForText("Credit / Debit Card")) << rendering();
+        EXPECT_TRUE(callbacks.errors.empty());
+        ASSERT_FALSE(sim().recordedRequests().empty());
+        for (const auto& request : sim().recordedRequests()) {
+            SCOPED_TRACE(request.path);
+            if (registered) EXPECT_EQ(request.header("Authorization"), "Bearer tok-mona-5d41402abc4b2a76");
+            else EXPECT_EQ(request.header("Authorization"), std::nullopt);
+        }
+        host->dismiss(false);
+        settle();
+    }
+}

@@ -4,6 +4,7 @@
 // other-location rows.
 #include "tests/support/ScreenFixture.hpp"
 
+#include "platform/foundation/Locale.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/location/LocationManager.hpp"
 #include "platform/maps/MapServices.hpp"
@@ -141,6 +142,42 @@ TEST_F(MapScreenTest, SearchNeedsAFixAndNonBlankTextAndCancelHandsNothingBack) {
     act({"tap map-cancel"});
     EXPECT_NE(topController(), map);
     EXPECT_TRUE(handedBack.empty());
+}
+
+// The search field's clear button, by finger, in each language the library ships: the
+// suggestions go, the panel hides and the field is empty, still edited; nothing more is sent.
+TEST_F(MapScreenTest, TheSearchFieldsClearButtonEmptiesTheSuggestionsAndTheField) {
+    for (const char* language : {"en-GB", "ar-EG"}) {
+        SCOPED_TRACE(language);
+        platform::Locale::setPreferredLanguages({language});
+        handedBack.clear();
+        auto map = openMap();
+        ASSERT_TRUE(map);
+        EXPECT_TRUE(waitForText(Localized::getString("search_address")));
+        act({"type map-search = Tah"});
+        settleWithReplies();
+        ASSERT_TRUE(waitForText("Tahrir Square"));
+        ASSERT_TRUE(panelShown(map));
+        auto field = map->textFieldSearchAddress.lock();
+        EXPECT_NE(rendering().find("field \"Tah\" (editing) (clear button)"), std::string::npos) << rendering();
+
+        const auto searches = requestsTo(kAutocompletePath);
+        act({"clear map-search"});
+        settleWithReplies();
+        EXPECT_EQ(field->text(), "");
+        EXPECT_TRUE(field->isFirstResponder());
+        EXPECT_TRUE(map->viewModel()->addresses.value().empty());
+        EXPECT_TRUE(map->viewModel()->rowViewModels.value().empty());
+        EXPECT_FALSE(panelShown(map));
+        EXPECT_EQ(rendering().find("Tahrir Square"), std::string::npos) << rendering();
+        EXPECT_NE(rendering().find(Localized::getString("search_address")), std::string::npos) << rendering();
+        EXPECT_EQ(requestsTo(kAutocompletePath), searches);
+        EXPECT_TRUE(handedBack.empty());
+        EXPECT_EQ(topController(), map);
+        act({"tap map-cancel"});
+        settle();
+    }
+    platform::Locale::setPreferredLanguages({"en-GB"});
 }
 
 TEST_F(MapScreenTest, APlaceThatIsNotFoundKeepsTheMapOpen) {

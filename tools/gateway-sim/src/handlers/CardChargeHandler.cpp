@@ -9,10 +9,12 @@
 // With 3-D Secure asked for, the charge waits for the access page "acs/authenticate", which takes
 // the charge (spends its coupon, debits its points) and sends the payer on to the return URL with
 // the charge result in its query.
+// A card number, expiry or CVV that no issuer would take is refused first (CardChecks.hpp).
 // Seeded "cardOutcomes" name card numbers that the issuer declines, or whose 3-D Secure step
 // fails (the charge still asks for the step; the return page then carries the failure).
 #include "tools/gateway-sim/src/handlers/CardChargeHandler.hpp"
 
+#include "tools/gateway-sim/src/CardChecks.hpp"
 #include "tools/gateway-sim/src/CardVault.hpp"
 #include "tools/gateway-sim/src/Piastres.hpp"
 #include "tools/gateway-sim/src/handlers/ChargeMethods.hpp"
@@ -143,7 +145,13 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
         return declined("Card token not found");
     // The branded Mirtals card is paid with its token alone; every other card needs its CVV.
     const bool cvvless = stored && stored->brand == "Mirtals Card";
-    if (!cvvless && text(body, "cvv").size() < 3) return declined("Invalid CVV");
+    // The card's own data is checked as an issuer's gateway checks it; a saved card has only its CVV.
+    std::optional<CardRefusal> refused;
+    if (savedCard && !cvvless) refused = cardchecks::cvv(text(body, "cvv"));
+    if (!savedCard)
+        refused = cardchecks::card(text(body, "cardNumber"), text(body, "cardExpiryMonth"), text(body, "cardExpiryYear"),
+                                   text(body, "cvv"));
+    if (refused) return declined(refused->description, refused->code);
     const auto outcome = seededOutcome(seed, stored ? stored->cardNumber : text(body, "cardNumber"));
     if (outcome && outcome->outcome == "declined") return declined(outcome->statusDescription, outcome->statusCode);
     // Every card charge pays the merchant's card fee, whichever code it is sent under.

@@ -1,7 +1,9 @@
 // "dodeduvo-api/api/cards/cardToken": the customer's saved cards. GET lists them (signed with
-// SHA-256 of merchant code, profile id and secure key), POST tokenises a card, DELETE removes one.
+// SHA-256 of merchant code, profile id and secure key), POST tokenises a card (refusing one whose
+// number, expiry or CVV no issuer would take, CardChecks.hpp), DELETE removes one.
 // Every call must carry the bearer token of a seeded customer, and only that customer's cards
 // are listed, saved or deleted.
+#include "tools/gateway-sim/src/CardChecks.hpp"
 #include "tools/gateway-sim/src/CardVault.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 #include "tools/gateway-sim/src/SimDigest.hpp"
@@ -52,9 +54,13 @@ Reply list(const RecordedRequest& request, const SeedData& seed) {
     return ok({{"type", "CardTokenListResponse"}, {"cards", cards}});
 }
 
-bool plausibleCardNumber(const std::string& number) {
-    return number.size() >= 12 && number.size() <= 19 &&
-           std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); });
+// A card the gateway will not keep: its own code and words in the error body.
+Reply refusedCard(const CardRefusal& refusal) {
+    nlohmann::json body = {{"type", "error"},
+                           {"code", std::to_string(refusal.code)},
+                           {"statusCode", refusal.code},
+                           {"statusDescription", refusal.description}};
+    return Reply{400, "application/json", body.dump()};
 }
 
 Reply save(const RecordedRequest& request, const SeedData& seed) {
@@ -67,9 +73,8 @@ Reply save(const RecordedRequest& request, const SeedData& seed) {
     if (body.contains("customerProfileId") && text(body, "customerProfileId") != customer->customerProfileId)
         return gatewayError(403, "Customer does not match the token");
     const std::string number = text(body, "cardNumber");
-    if (!plausibleCardNumber(number) || text(body, "expiryMonth").size() != 2 || text(body, "expiryYear").size() != 2 ||
-        text(body, "cvv").size() < 3)
-        return gatewayError(400, "Invalid card data");
+    if (auto refused = cardchecks::card(number, text(body, "expiryMonth"), text(body, "expiryYear"), text(body, "cvv")))
+        return refusedCard(*refused);
     VaultCard card = CardVault::of(seed).save(merchantCode, customer->customerProfileId, number);
     return ok({{"type", "CardTokenResponse"}, {"card", cardJson(card)}});
 }

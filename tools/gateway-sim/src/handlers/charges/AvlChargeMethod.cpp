@@ -1,5 +1,7 @@
 #include "tools/gateway-sim/src/handlers/charges/ChargeMethods.hpp"
 
+#include "tools/gateway-sim/src/CardChecks.hpp"
+
 namespace gatewaysim::charges {
 namespace {
 std::string property(const nlohmann::json& body, const std::string& key) {
@@ -25,7 +27,9 @@ Reply chargeAvlTransfer(const ChargeRequest& charge, const SeedMerchant& merchan
         return declined(9901, "Invalid signature");
     const std::string wallet = property(body, "beneficiaryWalletNumber");
     if (wallet.empty()) return declined(400, "Beneficiary wallet number is missing");
-    if (text(body, "cardNumber").size() < 12) return declined(402, "Card declined");
+    if (auto refused = cardchecks::card(text(body, "cardNumber"), text(body, "cardExpiryMonth"),
+                                        text(body, "cardExpiryYear"), text(body, "cvv")))
+        return declined(refused->code, refused->description);
     auto reply = successReply(body, "PayUsingCC");
     reply["statusDescription"] = "Transferred to wallet " + wallet;
     // The transfer is paid by card: the card method's fee applies.

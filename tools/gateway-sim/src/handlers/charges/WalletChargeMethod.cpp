@@ -1,5 +1,7 @@
 #include "tools/gateway-sim/src/handlers/charges/ChargeMethods.hpp"
 
+#include "tools/gateway-sim/src/CardChecks.hpp"
+
 namespace gatewaysim::charges {
 
 const std::string& walletQrDataURL() {
@@ -19,6 +21,8 @@ Reply chargeByWallet(const ChargeRequest& charge, const SeedMerchant& merchant, 
     const std::string wallet = text(body, "debitMobileWalletNo");
     if (!signatureMatches(body, merchant, "MWALLET", {wallet})) return declined(9901, "Invalid signature");
     if (byNotification && wallet.empty()) return declined(400, "Wallet number is empty");
+    if (byNotification)
+        if (auto refused = cardchecks::walletNumber(wallet)) return declined(refused->code, refused->description);
     auto reply = successReply(body, "MWALLET");
     if (byNotification)
         reply["statusDescription"] = "Payment request sent to wallet " + wallet;
