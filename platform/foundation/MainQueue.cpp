@@ -55,8 +55,12 @@ bool MainQueue::isMainThread() {
     return ::syscall(SYS_gettid) == ::getpid();
 }
 
-bool MainQueue::mayRun(const char* operation) {
-    if (isMainThread()) return true;
+namespace {
+
+/// Whether the calling thread may run the queue (the main thread); otherwise says so on the
+/// console, once per thread, naming `operation`.
+bool mayRun(const char* operation) {
+    if (MainQueue::isMainThread()) return true;
     // Two runners would take ready tasks at once and drive the HTTP source from two threads. The
     // line comes once per thread: a loop that keeps asking would fill the console.
     thread_local bool told = false;
@@ -66,6 +70,8 @@ bool MainQueue::mayRun(const char* operation) {
                        "alone runs the main queue; no task ran");
     return false;
 }
+
+} // namespace
 
 void MainQueue::async(Task task) {
     task = carryContext(std::move(task));

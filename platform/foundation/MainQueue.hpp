@@ -96,9 +96,6 @@ public:
 private:
     MainQueue();
     bool runOneReady();
-    /// Whether the calling thread may run the queue (the main thread); otherwise says so on the
-    /// console, once per thread, naming `operation`.
-    static bool mayRun(const char* operation);
     void moveDueTimers();
     /// `task` bound to the context of the work running now, if it has one.
     static Task carryContext(Task task);
