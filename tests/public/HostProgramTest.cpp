@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <future>
 #include <string>
 #include <thread>
 #include <utility>
@@ -486,9 +487,13 @@ TEST_F(HostProgramTest, AWorkerRunningTheMainQueueBesideTheMainThreadIsRefusedAn
         HostCallbacks callbacks;
         {
             std::atomic<bool> stop{false};
+            std::promise<void> asked;
             std::thread worker([&] {
+                platform::MainQueue::shared().runFor(0.01);
+                asked.set_value();
                 while (!stop) platform::MainQueue::shared().runFor(0.01);
             });
+            asked.get_future().wait();  // the worker runs the queue from before the launch on
             struct Join {
                 std::atomic<bool>& stop;
                 std::thread& worker;
