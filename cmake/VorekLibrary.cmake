@@ -23,23 +23,32 @@ function(vorek_link_options target map)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
 
-# vorek_install_library(TARGET): installs the library stripped, its debug information in a
-# separate file under lib/.debug that debuggers find through the library's debug link. The file
-# carries the project's version (libX.so.0.1.0) and the shared-object name a program records is
-# libX.so.MAJOR.MINOR: until 1.0 a minor version may change the interface, so a host built
-# against 0.1 never loads 0.2.
+# vorek_install_library(TARGET): installs the library stripped; with VOREK_INSTALL_DEBUG_INFO its
+# debug information goes beside it, in a separate file under lib/.debug that debuggers find through
+# the library's debug link (some twenty times the stripped libraries' size, so only when asked).
+# The file carries the project's version (libX.so.0.1.0) and the shared-object name a program
+# records is libX.so.MAJOR.MINOR: until 1.0 a minor version may change the interface, so a host
+# built against 0.1 never loads 0.2.
+option(VOREK_INSTALL_DEBUG_INFO "Install the libraries' debug information under lib/.debug" OFF)
 function(vorek_install_library target)
   set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
   install(TARGETS ${target} EXPORT VorekTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  install(CODE "
-    set(lib \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\")
-    set(dbg \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/.debug/$<TARGET_FILE_NAME:${target}>.debug\")
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/.debug\")
-    execute_process(COMMAND ${CMAKE_OBJCOPY} --only-keep-debug \"\${lib}\" \"\${dbg}\" COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${lib}\" COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=\${dbg} \"\${lib}\" COMMAND_ERROR_IS_FATAL ANY)
-  ")
+  set(lib "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>")
+  if(VOREK_INSTALL_DEBUG_INFO)
+    install(CODE "
+      set(lib \"${lib}\")
+      set(dbg \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/.debug/$<TARGET_FILE_NAME:${target}>.debug\")
+      file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/.debug\")
+      execute_process(COMMAND ${CMAKE_OBJCOPY} --only-keep-debug \"\${lib}\" \"\${dbg}\" COMMAND_ERROR_IS_FATAL ANY)
+      execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${lib}\" COMMAND_ERROR_IS_FATAL ANY)
+      execute_process(COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=\${dbg} \"\${lib}\" COMMAND_ERROR_IS_FATAL ANY)
+    ")
+  else()
+    install(CODE "
+      execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"${lib}\" COMMAND_ERROR_IS_FATAL ANY)
+    ")
+  endif()
 endfunction()
 
 # vorek_shared_library(TARGET MAP): a shared library compiled, linked and installed as above.

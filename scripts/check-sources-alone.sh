@@ -5,7 +5,7 @@
 # first complaint. Syntax and semantics only (-fsyntax-only: no code generated), on every core.
 #   scripts/check-sources-alone.sh [FOLDER...]
 # Default folders: the libraries, the simulator, the examples and the tests. CXX picks the
-# compiler, VOREK_CHECK_JOBS the number of compilers at a time.
+# compiler, VOREK_CHECK_JOBS the number of compilers at a time (else JOBS, else every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -30,7 +30,7 @@ export -f compile_alone
 # consumer build, not against the source tree.
 find "${folders[@]}" -path tests/package -prune -o -name '*.cpp' -print0 | sort -z >"$out/sources"
 count=$(tr -cd '\0' <"$out/sources" | wc -c)
-xargs -0 -P"${VOREK_CHECK_JOBS:-$(nproc)}" -I{} bash -c 'compile_alone "$1"' _ {} <"$out/sources"
+xargs -0 -P"${VOREK_CHECK_JOBS:-${JOBS:-$(nproc)}}" -I{} bash -c 'compile_alone "$1"' _ {} <"$out/sources"
 
 failed=0
 for mark in "$out"/*.failed; do

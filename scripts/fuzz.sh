@@ -5,6 +5,7 @@
 # leaves its input in build-fuzz/findings/.
 #   scripts/fuzz.sh                10 million executions in all (the long run)
 #   scripts/fuzz.sh RUNS           RUNS executions per harness
+# (JOBS=N limits the build's parallel jobs.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,7 +13,7 @@ harnesses=(ReplyDecodersFuzzer UrlHelpersFuzzer MaskingFuzzer LaunchFileFuzzer)
 runs="${1:-$(( 10000000 / ${#harnesses[@]} ))}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOREK_BUILD_FUZZERS=ON \
   -DVOREK_BUILD_TESTS=OFF -DVOREK_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target "${harnesses[@]}"
+cmake --build build-fuzz -j"${JOBS:-$(nproc)}" --target "${harnesses[@]}"
 mkdir -p build-fuzz/findings build-fuzz/corpus
 total=0; findings=0
 for h in "${harnesses[@]}"; do

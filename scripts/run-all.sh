@@ -24,7 +24,8 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-[ "$build" = 1 ] && scripts/build-host-app.sh
+# The build's progress goes to stderr, the table alone to stdout (JOBS=N limits the build's jobs).
+[ "$build" = 1 ] && scripts/build-host-app.sh >&2
 app=${HOST_APP:-build/host-app/host-app}
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

@@ -6,9 +6,11 @@
 #                                                   success callback and a summary
 #   scripts/run.sh LAUNCH.json [--script FILE] ...  another launch (no script: interactive)
 #   scripts/run-all.sh                              every shipped run, as a table
+# The build's progress goes to stderr, so that stdout holds the run alone (JOBS=N limits the
+# build's parallel jobs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build-host-app.sh
+scripts/build-host-app.sh >&2
 if [ $# -eq 0 ]; then
   set -- examples/host-app/launches/saved-card-3ds.json --script examples/host-app/scripts/saved-card-3ds.txt
 fi

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test. JOBS=N limits the build's, the compile check's and the
+# tests' parallel jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -33,4 +34,4 @@ TIMEFORMAT='file-by-file compile check took %Rs wall, %Us user + %Ss system CPU'
 time scripts/check-sources-alone.sh
 cd build
 TIMEFORMAT='tests took %Rs wall'
-time ctest --output-on-failure -j"$(nproc)" --timeout 300
+time ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300

@@ -1,7 +1,11 @@
 #include "platform/foundation/MainQueue.hpp"
 
+#include "platform/foundation/Console.hpp"
+
+#include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -46,16 +50,28 @@ MainQueue& MainQueue::shared() {
 MainQueue::MainQueue() : wallMark_(std::chrono::steady_clock::now()) {}
 
 bool MainQueue::isMainThread() {
-    auto& queue = shared();
-    if (queue.mainThreadKnown_.load()) return std::this_thread::get_id() == queue.mainThread_.load();
-    // Nothing has run the queue yet: the app's main thread is the one it started on.
+    // The process's first thread is the one whose thread id is the process id (asked each time: a
+    // process forked from another thread has its own first thread).
     return ::syscall(SYS_gettid) == ::getpid();
 }
 
-void MainQueue::claimMainThread() {
-    mainThread_.store(std::this_thread::get_id());
-    mainThreadKnown_.store(true);
+namespace {
+
+/// Whether the calling thread may run the queue (the main thread); otherwise says so on the
+/// console, once per thread, naming `operation`.
+bool mayRun(const char* operation) {
+    if (MainQueue::isMainThread()) return true;
+    // Two runners would take ready tasks at once and drive the HTTP source from two threads. The
+    // line comes once per thread: a loop that keeps asking would fill the console.
+    thread_local bool told = false;
+    if (!std::exchange(told, true))
+        Console::print(std::string("MainQueue::") + operation +
+                       " refused: called on a thread other than the main thread (the process's first thread), which "
+                       "alone runs the main queue; no task ran");
+    return false;
 }
+
+} // namespace
 
 void MainQueue::async(Task task) {
     task = carryContext(std::move(task));
@@ -135,13 +151,14 @@ bool MainQueue::runOneReady() {
 }
 
 std::size_t MainQueue::drain() {
-    claimMainThread();
+    if (!mayRun("drain")) return 0;
     std::size_t count = 0;
     while (runOneReady()) ++count;
     return count;
 }
 
 void MainQueue::advance(double seconds) {
+    if (!mayRun("advance")) return;
     double target;
     {
         std::lock_guard lock(mutex_);
@@ -174,7 +191,7 @@ std::chrono::steady_clock::time_point MainQueue::nextWake(std::chrono::steady_cl
 
 bool MainQueue::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     using Clock = std::chrono::steady_clock;
-    claimMainThread();
+    if (!mayRun("runUntil")) return false;
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     // The condition and every task run without the queue's lock held: either may read or post to
     // the queue.
@@ -203,6 +220,7 @@ bool MainQueue::runUntil(const std::function<bool()>& condition, double timeoutS
 }
 
 void MainQueue::runFor(double seconds) {
+    if (!mayRun("runFor")) return;
     bool follows;
     {
         std::lock_guard lock(mutex_);

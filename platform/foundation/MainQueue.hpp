@@ -1,6 +1,7 @@
 #pragma once
-// The main queue and its run loop. One main thread runs everything user-facing; other threads
-// (the HTTP facility's) post work here. Time for delayed work is the run loop's own clock, which
+// The main queue and its run loop. One main thread, the process's first thread, runs the queue
+// and with it everything user-facing (the HTTP facility's transfers included: they are the loop's
+// source); other threads post work here. Time for delayed work is the run loop's own clock, which
 // tests advance by hand and the example app lets follow the wall clock.
 #include <atomic>
 #include <chrono>
@@ -43,9 +44,9 @@ public:
     void async(Task task);
     /// Queue `task` to run once the run loop's clock has moved `seconds` past now. Safe from any thread.
     void asyncAfter(double seconds, Task task);
-    /// Whether the calling thread is the main thread: the thread that runs the queue (drains or
-    /// pumps it), whichever thread asked for the queue first; until one has, the process's first
-    /// thread.
+    /// Whether the calling thread is the main thread: the process's first thread (the one `main`
+    /// runs on), whatever thread asked for the queue, posted to it or tried to run it first. Only
+    /// the main thread runs the queue.
     static bool isMainThread();
 
     /// The run loop's clock, in seconds since the queue was created.
@@ -56,10 +57,17 @@ public:
     /// false (the default, for tests) it moves only through `advance`.
     void setFollowsWallClock(bool follows);
 
-    /// Runs every task that is ready now, including tasks those tasks queue. Returns how many ran.
+    // Running the queue (`advance`, `drain`, `runUntil`, `runFor`) is the main thread's alone. On
+    // any other thread each is refused at once: it runs no task, moves no clock and serves no
+    // source, and the thread's first refusal prints a console line. Nested on the main thread
+    // (from inside a task) each runs as usual.
+
+    /// Runs every task that is ready now, including tasks those tasks queue. Returns how many ran
+    /// (0 when refused).
     std::size_t drain();
     /// Pumps the loop until `condition` holds or `timeoutSeconds` of wall time pass waiting for
-    /// other threads. Returns whether the condition held.
+    /// other threads. Returns whether the condition held (false when refused, the condition not
+    /// asked).
     bool runUntil(const std::function<bool()>& condition, double timeoutSeconds = 10.0);
     /// Pumps the loop for `seconds` of the run loop's clock (advancing it when it does not follow
     /// the wall clock) and drains what is ready.
@@ -88,8 +96,6 @@ public:
 private:
     MainQueue();
     bool runOneReady();
-    /// The calling thread runs the queue: it is the main thread.
-    void claimMainThread();
     void moveDueTimers();
     /// `task` bound to the context of the work running now, if it has one.
     static Task carryContext(Task task);
@@ -103,8 +109,6 @@ private:
     double clock_ = 0;
     bool followsWallClock_ = false;
     std::chrono::steady_clock::time_point wallMark_;
-    std::atomic<std::thread::id> mainThread_{};
-    std::atomic<bool> mainThreadKnown_{false};
     std::shared_ptr<const Source> source_;
 };
 

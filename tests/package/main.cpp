@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s GATEWAY_URL\n", argv[0]);
         return 2;
     }
-    // The thread that first asks for the main queue is the main thread: the library builds its
-    // screens there and calls every callback there. Its clock follows the wall clock.
+    // The main thread is the process's first thread, this one: the library builds its screens
+    // there and calls every callback there, and only it runs the main queue (another thread's
+    // runUntil, runFor or drain is refused). Its clock follows the wall clock.
     auto& mainQueue = platform::MainQueue::shared();
     mainQueue.setFollowsWallClock(true);
 

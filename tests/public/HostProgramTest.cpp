@@ -1,7 +1,9 @@
 // Small host programs through the library a host installs (its API alone), with the gateway
 // simulator in-process: a host that launches again from inside a callback, one that waits inside
-// completionBlock running the main queue itself, one that calls from a worker thread first, and
-// one that closes the library while the issuer's 3-D Secure answer is on its way.
+// completionBlock running the main queue itself, one that calls from a worker thread first, one
+// whose worker thread also asks to run the main queue (refused: the main thread, the process's
+// first, alone runs it), and one that closes the library while the issuer's 3-D Secure answer is
+// on its way.
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
@@ -18,12 +20,16 @@
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "sdk/merchant/Merchant.hpp"
 #include "sdk/merchant/PaymentChargeResponse.hpp"
+#include "tests/support/ConsoleCapture.hpp"
 #include "tests/support/HostCallbacks.hpp"
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <future>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -441,7 +447,8 @@ TEST_F(HostProgramTest, AHostWaitingInsideCompletionBlockHearsTheMerchantAndItsC
 }
 
 // Without the fixture: in a process of its own, the worker's call is the first use of the library
-// and of the main queue.
+// and of the main queue. It is carried out on the main thread, the process's first, once that
+// runs the main queue.
 TEST(HostProgramFirstCall, FromAWorkerThreadIsCarriedOutOnTheThreadThatRunsTheMainQueue) {
     HostCallbacks callbacks;
     auto host = std::make_shared<platform::ViewController>();
@@ -465,6 +472,52 @@ TEST(HostProgramFirstCall, FromAWorkerThreadIsCarriedOutOnTheThreadThatRunsTheMa
     EXPECT_TRUE(platform::RunReset::windDown(10) && simulator().waitUntilIdle(10));
     simulator().setCutsDelays(false);
     platform::RunReset::resetAll();
+}
+
+// A host whose worker thread runs the main queue in a loop "to make the callbacks come", beside its
+// main thread. The main queue runs on the main thread (the process's first thread) alone: the
+// worker's every call is refused at once (a console line says so, once per thread), runs no task
+// and drives no transfer, and the main thread's own running carries the launch to its payment.
+// Ten orders in one process: each callback on the main thread, each payment heard once.
+TEST_F(HostProgramTest, AWorkerRunningTheMainQueueBesideTheMainThreadIsRefusedAndEachPaymentComesOnTheMainThreadOnce) {
+    for (int round = 1; round <= 10 && !HasFatalFailure(); ++round) {
+        SCOPED_TRACE("order " + std::to_string(round));
+        SetUp();
+        testsupport::ConsoleCapture console;
+        HostCallbacks callbacks;
+        {
+            std::atomic<bool> stop{false};
+            std::promise<void> asked;
+            std::thread worker([&] {
+                platform::MainQueue::shared().runFor(0.01);
+                asked.set_value();
+                while (!stop) platform::MainQueue::shared().runFor(0.01);
+            });
+            asked.get_future().wait();  // the worker runs the queue from before the launch on
+            struct Join {
+                std::atomic<bool>& stop;
+                std::thread& worker;
+                ~Join() {
+                    stop = true;
+                    worker.join();
+                }
+            } join{stop, worker};
+            FrameworkHelper::shared()->launchAnonymousSDK(parameters(monasOrder(), callbacks));
+            monaPaysUponDelivery(callbacks);
+            settle();
+        }
+        EXPECT_EQ(callbacks.completions.size(), 1u);
+        EXPECT_EQ(merchantsOf(callbacks), 1u);
+        EXPECT_EQ(chargesOf(callbacks).size(), 1u);
+        EXPECT_EQ(chargeBodies().size(), 1u);
+        EXPECT_TRUE(callbacks.errors.empty());
+        EXPECT_EQ(callbacks.offMainThread, 0u);
+        std::size_t refusals = 0;
+        for (const auto& line : console.lines())
+            refusals += line.find("MainQueue::runFor refused: called on a thread other than the main thread") != std::string::npos;
+        EXPECT_EQ(refusals, 1u);
+        TearDown();
+    }
 }
 
 TEST_F(HostProgramTest, AThreeDSecureReturnOnItsWayWhenTheStepClosesIsTheLaunchsPaymentOnce) {

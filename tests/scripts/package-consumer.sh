@@ -13,7 +13,8 @@
 # compilers then compile the headers only. EXPORTED_DECLARATIONS is the build's
 # tests/tools/ExportedDeclarations program; the check needs clang++ for the headers' syntax tree.
 # GATEWAY_SIM is the build's gateway-sim (default BUILD_DIR/bin/gateway-sim).
-# CXX names the build's compiler (default c++).
+# CXX names the build's compiler (default c++); VOREK_CONSUMER_JOBS (else JOBS, else every core)
+# the parallel jobs of its builds.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 flags="${2:-}"
@@ -52,7 +53,7 @@ if [ -n "$simulator" ]; then
 fi
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-jobs="${VOREK_CONSUMER_JOBS:-$(nproc)}"
+jobs="${VOREK_CONSUMER_JOBS:-${JOBS:-$(nproc)}}"
 
 # The build's compiler first, then every other one found.
 own="$(command -v "${CXX:-c++}")"
