@@ -298,6 +298,7 @@ TEST(SecretMasking, ShowsDatesAccountsAndAddressesBeforeAnEmail) {
         "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com.",
         "url: https://gw.test/x?next=/y for <mona.adel+shop@mail.example.eg>",
         "Request: GET http://127.0.0.1:9/api/points?email=mona@example.com&x=1",
+        "http://gw.test/x?mail=mona@example.com",
         "the voucher of 1734480000000 expires at 1737072000000",
     };
     for (const char* text : kept) EXPECT_EQ(SecretMasking::text(text), text);
