@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (occurrences(vorek::SecretMasking::text(planted), "1111 1111 1111") > occurrences(text, "1111 1111 1111"))
         std::abort();
     // Written unbroken, as a field's value, it is masked by its check digit, whatever the field's name.
-    const std::string unbroken = text.substr(0, size / 2) + " x4111111111111111x =4111111111111111 " + text.substr(size / 2);
+    const std::string unbroken =
+        text.substr(0, size / 2) + " x4111111111111111x =4111111111111111 " + text.substr(size / 2);
     if (occurrences(vorek::SecretMasking::text(unbroken), "4111111111111111") > occurrences(text, "4111111111111111"))
         std::abort();
     // So is a password in an address, whatever it holds and however the address is written: the

@@ -180,7 +180,8 @@ std::string shownScreen(const std::string& screen) {
             if (isDigit(screen[end])) {
                 ++digits;
                 ++end;
-            } else if ((screen[end] == ' ' || screen[end] == '-') && end + 1 < screen.size() && isDigit(screen[end + 1])) {
+            } else if ((screen[end] == ' ' || screen[end] == '-') && end + 1 < screen.size() &&
+                       isDigit(screen[end + 1])) {
                 ++end;
             } else {
                 break;
@@ -251,7 +252,8 @@ std::string echoed(const std::string& line) {
 std::string failureOf(const std::string& line, bool printed) {
     const std::string written = printed ? echoed(line) : line;
     const auto space = written.find(' ');
-    return "! could not " + written.substr(0, space) + " \"" + (space == std::string::npos ? "" : written.substr(space + 1)) + "\"";
+    return "! could not " + written.substr(0, space) + " \"" +
+           (space == std::string::npos ? "" : written.substr(space + 1)) + "\"";
 }
 
 /// Every host callback of the run, in order, as printed.
@@ -539,8 +541,11 @@ public:
         hurried.settle = [] {};
         std::string step;
         hurried.print = [&step](const std::string& text) {
-            if (text.rfind("! ", 0) != 0) std::printf("%s\n", shownScreen(text).c_str());
-            else std::printf("%s\n", text == failureOf(step, false) ? failureOf(step, true).c_str() : shown(text).c_str());
+            if (text.rfind("! ", 0) != 0)
+                std::printf("%s\n", shownScreen(text).c_str());
+            else
+                std::printf("%s\n",
+                            text == failureOf(step, false) ? failureOf(step, true).c_str() : shown(text).c_str());
         };
         std::string rest = actions;
         for (;;) {
@@ -611,7 +616,8 @@ public:
         // A failed step names its line again: as it was echoed.
         driver.print = [line](const std::string& text) {
             if (text.rfind("! ", 0) == 0) {
-                std::printf("%s\n", text == failureOf(line, false) ? failureOf(line, true).c_str() : shown(text).c_str());
+                std::printf("%s\n",
+                            text == failureOf(line, false) ? failureOf(line, true).c_str() : shown(text).c_str());
                 std::fflush(stdout);
             } else {
                 show(text);
@@ -906,8 +912,8 @@ bool launch(const json& d, int number, const std::string& url, const std::shared
                 // A gateway that does not answer is the host's setting to fix, not the customer's.
                 if (error && error->networkError() && !simulated)
                     std::fprintf(stderr, "%s\n",
-                                 shown("host-app: the gateway at " + oneLine(gateway) + " did not answer: " +
-                                       vorek::description(*error->networkError()) + " (" +
+                                 shown("host-app: the gateway at " + oneLine(gateway) +
+                                       " did not answer: " + vorek::description(*error->networkError()) + " (" +
                                        error->message().value_or("no message") + ")")
                                      .c_str());
             },

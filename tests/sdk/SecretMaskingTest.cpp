@@ -301,7 +301,8 @@ TEST(SecretMasking, ShowsDatesAccountsAndAddressesBeforeAnEmail) {
         "http://gw.test/x?mail=mona@example.com",
         "the voucher of 1734480000000 expires at 1737072000000",
     };
-    for (const char* text : kept) EXPECT_EQ(SecretMasking::text(text), text);
+    for (const char* text : kept)
+        EXPECT_EQ(SecretMasking::text(text), text);
     EXPECT_EQ(SecretMasking::url("http://127.0.0.1:8080/api/points?email=mona@example.com"),
               "http://127.0.0.1:8080/api/points?email=mona@example.com");
     const platform::Json record = {{"creationDate", 1734480000000LL},
@@ -328,7 +329,7 @@ TEST(SecretMasking, ShowsDatesAccountsAndAddressesBeforeAnEmail) {
         {R"(Params: {"cvv":"737","otp":"482913","expiryDate":1737072000000})", "\"737\""},
         {R"(Params: {"cvv":"737","otp":"482913","expiryDate":1737072000000})", "482913"},
         {"amount 4111111111111111.00", "4111111111111111"},
-        {"expirationTime=4111111111111111", "4111111111111111"},  // 16 digits are no date in milliseconds
+        {"expirationTime=4111111111111111", "4111111111111111"}, // 16 digits are no date in milliseconds
         {R"({"expiryDate":4111111111111111})", "4111111111111111"},
         {"redirect http://mona:pw-Zq9@127.0.0.1:9/acs for mona@example.com", "pw-Zq9"},
         {"url: http://mona:pa ss@example.com", "pa"},
@@ -341,8 +342,10 @@ TEST(SecretMasking, ShowsDatesAccountsAndAddressesBeforeAnEmail) {
         const std::string out = SecretMasking::text(c.text);
         EXPECT_EQ(out.find(c.secret), std::string::npos) << c.text << " -> " << out;
     }
-    const platform::Json secrets = {{"note", 4111111111111111LL}, {"dates", {4111111111111111LL}}, {"token", 1734480000000LL}};
+    const platform::Json secrets = {
+        {"note", 4111111111111111LL}, {"dates", {4111111111111111LL}}, {"token", 1734480000000LL}};
     EXPECT_EQ(SecretMasking::jsonText(secrets), R"({"note":"***","dates":["***"],"token":"***"})");
-    EXPECT_EQ(SecretMasking::text("redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com token=tk-7"),
+    EXPECT_EQ(SecretMasking::text(
+                  "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com token=tk-7"),
               "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com token=***");
 }
