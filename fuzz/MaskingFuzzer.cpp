@@ -1,6 +1,6 @@
 // Secret masking on arbitrary text: it never crashes, and a card number or an address's password
-// (whatever the password holds, however the address is written) planted anywhere in the text never
-// survives it.
+// (whatever the password holds, however the address is written, whatever e-mail address follows
+// it) planted anywhere in the text never survives it.
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/api/SecretMasking.hpp"
 
@@ -31,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // its groups show than the input itself held (a shorter run of digits is no card number).
     std::string planted = text.substr(0, size / 2) + " x4111 1111 1111 1111x " + text.substr(size / 2);
     if (occurrences(vorek::SecretMasking::text(planted), "1111 1111 1111") > occurrences(text, "1111 1111 1111"))
+        std::abort();
+    // Written unbroken, as a field's value, it is masked by its check digit, whatever the field's name.
+    const std::string unbroken =
+        text.substr(0, size / 2) + " x4111111111111111x =4111111111111111 " + text.substr(size / 2);
+    if (occurrences(vorek::SecretMasking::text(unbroken), "4111111111111111") > occurrences(text, "4111111111111111"))
         std::abort();
     // So is a password in an address, whatever it holds and however the address is written: the
     // password is the input's first bytes, any bytes at all, planted in each shape of address, and

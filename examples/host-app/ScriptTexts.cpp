@@ -55,8 +55,28 @@ std::string ScriptTexts::translate(const std::string& rawLine,
         auto options = candidates(text);
         return options.size() == 1 ? options.front() : pick(options);
     };
+    // Steps that carry other steps, one right after the other (" then "): each is translated as
+    // it would be alone; the host's own texts ("Order again") and what follows " and relaunch"
+    // (a launch file) stay.
+    auto steps = [&](const std::string& actions) {
+        std::string out;
+        std::size_t from = 0;
+        for (;;) {
+            const auto at = actions.find(" then ", from);
+            out += translate(actions.substr(from, at == std::string::npos ? std::string::npos : at - from), pick);
+            if (at == std::string::npos) return out;
+            out += " then ";
+            from = at + 6;
+        }
+    };
+    if (verb == "hurry") return verb + " " + steps(rest);
+    if (verb == "dismiss" && rest.rfind("after ", 0) == 0) {
+        const auto relaunch = rest.find(" and relaunch");
+        const std::string actions = rest.substr(6, relaunch == std::string::npos ? std::string::npos : relaunch - 6);
+        return verb + " after " + steps(actions) + (relaunch == std::string::npos ? "" : rest.substr(relaunch));
+    }
     // Verbs that name one text on the screen, and those that name a field or row, then " = ".
-    static const char* const wholeText[] = {"tap", "touch", "select", "item", "wait", "return", "clear"};
+    static const char* const wholeText[] = {"tap", "touch", "select", "item", "wait", "return", "clear", "absent"};
     static const char* const leadingText[] = {"type", "paste", "pick"};
     if (std::find(std::begin(wholeText), std::end(wholeText), verb) != std::end(wholeText))
         return verb + " " + shown(rest);

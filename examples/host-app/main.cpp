@@ -152,7 +152,109 @@ public:
 /// for "user:pw" in "https://user:pw@host/", however the address is written) never print.
 std::string shown(const std::string& line) { return platform::Console::masked(line); }
 
+/// An address (the gateway's) as one line of text: a control character in it (a line break
+/// pasted into its password) written as JSON writes it, so that the line's masking sees the
+/// address whole.
+std::string oneLine(const std::string& address) {
+    const std::string quoted = json(address).dump(-1, ' ', false, json::error_handler_t::replace);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+/// A screen as this app prints it: a card number that the customer typed or that a screen shows
+/// keeps its first six and last four digits at most ("4111 11** **** 1111"), wherever the
+/// library's masking reads it as a card number. The rest shows as it is: the screen holds no
+/// other secret in clear (a CVV or a one-time code is typed into a secure field, shown as "***").
+std::string shownScreen(const std::string& screen) {
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    out.reserve(screen.size());
+    std::size_t i = 0;
+    while (i < screen.size()) {
+        if (!isDigit(screen[i])) {
+            out.push_back(screen[i++]);
+            continue;
+        }
+        // A run of digits in groups of one blank or dash apart, as a card number is written.
+        std::size_t end = i, digits = 0;
+        while (end < screen.size()) {
+            if (isDigit(screen[end])) {
+                ++digits;
+                ++end;
+            } else if ((screen[end] == ' ' || screen[end] == '-') && end + 1 < screen.size() &&
+                       isDigit(screen[end + 1])) {
+                ++end;
+            } else {
+                break;
+            }
+        }
+        std::string run = screen.substr(i, end - i);
+        if (digits >= 13 && digits <= 19 && shown(run) != run) {
+            std::size_t seen = 0;
+            for (char& c : run)
+                if (isDigit(c) && ++seen > 6 && seen <= digits - 4) c = '*';
+        }
+        out += run;
+        i = end;
+    }
+    return out;
+}
+
 void printLine(const json& line) { std::printf("%s\n", shown(line.dump()).c_str()); std::fflush(stdout); }
+
+/// The library's texts as a script names them (in English) and as the shown language has them.
+const ScriptTexts& scriptTexts() {
+    static const ScriptTexts texts = ScriptTexts::forLibrary();
+    return texts;
+}
+
+/// An action line as this app prints it (its echo, a failed step's message): masked as every
+/// line, and besides what is typed or pasted into a secure field (a CVV, a one-time code) as
+/// "***"; a `gateway-answers` line's path and answer each by itself (a path that ends in a
+/// secret's name, ".../cardToken", names no value of the answer after it); the steps of a
+/// `hurry` or `dismiss after` step each as it would print alone.
+std::string echoed(const std::string& line) {
+    using platform::inspect::Driver;
+    const auto space = line.find(' ');
+    if (space == std::string::npos) return shown(line);
+    const std::string verb = line.substr(0, space), rest = Driver::trim(line.substr(space + 1));
+    const auto eq = rest.find(" = ");
+    if ((verb == "type" || verb == "paste") && eq != std::string::npos) {
+        // The field as named, or as the shown language names it (the line is echoed untranslated).
+        const std::string name = Driver::trim(rest.substr(0, eq));
+        auto names = scriptTexts().candidates(name);
+        names.insert(names.begin(), name);
+        for (const auto& candidate : names)
+            if (auto field = platform::inspect::field(candidate); field && field->isSecureTextEntry)
+                return shown(verb + " " + rest.substr(0, eq)) + " = ***";
+    }
+    if (verb == "gateway-answers" && eq != std::string::npos)
+        return verb + " " + shown(rest.substr(0, eq)) + " = " + shown(rest.substr(eq + 3));
+    const bool dismissAfter = verb == "dismiss" && rest.rfind("after ", 0) == 0;
+    if (verb != "hurry" && !dismissAfter) return shown(line);
+    std::string actions = dismissAfter ? rest.substr(6) : rest, relaunch;
+    if (const auto at = actions.find(" and relaunch"); dismissAfter && at != std::string::npos) {
+        relaunch = actions.substr(at);
+        actions = actions.substr(0, at);
+    }
+    std::string out = dismissAfter ? "dismiss after " : "hurry ";
+    for (std::size_t from = 0;;) {
+        const auto at = actions.find(" then ", from);
+        out += echoed(actions.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) break;
+        out += " then ";
+        from = at + 6;
+    }
+    return out + shown(relaunch);
+}
+
+/// The message of a failed step ("! could not VERB \"REST\""), as the driver writes it or, with
+/// `printed`, as this app prints it.
+std::string failureOf(const std::string& line, bool printed) {
+    const std::string written = printed ? echoed(line) : line;
+    const auto space = written.find(' ');
+    return "! could not " + written.substr(0, space) + " \"" +
+           (space == std::string::npos ? "" : written.substr(space + 1)) + "\"";
+}
 
 /// Every host callback of the run, in order, as printed.
 std::vector<json> callbackLog;
@@ -406,7 +508,8 @@ public:
         lastScreen = screen;
         show(screen);
     }
-    static void show(const std::string& screen) {
+    static void show(const std::string& rawScreen) {
+        const std::string screen = shownScreen(rawScreen);
         std::printf("--- screen ---\n%s", screen.c_str());
         if (!screen.empty() && screen.back() != '\n') std::printf("\n");
         std::fflush(stdout);
@@ -436,13 +539,19 @@ public:
     static bool hurry(const std::string& actions) {
         platform::inspect::Driver hurried;
         hurried.settle = [] {};
-        hurried.print = [](const std::string& text) {
-            std::printf("%s\n", text.rfind("! ", 0) == 0 ? shown(text).c_str() : text.c_str());
+        std::string step;
+        hurried.print = [&step](const std::string& text) {
+            if (text.rfind("! ", 0) != 0)
+                std::printf("%s\n", shownScreen(text).c_str());
+            else
+                std::printf("%s\n",
+                            text == failureOf(step, false) ? failureOf(step, true).c_str() : shown(text).c_str());
         };
         std::string rest = actions;
         for (;;) {
             const auto at = rest.find(" then ");
-            if (!hurried.perform(rest.substr(0, at))) return false;
+            step = platform::inspect::Driver::trim(rest.substr(0, at));
+            if (!hurried.perform(step)) return false;
             if (at == std::string::npos) return true;
             rest = rest.substr(at + 6);
         }
@@ -477,7 +586,7 @@ public:
         if (line.empty() || line[0] == '#') return true;
         // The action as written may hold what the customer types (a card number, a CVV): it is
         // printed masked, as every other line.
-        std::printf("> %s\n", shown(line).c_str());
+        std::printf("> %s\n", echoed(line).c_str());
         std::fflush(stdout);
         if (line == "quit") {
             quit = true;
@@ -499,15 +608,16 @@ public:
             });
             return chosen;
         };
-        static const ScriptTexts texts = ScriptTexts::forLibrary();
-        if (auto translated = texts.translate(line, shownNow); translated != line) {
+        if (auto translated = scriptTexts().translate(line, shownNow); translated != line) {
             line = translated;
-            std::printf("  (shown as: %s)\n", shown(line).c_str());
+            std::printf("  (shown as: %s)\n", echoed(line).c_str());
             std::fflush(stdout);
         }
-        driver.print = [](const std::string& text) {
+        // A failed step names its line again: as it was echoed.
+        driver.print = [line](const std::string& text) {
             if (text.rfind("! ", 0) == 0) {
-                std::printf("%s\n", shown(text).c_str());
+                std::printf("%s\n",
+                            text == failureOf(line, false) ? failureOf(line, true).c_str() : shown(text).c_str());
                 std::fflush(stdout);
             } else {
                 show(text);
@@ -802,8 +912,8 @@ bool launch(const json& d, int number, const std::string& url, const std::shared
                 // A gateway that does not answer is the host's setting to fix, not the customer's.
                 if (error && error->networkError() && !simulated)
                     std::fprintf(stderr, "%s\n",
-                                 shown("host-app: the gateway at " + gateway + " did not answer: " +
-                                       vorek::description(*error->networkError()) + " (" +
+                                 shown("host-app: the gateway at " + oneLine(gateway) +
+                                       " did not answer: " + vorek::description(*error->networkError()) + " (" +
                                        error->message().value_or("no message") + ")")
                                      .c_str());
             },

@@ -32,6 +32,9 @@ constexpr const char* secretNameParts[] = {"token", "password", "passwd", "passc
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether `c` is one of `set` (never the NUL that ends it).
+bool isOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -51,11 +54,80 @@ std::size_t separatorAt(const std::string& text, std::size_t i) {
     return 0;
 }
 
-// Card numbers: 13 to 19 digits, whatever separators (up to three in a row) stand between them.
-// A longer run that has separators may hold a card number beside other digits and is masked
-// whole; a longer unbroken run is an identifier, not a card number. A decimal number (fewer than
-// 13 digits, one ".", and its fraction however long: an amount written as 235.10000000000002)
-// is no card number either.
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+
+// Whether a number of `digits` digits (its whole part) in a field of this name is not a card's:
+// an account's number (a wallet's or cash account's `accountNumber`), or a date or time in
+// milliseconds since 1970, which has 13 digits (`creationDate`, `expirationTime`, `couponExpiry`).
+// A card's own fields stay card numbers.
+bool namesNumberOtherThanCard(const std::string& name, std::size_t digits) {
+    const std::string n = normalized(name);
+    if (n.empty() || contains(n, "card")) return false;
+    if (contains(n, "account")) return true;
+    return digits == 13 && (contains(n, "date") || contains(n, "time") || contains(n, "expir"));
+}
+
+// The Luhn check digit every payment card number ends with.
+bool passesLuhn(std::string_view digits) {
+    int sum = 0;
+    bool doubled = false;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        int d = *it - '0';
+        if (doubled && (d *= 2) > 9) d -= 9;
+        sum += d;
+        doubled = !doubled;
+    }
+    return sum % 10 == 0;
+}
+
+// Whether 13 to 19 digits are a card number, by what a card number is. Written in groups (a
+// card as people write it, "4111 1111 1111 1111"), they are, their check digit right or
+// mistyped. Unbroken, they are when their check digit holds; and no scheme issues 13 digits
+// starting with 1 (the airlines' digit, whose cards have 15): that is a time in milliseconds
+// since 1970, from 2001 to 2033.
+bool readsAsCardNumber(std::string_view digits, bool grouped) {
+    if (grouped) return true;
+    if (digits.size() == 13 && digits[0] == '1') return false;
+    return passesLuhn(digits);
+}
+
+// The name a value at `i` is given, when it is the value of a pair: "name": 1, "name":"1",
+// name=1, name: 1, {\"name\":1} (quotes escaped in a logged string). Empty when none.
+std::string_view nameOfValueAt(std::string_view text, std::size_t i) {
+    std::size_t k = i;
+    auto skipBlanks = [&] {
+        while (k > 0 && (text[k - 1] == ' ' || text[k - 1] == '\t')) --k;
+    };
+    auto skipQuote = [&] {
+        if (k > 0 && (text[k - 1] == '"' || text[k - 1] == '\'')) --k;
+        while (k > 0 && text[k - 1] == '\\') --k;
+    };
+    skipBlanks();
+    skipQuote();
+    skipBlanks();
+    if (k == 0 || (text[k - 1] != ':' && text[k - 1] != '=')) return {};
+    --k;
+    skipBlanks();
+    skipQuote();
+    const std::size_t end = k;
+    while (k > 0 && isNameCharacter(text[k - 1])) --k;
+    return text.substr(k, end - k);
+}
+
+// Whether a value that ends at `end` ends there as a whole: the text ends, or a quote, a blank or
+// what separates pairs follows.
+bool endsValueAt(std::string_view text, std::size_t end) {
+    if (end >= text.size()) return true;
+    const char c = text[end];
+    return std::isspace(static_cast<unsigned char>(c)) || isOneOf(c, "\"'\\,;&)}]");
+}
+
+// Card numbers: 13 to 19 digits, whatever separators (up to three in a row) stand between them,
+// that read as a card number (readsAsCardNumber). A longer run that has separators may hold a card
+// number beside other digits and is masked whole; a longer unbroken run is an identifier, not a
+// card number. A decimal number (one ".", and its fraction however long: an amount written as
+// 235.10000000000002) is judged by its whole part alone. The whole value of a pair whose name
+// says it is a date, a time or an account's number is none either.
 std::string maskCardNumbers(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -65,11 +137,12 @@ std::string maskCardNumbers(const std::string& text) {
             out.push_back(text[i++]);
             continue;
         }
-        std::size_t end = i, digits = 0, lastDigitEnd = i, gaps = 0, wholeDigits = 0;
-        bool separated = false, pointsOnly = true;
+        std::size_t end = i, lastDigitEnd = i, gaps = 0;
+        std::string digits, wholeDigits;
+        bool pointsOnly = true;
         while (end < text.size()) {
             if (isDigit(text[end])) {
-                ++digits;
+                digits.push_back(text[end]);
                 lastDigitEnd = ++end;
                 continue;
             }
@@ -84,11 +157,15 @@ std::string maskCardNumbers(const std::string& text) {
             if (separators == 0 || j >= text.size() || !isDigit(text[j])) break;
             if (gaps++ == 0) wholeDigits = digits;
             if (j - end != 1 || text[end] != '.') pointsOnly = false;
-            separated = true;
             end = j;
         }
-        const bool decimal = gaps == 1 && pointsOnly && wholeDigits < 13;
-        if (!decimal && ((digits >= 13 && digits <= 19) || (digits > 19 && separated))) out += SecretMasking::mask;
+        const bool decimal = gaps == 1 && pointsOnly;
+        const std::string_view judged = decimal ? std::string_view(wholeDigits) : std::string_view(digits);
+        const bool grouped = gaps > 0 && !decimal;
+        bool card = judged.size() >= 13 && judged.size() <= 19 ? readsAsCardNumber(judged, grouped) : judged.size() > 19 && grouped;
+        if (card && endsValueAt(text, lastDigitEnd) && namesNumberOtherThanCard(std::string(nameOfValueAt(text, i)), judged.size()))
+            card = false;
+        if (card) out += SecretMasking::mask;
         else out.append(text, i, lastDigitEnd - i);
         i = lastDigitEnd;
     }
@@ -199,6 +276,38 @@ std::size_t lastAtIn(std::string_view text, std::size_t from, std::size_t to) {
     return at == std::string_view::npos ? at : from + at;
 }
 
+// Whether the "@" at `at` is an e-mail address's that follows a whole address on its line, not
+// the end of that address's user-info (which would start at `from`): a mail domain after it
+// ("example.com", ending the word), a mail name before it that starts after a blank or an "="
+// ("for mona@", "?email=mona@"), and before that the address's own host, port and path
+// ("127.0.0.1:9/acs/authenticate?..."). A password cannot pass for that: what follows its "@" is a
+// host with a port or a path, or what precedes the "@" reads as no host and path.
+bool isEmailAfterAddress(std::string_view text, std::size_t from, std::size_t at, std::size_t limit) {
+    auto isDomainCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; };
+    std::size_t domainEnd = at + 1;
+    while (domainEnd < limit && isDomainCharacter(text[domainEnd])) ++domainEnd;
+    if (domainEnd < limit && !isSpace(text[domainEnd]) && !isOneOf(text[domainEnd], "\"'<>),;&]}\\")) return false;
+    std::string_view domain = text.substr(at + 1, domainEnd - at - 1);
+    while (!domain.empty() && domain.back() == '.') domain.remove_suffix(1);  // a sentence's full stop
+    const std::size_t lastDot = domain.rfind('.');
+    if (lastDot == std::string_view::npos || lastDot == 0 ||
+        !std::any_of(domain.begin() + lastDot + 1, domain.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return false;
+    auto isMailNameCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || isOneOf(c, "._%+-"); };
+    std::size_t name = at;
+    while (name > from && isMailNameCharacter(text[name - 1])) --name;
+    if (name == at || name == from || (!isSpace(text[name - 1]) && !isOneOf(text[name - 1], "=<(,;\""))) return false;
+    std::size_t host = from;
+    while (host < name && isDomainCharacter(text[host])) ++host;
+    if (host == from) return false;
+    if (host < name && text[host] == ':') {
+        const std::size_t port = ++host;
+        while (host < name && isDigit(text[host])) ++host;
+        if (host == port) return false;
+    }
+    return host < name && (text[host] == '/' || text[host] == '?' || text[host] == '#');
+}
+
 // The user-info of every address in the text ("http://user:password@host/" shows as
 // "http://***@host/"), whatever the password holds and however the address is mangled: JSON's
 // escaped "http:\/\/", a scheme with one slash or none, no scheme at all. A password may hold any
@@ -230,15 +339,23 @@ std::string maskUserInfo(const std::string& text, bool lines) {
             i = wordEnd;
             continue;
         }
-        std::size_t at = lastAt;
+        std::size_t at = lastAt, limit = lineEnd;
         if (i > 0 && all[i - 1] == '"') {  // quoted: the address ends at the closing quote
             std::size_t escapes = 0;
             while (i - 1 > escapes && all[i - 2 - escapes] == '\\') ++escapes;
-            at = lastAtIn(all, i, endOfQuotedValue(all, i, '"', escapes));
+            limit = endOfQuotedValue(all, i, '"', escapes);
+            at = lastAtIn(all, i, limit);
         }
         if (at != std::string_view::npos && at > i) {
-            const std::size_t start = userInfoStart(word, at - i, wordEnd < n && isSpace(all[wordEnd]));
-            if (start != std::string_view::npos && i + start < at) {
+            const bool blankFollows = wordEnd < n && isSpace(all[wordEnd]);
+            std::size_t start = userInfoStart(word, at - i, blankFollows);
+            // An e-mail address after the whole address: its user-info, if any, ends at an "@" before.
+            while (start != std::string_view::npos && i + start < at && isEmailAfterAddress(all, i + start, at, limit)) {
+                at = lastAtIn(all, i + start, at);
+                if (at == std::string_view::npos) break;
+                start = userInfoStart(word, at - i, blankFollows);
+            }
+            if (at != std::string_view::npos && start != std::string_view::npos && i + start < at) {
                 if (!masks.empty() && i + start <= masks.back().second) masks.back().second = std::max(masks.back().second, at);
                 else masks.emplace_back(i + start, at);
             }
@@ -260,14 +377,18 @@ std::string maskUserInfo(const std::string& text, bool lines) {
 
 // The user-info of one address, the whole text: a password may hold a line break too.
 std::string maskAddressUserInfo(const std::string& address) {
-    const std::size_t at = address.rfind('@');
+    std::size_t at = address.rfind('@');
     if (at == std::string::npos) return address;
-    const std::size_t start = userInfoStart(address, at, false);
+    std::size_t start = userInfoStart(address, at, false);
+    while (start != std::string::npos && start < at && isEmailAfterAddress(address, start, at, address.size())) {
+        at = lastAtIn(address, start, at);  // an e-mail address in the query: the user-info ends before it, if anywhere
+        if (at == std::string::npos) return address;
+        start = userInfoStart(address, at, false);
+    }
     if (start == std::string::npos || start >= at) return address;
     return address.substr(0, start) + SecretMasking::mask + address.substr(at);
 }
 
-bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 bool endsPairValue(char c) { return c == '"' || c == '\'' || c == '\\' || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || isSpace(c); }
 
 // A name written in free text that carries a secret: the same names as a field's, whatever
@@ -439,35 +560,62 @@ bool SecretMasking::isSecretName(const std::string& name) {
     return false;
 }
 
-platform::Json SecretMasking::maskJson(const platform::Json& json) {
+namespace {
+// A number written alone, maybe signed and with a fraction: "1734480000000", "-12.5".
+bool isPlainNumber(std::string_view text) {
+    if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    auto digitsOnly = [](std::string_view part) { return !part.empty() && std::all_of(part.begin(), part.end(), isDigit); };
+    return point == std::string_view::npos ? digitsOnly(text) : digitsOnly(text.substr(0, point)) && digitsOnly(text.substr(point + 1));
+}
+
+// How many digits the whole part of a plain number has.
+std::size_t wholeDigits(std::string_view number) {
+    return static_cast<std::size_t>(std::count_if(number.begin(), std::find(number.begin(), number.end(), '.'), isDigit));
+}
+
+// `json` masked, as the value of a field named `name` (an array's elements take their array's).
+platform::Json maskedJson(const platform::Json& json, const std::string& name) {
     if (json.is_object()) {
         platform::Json out = platform::Json::object();
         // A key-value record is masked by what its value is: "key" names the value ("senderName"),
         // and the value is a secret when that name carries one.
         const auto recordName = json.find("key");
         const bool record = recordName != json.end() && recordName->is_string() && json.contains("value");
-        const bool secretRecord = record && isSecretName(recordName->get<std::string>());
+        const bool secretRecord = record && SecretMasking::isSecretName(recordName->get<std::string>());
         // A name can carry a card number, or an address with its password, as well as a value can.
         for (auto it = json.begin(); it != json.end(); ++it) {
-            const bool secret = record && it.key() == "key" ? false : (secretRecord && it.key() == "value") || isSecretName(it.key());
-            out[maskCardNumbers(maskUserInfo(it.key(), false))] = secret && !it->is_null() ? platform::Json(mask) : maskJson(it.value());
+            const bool recordValue = record && it.key() == "value";
+            const bool secret = record && it.key() == "key" ? false : (secretRecord && recordValue) || SecretMasking::isSecretName(it.key());
+            const std::string& valueName = recordValue ? recordName->get_ref<const std::string&>() : it.key();
+            out[maskCardNumbers(maskUserInfo(it.key(), false))] =
+                secret && !it->is_null() ? platform::Json(SecretMasking::mask) : maskedJson(it.value(), valueName);
         }
         return out;
     }
     if (json.is_array()) {
         platform::Json out = platform::Json::array();
-        for (const auto& element : json) out.push_back(maskJson(element));
+        for (const auto& element : json) out.push_back(maskedJson(element, name));
         return out;
     }
-    // A string may itself hold JSON or name=value text with secrets in it; it is one line, however
-    // many line breaks it holds.
-    if (json.is_string()) return platform::Json(maskedText(json.get<std::string>(), false));
+    // A date, a time or an account's number, written as a number or as a text of one, is no card
+    // number. A string may itself hold JSON or name=value text with secrets in it; it is one line,
+    // however many line breaks it holds.
+    if (json.is_string()) {
+        const auto& text = json.get_ref<const std::string&>();
+        const bool otherThanCard = isPlainNumber(text) && namesNumberOtherThanCard(name, wholeDigits(text));
+        return otherThanCard ? json : platform::Json(maskedText(text, false));
+    }
     if (json.is_number_integer() || json.is_number_unsigned()) {
         std::string digits = json.dump();
-        if (maskCardNumbers(digits) != digits) return platform::Json(mask);
+        if (!namesNumberOtherThanCard(name, wholeDigits(digits)) && maskCardNumbers(digits) != digits)
+            return platform::Json(SecretMasking::mask);
     }
     return json;
 }
+} // namespace
+
+platform::Json SecretMasking::maskJson(const platform::Json& json) { return maskedJson(json, ""); }
 
 std::string SecretMasking::jsonText(const platform::Json& json) {
     return maskJson(json).dump(-1, ' ', false, platform::Json::error_handler_t::replace);

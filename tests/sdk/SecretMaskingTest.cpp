@@ -155,6 +155,7 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
                              // E-mail addresses and "@" in paths and queries are no user-info.
                              "mail mona@example.com about it", "customerEmail=mona@example.com&x=1",
                              "GET /api/customers/mona@example.com/orders", R"({"customerEmail":"mona@example.com"})",
+                             "url: http://127.0.0.1:8080/api/points?email=mona@example.com",
                              // Amounts, however many digits their fraction is written with.
                              R"(RESPONSE: {"orderAmount":235.10000000000002,"discountValue":3.3335000000000004})",
                              "balance 716.8600000000001 EGP", "returnpage?orderAmount=230.10000000000002&x=1"})
@@ -171,7 +172,6 @@ TEST(SecretMasking, MasksEveryShapeASecretIsWrittenIn) {
     // Whatever the password holds, the host follows the address's last "@": an "@" in a path or
     // query masks what stands before it too, more than the user-info but never less.
     EXPECT_EQ(SecretMasking::text("see http://gw.test/a@b and https://u:p@gw.test"), "see http://***@gw.test");
-    EXPECT_EQ(SecretMasking::text("url: http://127.0.0.1:8080/api/points?email=mona@example.com"), "url: http://***@example.com");
     EXPECT_EQ(SecretMasking::text("see //gw.test/a@b"), "see //***@b");
     EXPECT_EQ(SecretMasking::url("http://mona:2024#Winter@127.0.0.1:9/"), "http://***@127.0.0.1:9/");
     EXPECT_EQ(SecretMasking::url("http://mona:12?34@127.0.0.1:9/x?accountNumber=M1"), "http://***@127.0.0.1:9/x?accountNumber=M1");
@@ -281,4 +281,71 @@ TEST(SecretMasking, KeyValueRecordsShowTheirNames) {
               R"(Params: {"customProperties":[{"key":"cardToken","value":"***"}]})");
     EXPECT_EQ(SecretMasking::text(R"(body={\"key\":\"senderName\",\"value\":\"Mona\"} key=MAPKEY)"),
               R"(body={\"key\":\"senderName\",\"value\":\"Mona\"} key=***)");
+}
+
+// What is no secret shows as it is, whatever it looks like; every secret beside it stays masked.
+// Dates in milliseconds since 1970 (13 digits), a wallet's 15-digit account number and an address
+// followed on its line by an e-mail address are what a developer reads the log for.
+TEST(SecretMasking, ShowsDatesAccountsAndAddressesBeforeAnEmail) {
+    const char* const kept[] = {
+        R"(JSONNNN: {"creationDate":1734480000000,"transactionDate":1699000000000,"readyToUseDate":1734480000007})",
+        R"(JSONNNN: {"couponExpiry":1737072000000,"expiryDate":"1737072000003","expirationTime":1734652800000.0})",
+        R"(JSONNNN: {"accountNumber":"300001012345678","balance":750.5})",
+        R"(Params: {"accountNumber":"100001012345678"})",
+        "GET /api/loyalty?from=1734480000000&accountNumber=300001012345678",
+        R"(body={\"creationDate\":1734480000007})",
+        "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com",
+        "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com.",
+        "url: https://gw.test/x?next=/y for <mona.adel+shop@mail.example.eg>",
+        "Request: GET http://127.0.0.1:9/api/points?email=mona@example.com&x=1",
+        "http://gw.test/x?mail=mona@example.com",
+        "the voucher of 1734480000000 expires at 1737072000000",
+    };
+    for (const char* text : kept)
+        EXPECT_EQ(SecretMasking::text(text), text);
+    EXPECT_EQ(SecretMasking::url("http://127.0.0.1:8080/api/points?email=mona@example.com"),
+              "http://127.0.0.1:8080/api/points?email=mona@example.com");
+    const platform::Json record = {{"creationDate", 1734480000000LL},
+                                   {"accountNumber", 300001012345678LL},
+                                   {"dates", {1734480000007LL, 1699000000000LL}},
+                                   {"customProperties", {{{"key", "expiryDate"}, {"value", 1737072000003LL}}}},
+                                   {"mobile", "01012345678"}};
+    EXPECT_EQ(SecretMasking::jsonText(record), record.dump());
+
+    // Beside them, and in their very shapes, each secret is masked.
+    struct Case {
+        const char* text;
+        const char* secret;
+    };
+    const Case masked[] = {
+        {"card 4111111111111111 ok", "4111111111111111"},
+        {"card 4222222222222 (13 digits)", "4222222222222"},
+        {"card 4111 1111 1111 1112 mistyped", "1111 1112"},
+        {"card 4111-1111-1111-1112", "1111-1112"},
+        {R"(JSONNNN: {"creationDate":1734480000000,"note":"paid with 5500000000000004"})", "5500000000000004"},
+        {R"(JSONNNN: {"expiryNote":"card 4111111111111111"})", "4111111111111111"},
+        {R"(JSONNNN: {"cardNumber":"4111111111111112","creationDate":1734480000000})", "4111111111111112"},
+        {R"(JSONNNN: {"cardExpiryDate":"4111 1111 1111 1111"})", "1111 1111"},
+        {R"(Params: {"cvv":"737","otp":"482913","expiryDate":1737072000000})", "\"737\""},
+        {R"(Params: {"cvv":"737","otp":"482913","expiryDate":1737072000000})", "482913"},
+        {"amount 4111111111111111.00", "4111111111111111"},
+        {"expirationTime=4111111111111111", "4111111111111111"}, // 16 digits are no date in milliseconds
+        {R"({"expiryDate":4111111111111111})", "4111111111111111"},
+        {"redirect http://mona:pw-Zq9@127.0.0.1:9/acs for mona@example.com", "pw-Zq9"},
+        {"url: http://mona:pa ss@example.com", "pa"},
+        {"url: http://mona:pa=ss@example.com", "pa="},
+        {"url: http://mona:12/34@gw.test/x for mona@example.com", "12/34"},
+        {"see https://u:p4ss@gw.test", "p4ss"},
+        {"url: http://mona:Win'ter@gw.test", "Win'ter"},
+    };
+    for (const auto& c : masked) {
+        const std::string out = SecretMasking::text(c.text);
+        EXPECT_EQ(out.find(c.secret), std::string::npos) << c.text << " -> " << out;
+    }
+    const platform::Json secrets = {
+        {"note", 4111111111111111LL}, {"dates", {4111111111111111LL}}, {"token", 1734480000000LL}};
+    EXPECT_EQ(SecretMasking::jsonText(secrets), R"({"note":"***","dates":["***"],"token":"***"})");
+    EXPECT_EQ(SecretMasking::text(
+                  "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com token=tk-7"),
+              "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com token=***");
 }
