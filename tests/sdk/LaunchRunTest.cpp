@@ -80,7 +80,7 @@ TEST(LaunchRun, ARecordOfAReplacedLaunchRunsInsideItsOwnCopiesAndWritesNoSharedC
     bool latest = true;
     auto answer = boundTo(mona, LaunchRun::Answer::records, [&] {
         seen = mobileInState();
-        latest = RunGeneration::isLatest();
+        latest = LaunchRun::workIsLive();
         LoyaltyInfo::shared()->setLoyaltyPoints(500);
         CardInfo::shared()->setSavedCards(std::vector<SavedCard>{SavedCard{.lastFourDigits = std::string("1111")}});
     });
