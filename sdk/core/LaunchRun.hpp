@@ -11,7 +11,8 @@
 //   `HostRoute::send` or `HostRoute::record`). The gateway client binds its completion to the
 //   launch in scope (`answerFor`): the answer is handled inside that launch, whenever it lands.
 // - While the launch is live (the latest launch, not closed) its answer runs with the launch as
-//   the owner and the shared run state as it is. Once it was closed or replaced, an answer that
+//   the owner and the shared run state as it is; the rule is asked again as the code runs on, so
+//   once a host callback it called has closed or replaced the launch, the rest runs as below. Once it was closed or replaced, an answer that
 //   only reads is dropped (no follow-up, no rebuild, no callback), and one that records what the
 //   customer did at the gateway runs inside the launch's own copies, so that it changes nothing
 //   shared and still reaches its own launch's callbacks once.
@@ -21,9 +22,17 @@
 //   launch is live as its own; once it was closed or replaced inside its own copies, so that a
 //   read's continuation changes nothing shared (it shows nothing, sends no read, calls no host
 //   callback) and a record's still reaches its own launch's callbacks. The main queue carries this
-//   context itself, so no new handler can leave it behind.
+//   context itself (platform::QueueContext, whose one slot this class fills when the library
+//   loads), so no new handler can leave it behind.
+// - Every event a screen of the launch receives (a touch, typing, a selected row, a swipe, an
+//   alert's button, a keyboard's return, a map gesture, a web page's navigation) runs with the
+//   launch as the owner the same way: the platform delivers it inside the screen's
+//   `eventContext`, which a library screen takes from its route (`eventContext(run)`).
+// - One rule says whether a launch's work is live: `isLive` (the latest launch, its first screen
+//   not closed), asked for the running code as `workIsLive`. Every loader, toast, cache and
+//   answer check goes through it.
 // - Every per-run cache keys its entry by the owner's generation (`RunGeneration::current`), and
-//   keeps nothing from a launch that is no longer the latest.
+//   keeps nothing from a launch whose work is no longer live.
 // - A request built outside every launch while a launch runs is a fault: the console says so
 //   ("*** LAUNCH ***"), and the tests' main fails the test that did it.
 //
