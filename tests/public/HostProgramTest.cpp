@@ -506,3 +506,40 @@ TEST_F(HostProgramTest, AThreeDSecureReturnOnItsWayWhenTheStepClosesIsTheLaunchs
     EXPECT_TRUE(chargesOf(refused).empty());
     EXPECT_TRUE(refused.errors.empty());
 }
+
+// The host closes the library from inside a callback that publishes what a launch's screen has
+// just loaded (the checkout's merchant, the address list). The launch is closed from that moment:
+// the rest of the answer it came with sends nothing more for it and shows nothing.
+TEST_F(HostProgramTest, AHostClosingInsideTheMerchantOrAddressListCallbackGetsNoFurtherRequestOfThatLaunch) {
+    struct Case {
+        const char* name;
+        bool addressList;
+    };
+    for (const Case& c : {Case{"the checkout's merchant", false}, Case{"the address list", true}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        HostCallbacks first;
+        std::optional<std::size_t> heardAt;
+        auto p = parameters(monasOrder(), first);
+        p.onSuccessHandler = [&, record = p.onSuccessHandler](const std::any& value) {
+            record(value);
+            const bool published = c.addressList ? recordsOf<std::vector<std::shared_ptr<AddressList>>>(first) == 1
+                                                 : merchantsOf(first) == 1;
+            if (!published || heardAt) return;
+            heardAt = simulator().recordedRequests().size();
+            host->dismiss(false);
+        };
+        if (c.addressList) FrameworkHelper::shared()->showController(SDKMode::addressManager, p);
+        else FrameworkHelper::shared()->launchAnonymousSDK(p);
+        ASSERT_TRUE(runUntil([&] { return heardAt.has_value(); })) << platform::inspect::render();
+        settle();
+        // What the gateway received once the host had heard: nothing.
+        std::string after;
+        const auto recorded = simulator().recordedRequests();
+        for (std::size_t i = *heardAt; i < recorded.size(); ++i) after += recorded[i].method + " " + recorded[i].path + "\n";
+        EXPECT_EQ(after, "") << "requests of the closed launch after the host closed it";
+        EXPECT_FALSE(platform::inspect::render().find("Toast") != std::string::npos) << platform::inspect::render();
+        EXPECT_TRUE(first.errors.empty());
+        TearDown();
+    }
+}
