@@ -337,6 +337,19 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
          countOf<std::shared_ptr<PaymentChargeResponse>>},
         {"Confirm, at the outlet", openCheckoutOn("payment-method-PayAtVorek"), "checkout-confirm",
          countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, cash account", openCheckoutOn("payment-method-CashAccount"), "checkout-confirm",
+         countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, loyalty points", openCheckoutOn("payment-method-Loyalty"), "checkout-confirm",
+         countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, saved card (the security code's OK)",
+         [&] {
+             FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
+             ASSERT_TRUE(waitForText("Credit / Debit Card")) << rendering();
+             settleWithReplies();
+             chooseSavedCard("1111");
+             act({"tap checkout-confirm", "type Enter = 123"});
+         },
+         "OK", countOf<std::shared_ptr<PaymentChargeResponse>>},
         {"the card save, saved-cards screen",
          [&] {
              FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
@@ -372,15 +385,17 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
         {Opening::contactScreen, "the next launch opens on its contact screen"},
         {Opening::addCard, "the next launch opens on the add-card mode"},
         {Opening::checkout, "the next launch opens on the checkout"}};
-    auto& vault = gatewaysim::CardVault::of(sim().seed());
+    // The seeded state is restored for every case: the vault is looked up anew each time.
+    auto vault = [this]() -> gatewaysim::CardVault& { return gatewaysim::CardVault::of(sim().seed()); };
     for (const auto& touch : touches) {
         for (const auto& [opening, openingName] : openings) {
             SCOPED_TRACE(std::string(touch.name) + "; " + openingName);
+            sim().restoreSeededState();
             callbacks = {};
             HostCallbacks second;
             forgetAdditions();
             std::vector<std::string> karimsCards;
-            for (const auto& card : vault.cards(kDelta, "cust-888")) karimsCards.push_back(card.token);
+            for (const auto& card : vault().cards(kDelta, "cust-888")) karimsCards.push_back(card.token);
             touch.open();
             if (HasFatalFailure()) return;
             const auto heardBefore = callbacks.successes.size();
@@ -437,9 +452,9 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
             EXPECT_TRUE(callbacks.errors.empty()) << callbacks.errors.front()->message().value_or("");
             host->dismiss(false);
             settleWithReplies();
-            for (const auto& card : vault.cards(kDelta, "cust-888"))
+            for (const auto& card : vault().cards(kDelta, "cust-888"))
                 if (std::find(karimsCards.begin(), karimsCards.end(), card.token) == karimsCards.end())
-                    vault.remove(kDelta, "cust-888", card.token);
+                    vault().remove(kDelta, "cust-888", card.token);
         }
     }
 }
