@@ -350,6 +350,23 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
              act({"tap checkout-confirm", "type Enter = 123"});
          },
          "OK", countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, a typed card (a guest)",
+         [&] {
+             FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(launchModel(false)));
+             ASSERT_TRUE(waitForText("Card number")) << rendering();
+             settleWithReplies();
+             act({"type card-number = 4111 1111 1111 1111", "type card-expiry = 12/29", "type card-cvv = 123"});
+         },
+         "checkout-confirm", countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"the card save, checkout",
+         [&] {
+             FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
+             settle();
+             act({"wait Credit / Debit Card", "tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add",
+                  "wait Add a new card"});
+             typeCard("4000 0566 5566 5556");
+         },
+         "card-add", countOf<SavedCard>},
         {"the card save, saved-cards screen",
          [&] {
              FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
