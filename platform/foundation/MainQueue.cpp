@@ -1,6 +1,7 @@
 #include "platform/foundation/MainQueue.hpp"
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/QueueContext.hpp"
 
 #include <string>
 #include <sys/syscall.h>
@@ -8,39 +9,6 @@
 #include <utility>
 
 namespace platform {
-namespace {
-
-struct InstalledContext {
-    std::mutex mutex;
-    std::shared_ptr<const MainQueue::Context> context;
-};
-
-InstalledContext& installedContext() {
-    static InstalledContext installed;
-    return installed;
-}
-
-} // namespace
-
-void MainQueue::setContext(Context context) {
-    auto& installed = installedContext();
-    std::lock_guard lock(installed.mutex);
-    if (context.capture && context.enter) installed.context = std::make_shared<const Context>(std::move(context));
-    else installed.context.reset();
-}
-
-MainQueue::Task MainQueue::carryContext(Task task) {
-    std::shared_ptr<const Context> context;
-    {
-        auto& installed = installedContext();
-        std::lock_guard lock(installed.mutex);
-        context = installed.context;
-    }
-    if (!context || !task) return task;
-    auto taken = context->capture();
-    if (!taken) return task;
-    return [context = std::move(context), taken = std::move(taken), task = std::move(task)] { context->enter(taken, task); };
-}
 
 MainQueue& MainQueue::shared() {
     static MainQueue queue;
@@ -74,7 +42,7 @@ bool mayRun(const char* operation) {
 } // namespace
 
 void MainQueue::async(Task task) {
-    task = carryContext(std::move(task));
+    task = QueueContext::carry(std::move(task));
     std::shared_ptr<const Source> source;
     {
         std::lock_guard lock(mutex_);
@@ -87,7 +55,7 @@ void MainQueue::async(Task task) {
 }
 
 void MainQueue::asyncAfter(double seconds, Task task) {
-    task = carryContext(std::move(task));
+    task = QueueContext::carry(std::move(task));
     std::shared_ptr<const Source> source;
     {
         std::lock_guard lock(mutex_);

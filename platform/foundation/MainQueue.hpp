@@ -25,20 +25,10 @@ public:
     /// The one main queue.
     static MainQueue& shared();
 
-    /// What queued work runs for, carried from where it is queued to where it runs: the context of
-    /// the work running when a task is queued (on that thread) is taken with the task, and the task
-    /// runs inside it, whenever it runs and whoever queued what queued it. The queue knows nothing of
-    /// what a context is; its user installs one (`setContext`), and every `async` and `asyncAfter`
-    /// carries it, so that no piece of work can leave its context behind by hopping a turn.
-    struct Context {
-        /// The context of the work running now on the calling thread; null for none.
-        std::function<std::shared_ptr<const void>()> capture;
-        /// Runs `task` inside `context` (one `capture` returned, never null).
-        std::function<void(const std::shared_ptr<const void>& context, const Task& task)> enter;
-    };
-    /// Installs the one context queued work carries (an empty one removes it). Work queued before
-    /// keeps what it took.
-    static void setContext(Context context);
+    /// Queued work runs for what the work that queued it ran for: `async` and `asyncAfter` take the
+    /// context of the work running when they are called and run the task inside it, whenever it
+    /// runs and whoever queued what queued it, so that no piece of work can leave its context
+    /// behind by hopping a turn. The context itself is the platform's own working (QueueContext).
 
     /// Queue `task` to run on a later turn of the run loop. Safe from any thread.
     void async(Task task);
@@ -97,8 +87,6 @@ private:
     MainQueue();
     bool runOneReady();
     void moveDueTimers();
-    /// `task` bound to the context of the work running now, if it has one.
-    static Task carryContext(Task task);
     std::chrono::steady_clock::time_point nextWake(std::chrono::steady_clock::time_point deadline) const;
 
     mutable std::mutex mutex_;

@@ -112,6 +112,15 @@ std::shared_ptr<View> find(const std::string& textOrIdentifier) {
     return nullptr;
 }
 
+namespace {
+/// A person's action on `target`: delivered to the screen it shows on as every event is.
+bool actOn(const View& target, const std::function<bool()>& action) {
+    bool done = false;
+    deliverEvent(target, [&] { done = action(); });
+    return done;
+}
+} // namespace
+
 bool tap(const std::shared_ptr<View>& view) {
     if (!view || !view->isVisible()) return false;
     // A view inside one that takes no touches cannot be reached by a finger either. A label or an
@@ -120,17 +129,19 @@ bool tap(const std::shared_ptr<View>& view) {
     for (auto v = start; v; v = v->superview()) {
         if (!v->userInteractionEnabled) return false;
     }
-    if (auto handled = widgetTap(view)) return *handled;
-    auto control = std::dynamic_pointer_cast<Control>(view);
-    if (control && !control->isEnabled()) return false;
-    if (!control) {
-        if (auto handled = enclosingTap(view)) return *handled;
-    }
-    auto window = view->window();
-    if (!window) return false;
-    Rect r = view->frameInWindow();
-    window->sendTouch(view, Point{r.minX() + r.width() / 2, r.minY() + r.height() / 2});
-    return true;
+    return actOn(*view, [&] {
+        if (auto handled = widgetTap(view)) return *handled;
+        auto control = std::dynamic_pointer_cast<Control>(view);
+        if (control && !control->isEnabled()) return false;
+        if (!control) {
+            if (auto handled = enclosingTap(view)) return *handled;
+        }
+        auto window = view->window();
+        if (!window) return false;
+        Rect r = view->frameInWindow();
+        window->sendTouch(view, Point{r.minX() + r.width() / 2, r.minY() + r.height() / 2});
+        return true;
+    });
 }
 
 bool tap(const std::string& textOrIdentifier) { return tap(find(textOrIdentifier)); }
@@ -199,9 +210,11 @@ bool swipe(SwipeDirection direction, const std::shared_ptr<View>& on) {
     auto scroll = on ? enclosingScrollView(on) : findOf<ScrollView>();
     if (!scroll) return false;
     // A scroll view that cannot move that way hands the swipe to the one around it.
-    for (auto s = scroll; s; s = enclosingScrollView(s->superview()))
-        if (swipeScrollView(*s, direction)) return true;
-    return false;
+    return actOn(*scroll, [&] {
+        for (auto s = scroll; s; s = enclosingScrollView(s->superview()))
+            if (swipeScrollView(*s, direction)) return true;
+        return false;
+    });
 }
 
 bool scrollIntoView(const std::shared_ptr<View>& view) {
@@ -227,18 +240,20 @@ std::shared_ptr<TextField> field(const std::string& name) { return findOf<TextFi
 bool type(const std::string& name, const std::string& text) {
     auto f = field(name);
     if (!f || !f->isEnabled()) return false;
-    f->typeText(text);
-    return true;
+    return actOn(*f, [&] {
+        f->typeText(text);
+        return true;
+    });
 }
 
 bool replaceText(const std::string& name, TextRange range, const std::string& text) {
     auto f = field(name);
-    return f && f->isEnabled() && f->replace(range, text);
+    return f && f->isEnabled() && actOn(*f, [&] { return f->replace(range, text); });
 }
 
 bool paste(const std::string& name, const std::string& text) {
     auto f = field(name);
-    return f && f->isEnabled() && f->replace(TextRange{utf16Length(f->text()), 0}, text);
+    return f && f->isEnabled() && actOn(*f, [&] { return f->replace(TextRange{utf16Length(f->text()), 0}, text); });
 }
 
 bool paste(const std::string& name) {
@@ -249,8 +264,10 @@ bool paste(const std::string& name) {
 bool pressReturn(const std::string& name) {
     auto f = field(name);
     if (!f || !f->isEnabled()) return false;
-    f->pressReturn();
-    return true;
+    return actOn(*f, [&] {
+        f->pressReturn();
+        return true;
+    });
 }
 
 bool touchClearButton(const std::string& name) {
@@ -268,17 +285,17 @@ std::shared_ptr<TableView> topTable() { return findOf<TableView>(); }
 
 bool selectRow(IndexPath indexPath) {
     auto t = topTable();
-    return t && t->tapRow(indexPath);
+    return t && actOn(*t, [&] { return t->tapRow(indexPath); });
 }
 
 bool selectRow(const std::string& text) {
     auto row = placeShowing<TableView, TableViewCell>(text);
-    return row && row->first->tapRow(row->second);
+    return row && actOn(*row->first, [&] { return row->first->tapRow(row->second); });
 }
 
 bool swipeToDelete(const std::string& text) {
     auto row = placeShowing<TableView, TableViewCell>(text);
-    return row && row->first->swipeToDelete(row->second);
+    return row && actOn(*row->first, [&] { return row->first->swipeToDelete(row->second); });
 }
 
 bool scrollToRow(IndexPath indexPath) {
@@ -292,12 +309,12 @@ std::shared_ptr<CollectionView> topCollection() { return findOf<CollectionView>(
 
 bool tapItem(const std::string& text) {
     auto item = placeShowing<CollectionView, CollectionViewCell>(text);
-    return item && item->first->tapItem(item->second);
+    return item && actOn(*item->first, [&] { return item->first->tapItem(item->second); });
 }
 
 bool tapItem(IndexPath indexPath) {
     auto c = topCollection();
-    return c && c->tapItem(indexPath);
+    return c && actOn(*c, [&] { return c->tapItem(indexPath); });
 }
 
 void settle(double seconds) { MainQueue::shared().advance(seconds); }

@@ -1,6 +1,7 @@
 #include "platform/location/LocationManager.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/QueueContext.hpp"
 #include "platform/foundation/RunReset.hpp"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ std::shared_ptr<LocationManager> LocationManager::create() {
 void LocationManager::setDelegate(std::weak_ptr<LocationManagerDelegate> delegate) {
     delegate_ = std::move(delegate);
     if (delegate_.expired()) return;
+    if (auto context = QueueContext::capture()) context_ = std::move(context);
     MainQueue::shared().async([weak = weakAs<LocationManager>()] {
         if (auto self = weak.lock()) self->tellAuthorization(LocationSource::shared().authorizationStatus());
     });
@@ -32,6 +34,7 @@ void LocationManager::requestWhenInUseAuthorization() { LocationSource::shared()
 void LocationManager::startUpdatingLocation() {
     if (updating_) return;
     updating_ = true;
+    if (auto context = QueueContext::capture()) context_ = std::move(context);
     MainQueue::shared().async([weak = weakAs<LocationManager>()] {
         auto self = weak.lock();
         auto& source = LocationSource::shared();
@@ -51,15 +54,22 @@ void LocationManager::stopUpdatingLocation() { updating_ = false; }
 void LocationManager::deliver(const std::vector<Location>& locations) {
     if (!updating_ || locations.empty()) return;
     last_ = locations.back();
-    if (auto d = delegate()) d->didUpdateLocations(*this, locations);
+    tell([&](LocationManagerDelegate& d) { d.didUpdateLocations(*this, locations); });
 }
 
 void LocationManager::tellAuthorization(AuthorizationStatus status) {
-    if (auto d = delegate()) d->didChangeAuthorization(*this, status);
+    tell([&](LocationManagerDelegate& d) { d.didChangeAuthorization(*this, status); });
 }
 
 void LocationManager::tellFailure(const LocationError& error) {
-    if (auto d = delegate()) d->didFailWithError(*this, error);
+    tell([&](LocationManagerDelegate& d) { d.didFailWithError(*this, error); });
+}
+
+void LocationManager::tell(const std::function<void(LocationManagerDelegate&)>& call) {
+    auto d = delegate();
+    if (!d) return;
+    if (!context_) return call(*d);
+    QueueContext::run(context_, [&] { call(*d); });
 }
 
 LocationSource& LocationSource::shared() {

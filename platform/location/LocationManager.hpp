@@ -8,6 +8,7 @@
 #include "platform/foundation/Date.hpp"
 #include "platform/uikit/Object.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,11 @@ private:
     void tellFailure(const LocationError& error);
 
     std::weak_ptr<LocationManagerDelegate> delegate_;
+    /// What the delegate's calls run for: the work that set the delegate or asked for updates
+    /// (the main queue's context), as a queued task runs for the work that queued it.
+    std::shared_ptr<const void> context_;
+    /// Tells the delegate, inside `context_`.
+    void tell(const std::function<void(LocationManagerDelegate&)>& call);
     bool updating_ = false;
     std::optional<Location> last_;
 };

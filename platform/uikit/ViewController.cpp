@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/QueueContext.hpp"
 #include "platform/uikit/NavigationController.hpp"
 #include "platform/uikit/TabBarController.hpp"
 #include "platform/uikit/Window.hpp"
@@ -176,6 +177,35 @@ void ViewController::endAppearance(bool appearing, bool animated) {
     if (appearing) viewDidAppear(animated);
     else viewDidDisappear(animated);
     for (auto& child : visibleChildren()) child->endAppearance(appearing, animated);
+}
+
+namespace {
+
+/// The context `screen`'s events run inside: its own, else its shown children's own, else that of
+/// the screen holding or presenting it.
+std::optional<std::shared_ptr<const void>> contextOf(const ViewController& screen) {
+    if (auto own = screen.eventContext()) return own;
+    auto children = screen.visibleChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto own = (*child)->eventContext()) return own;
+    if (auto parent = screen.parent()) return contextOf(*parent);
+    if (auto presenter = screen.presentingViewController()) return contextOf(*presenter);
+    return std::nullopt;
+}
+
+} // namespace
+
+void deliverEvent(const View& target, const std::function<void()>& event) {
+    if (!event) return;
+    std::shared_ptr<ViewController> screen;
+    std::shared_ptr<View> holder;
+    for (const View* view = &target; view && !screen; view = holder.get()) {
+        screen = view->owningViewController();
+        holder = view->superview();
+    }
+    auto context = screen ? contextOf(*screen) : std::nullopt;
+    if (!context) return event();
+    QueueContext::run(*context, event);
 }
 
 } // namespace platform

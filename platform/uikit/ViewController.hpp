@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ public:
     virtual void viewWillLayoutSubviews() {}
     virtual void viewDidLayoutSubviews() {}
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::defaultStyle; }
+
+    /// What the events this screen receives run for (a touch, typed text, a selected row, a swipe,
+    /// an alert's button, a keyboard's return, a map gesture, a web page's navigation): the main
+    /// queue's context they run inside, as queued work runs inside the context it was queued in
+    /// (null: inside none). None of its own (the default): a container's shown child's, else the
+    /// context of the screen that presented it or holds it.
+    virtual std::optional<std::shared_ptr<const void>> eventContext() const { return std::nullopt; }
 
     std::string title;
     /// How a presentation covers its presenter. Full screen (`fullScreen`, and `automatic`, which is
@@ -100,6 +108,12 @@ private:
     std::weak_ptr<ViewController> presenting_;
     std::weak_ptr<Storyboard> storyboard_;
 };
+
+/// Delivers `event`, something that happens to `target` (a touch on it, text typed into it, its
+/// row selected, a page it loads navigating, ...), inside the context of the screen `target`
+/// shows on (`ViewController::eventContext`), so that whatever the event's handlers do and queue
+/// runs for that screen. Every event from outside the program reaches a screen through here.
+void deliverEvent(const View& target, const std::function<void()>& event);
 
 /// The size of the main screen, which new windows and root views take.
 Rect mainScreenBounds();

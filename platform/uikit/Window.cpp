@@ -1,6 +1,7 @@
 #include "platform/uikit/Window.hpp"
 
 #include "platform/uikit/Application.hpp"
+#include "platform/uikit/ViewController.hpp"
 
 namespace platform {
 
@@ -52,16 +53,18 @@ std::shared_ptr<View> Window::sendTouch(Point p) {
 
 void Window::sendTouch(const std::shared_ptr<View>& view, Point p) {
     if (!view) return;
-    for (auto v = view; v; v = v->superview()) {
-        for (auto& r : v->gestureRecognizers()) {
-            if (std::dynamic_pointer_cast<TapGestureRecognizer>(r) && r->recognize()) return;
+    deliverEvent(*view, [&] {
+        for (auto v = view; v; v = v->superview()) {
+            for (auto& r : v->gestureRecognizers()) {
+                if (std::dynamic_pointer_cast<TapGestureRecognizer>(r) && r->recognize()) return;
+            }
         }
-    }
-    auto touch = std::make_shared<Touch>(window(), view, p);
-    TouchSet touches{touch};
-    Event event;
-    view->touchesBegan(touches, &event);
-    view->touchesEnded(touches, &event);
+        auto touch = std::make_shared<Touch>(window(), view, p);
+        TouchSet touches{touch};
+        Event event;
+        view->touchesBegan(touches, &event);
+        view->touchesEnded(touches, &event);
+    });
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/net/HttpSession.hpp"
+#include "platform/uikit/ViewController.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -103,10 +104,15 @@ void WebView::fail(std::uint64_t generation, const NetError& error) {
     if (generation != generation_) return;
     loading_ = false;
     auto navigation = navigation_;
-    if (auto d = navigationDelegate()) d->didFailProvisionalNavigation(*this, *navigation, error);
+    // A page's navigation is an event of the screen the web view shows on, as a touch is.
+    if (auto d = navigationDelegate()) deliverEvent(*this, [&] { d->didFailProvisionalNavigation(*this, *navigation, error); });
 }
 
 void WebView::step(std::uint64_t generation, URLRequest request, bool isRedirect, int redirects) {
+    deliverEvent(*this, [&] { navigate(generation, request, isRedirect, redirects); });
+}
+
+void WebView::navigate(std::uint64_t generation, const URLRequest& request, bool isRedirect, int redirects) {
     if (!isWebScheme(request.url)) {
         fail(generation, NetError{URLErrorDomain, URLError::unsupportedURL, "unsupported URL: only http and https pages are loaded"});
         return;
@@ -164,7 +170,7 @@ void WebView::fetch(std::uint64_t generation, URLRequest request, int redirects)
         self->title_ = htmlTitle(self->content_);
         self->loading_ = false;
         auto navigation = self->navigation_;
-        if (auto d = self->navigationDelegate()) d->didFinish(*self, *navigation);
+        if (auto d = self->navigationDelegate()) deliverEvent(*self, [&] { d->didFinish(*self, *navigation); });
     });
 }
 

@@ -90,6 +90,7 @@ public:
 
 private:
     void step(std::uint64_t generation, URLRequest request, bool isRedirect, int redirects);
+    void navigate(std::uint64_t generation, const URLRequest& request, bool isRedirect, int redirects);
     void fetch(std::uint64_t generation, URLRequest request, int redirects);
     void fail(std::uint64_t generation, const NetError& error);
 

@@ -381,10 +381,16 @@ void PaymentDetailsViewController::merchantArrived(const std::shared_ptr<Merchan
     hostRoute->success(std::any(merchant));
     if (!merchant) return;
     // The look-ups the merchant's answer starts are this checkout's launch's, whatever the host
-    // launched while it was awaited.
-    hostRoute->send([&] {
-        getCustomerDataIfNeeded(merchant->paymentMethods);
-        if (merchant->merchantData && merchant->shippingStatus != MerchantConstants::NO_SHIPPMENT) fireCourierRequest();
+    // launched while it was awaited. They start on the turn after the host's callback (queued
+    // just now), so that a host closing the library inside it gets none of them: the queued work
+    // runs for this launch, and sends no read once it is closed.
+    platform::MainQueue::shared().async([weak = weakAs<PaymentDetailsViewController>(), merchant] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->hostRoute->send([&] {
+            self->getCustomerDataIfNeeded(merchant->paymentMethods);
+            if (merchant->merchantData && merchant->shippingStatus != MerchantConstants::NO_SHIPPMENT) self->fireCourierRequest();
+        });
     });
 }
 

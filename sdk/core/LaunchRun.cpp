@@ -1,7 +1,7 @@
 #include "sdk/core/LaunchRun.hpp"
 
 #include "platform/foundation/Console.hpp"
-#include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/QueueContext.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
@@ -15,16 +15,21 @@ namespace {
 thread_local const LaunchRun::Scope* scoped = nullptr;
 /// The generation of the latest launch captured (0: none since the last reset).
 std::atomic<std::uint64_t> latestLaunch{0};
+/// The serial of the latest capture (0: none since the last reset), and the last one given.
+std::atomic<std::uint64_t> latestSerial{0};
+std::atomic<std::uint64_t> serials{0};
 const bool launchResetRegistered = [] {
-    platform::RunReset::registerHook("vorek.LaunchRun", [] { latestLaunch = 0; });
+    platform::RunReset::registerHook("vorek.LaunchRun", [] {
+        latestLaunch = 0;
+        latestSerial = 0;
+    });
     return true;
 }();
 } // namespace
 
-const bool LaunchRun::queueContextInstalled = [] {
-    platform::MainQueue::setContext({.capture = &LaunchRun::queuedFor, .enter = &LaunchRun::runQueued});
-    return true;
-}();
+// The main queue's one context slot is the library's: filled when the library loads, before any
+// host code can run.
+const bool LaunchRun::queueContextInstalled = platform::QueueContext::install(&LaunchRun::queuedFor, &LaunchRun::runQueued);
 
 std::shared_ptr<const LaunchRun> LaunchRun::capture(std::function<bool()> open) {
     (void)launchResetRegistered;
@@ -38,19 +43,35 @@ std::shared_ptr<const LaunchRun> LaunchRun::capture(std::function<bool()> open) 
     }
     run->generation_ = RunGeneration::latest();
     run->open_ = std::move(open);
+    run->serial_ = ++serials;
+    latestSerial = run->serial_;
     latestLaunch = run->generation_;
     return run;
 }
 
 const LaunchRun* LaunchRun::inScope() {
+    // A scope entered while its launch was live holds the shared run only as long as it stays so.
     for (auto* scope = scoped; scope; scope = scope->previous_)
-        if (scope->ownCopies_) return scope->run_.get();
+        if (scope->ownCopies_ || !scope->run_->isLive()) return scope->run_.get();
     return nullptr;
 }
 
 const LaunchRun* LaunchRun::owner() { return scoped ? scoped->run_.get() : nullptr; }
 
-bool LaunchRun::isLive() const { return generation_ == RunGeneration::latest() && (!open_ || open_()); }
+std::shared_ptr<const LaunchRun> LaunchRun::ownerRun() { return scoped ? scoped->run_ : nullptr; }
+
+bool LaunchRun::isLatest() const {
+    return serial_ == latestSerial.load() && generation_ == RunGeneration::latest();
+}
+
+bool LaunchRun::isLive() const { return isLatest() && (!open_ || open_()); }
+
+bool LaunchRun::workIsLive() { return !scoped || scoped->run_->isLive(); }
+
+std::shared_ptr<const void> LaunchRun::eventContext(std::shared_ptr<const LaunchRun> run) {
+    if (!run) return nullptr;
+    return std::make_shared<const Asker>(Asker{std::move(run), Answer::reads});
+}
 
 bool LaunchRun::continuesClosedRead() {
     return scoped && scoped->answer_ == Answer::reads && !scoped->run_->isLive();
@@ -102,6 +123,11 @@ std::shared_ptr<const void> LaunchRun::queuedFor() {
 }
 
 void LaunchRun::runQueued(const std::shared_ptr<const void>& asker, const std::function<void()>& work) {
+    if (!asker) {
+        Outside outside;
+        work();
+        return;
+    }
     // Work of a closed launch still runs (a transition ends, a toast's time runs out): only
     // inside the launch's copies, where what is of a launch (its loader, its toasts, its reads,
     // its callbacks) holds back.

@@ -11,7 +11,8 @@
 //   `HostRoute::send` or `HostRoute::record`). The gateway client binds its completion to the
 //   launch in scope (`answerFor`): the answer is handled inside that launch, whenever it lands.
 // - While the launch is live (the latest launch, not closed) its answer runs with the launch as
-//   the owner and the shared run state as it is. Once it was closed or replaced, an answer that
+//   the owner and the shared run state as it is; the rule is asked again as the code runs on, so
+//   once a host callback it called has closed or replaced the launch, the rest runs as below. Once it was closed or replaced, an answer that
 //   only reads is dropped (no follow-up, no rebuild, no callback), and one that records what the
 //   customer did at the gateway runs inside the launch's own copies, so that it changes nothing
 //   shared and still reaches its own launch's callbacks once.
@@ -21,9 +22,17 @@
 //   launch is live as its own; once it was closed or replaced inside its own copies, so that a
 //   read's continuation changes nothing shared (it shows nothing, sends no read, calls no host
 //   callback) and a record's still reaches its own launch's callbacks. The main queue carries this
-//   context itself, so no new handler can leave it behind.
+//   context itself (platform::QueueContext, whose one slot this class fills when the library
+//   loads), so no new handler can leave it behind.
+// - Every event a screen of the launch receives (a touch, typing, a selected row, a swipe, an
+//   alert's button, a keyboard's return, a map gesture, a web page's navigation) runs with the
+//   launch as the owner the same way: the platform delivers it inside the screen's
+//   `eventContext`, which a library screen takes from its route (`eventContext(run)`).
+// - One rule says whether a launch's work is live: `isLive` (the latest launch, its first screen
+//   not closed), asked for the running code as `workIsLive`. Every loader, toast, cache and
+//   answer check goes through it.
 // - Every per-run cache keys its entry by the owner's generation (`RunGeneration::current`), and
-//   keeps nothing from a launch that is no longer the latest.
+//   keeps nothing from a launch whose work is no longer live.
 // - A request built outside every launch while a launch runs is a fault: the console says so
 //   ("*** LAUNCH ***"), and the tests' main fails the test that did it.
 //
@@ -59,23 +68,35 @@ public:
     };
 
     /// The run as the shared run state and configuration hold it now; a launch takes it once it
-    /// has set both. `open` tells whether the launch is still open (its screens not closed);
+    /// has set both. `open` tells whether the launch is still open (its first screen not closed);
     /// none: open until another launch starts.
     static std::shared_ptr<const LaunchRun> capture(std::function<bool()> open = nullptr);
     /// The run whose copies of the run state and configuration are in scope on this thread;
     /// none outside every such scope.
     static const LaunchRun* inScope();
-    /// The launch the code running on this thread works for: the one whose request is being built
-    /// or whose answer is being handled; none outside every scope.
+    /// The launch the code running on this thread works for: the one whose request is being built,
+    /// whose answer is being handled, whose queued work runs or whose screen an event reached;
+    /// none outside every scope.
     static const LaunchRun* owner();
+    static std::shared_ptr<const LaunchRun> ownerRun();
 
+    /// The one rule for whether the running code's work is still live: it works for no launch
+    /// (the shared run's own work), or for one that is live (`isLive`). Whatever asks whether
+    /// something may still show, be kept or be sent for a launch asks this.
+    static bool workIsLive();
     /// Whether the running code continues a read of a launch that was closed or replaced (its
     /// queued work, see above): it sends no read and calls no host callback.
     static bool continuesClosedRead();
 
+    /// What the events a screen of `run`'s launch receives run inside (the main queue's context,
+    /// platform::ViewController::eventContext): the launch is their owner, as for its queued work.
+    /// Null for no launch: they run outside every launch.
+    static std::shared_ptr<const void> eventContext(std::shared_ptr<const LaunchRun> run);
+
     /// Puts `run` in scope on this thread until the scope ends; a null run changes nothing.
-    /// `ownCopies` false: the launch is the owner, but the run state and configuration stay the
-    /// shared ones (a live launch's answer).
+    /// `ownCopies` false: the launch is the owner, and the run state and configuration stay the
+    /// shared ones while it is live (a live launch's answer, queued work or event); from the moment
+    /// it is not (also when host code it called closed it) they are its own copies again.
     class Scope {
     public:
         explicit Scope(std::shared_ptr<const LaunchRun> run, Answer answer = Answer::reads, bool ownCopies = true);
@@ -120,7 +141,10 @@ public:
 
     /// The launch's number: the run generation it started (`RunGeneration`).
     std::uint64_t generation() const { return generation_; }
-    /// Whether the launch is the latest and not closed.
+    /// Whether no launch has started since this one (nor a run reset come): its results go on the
+    /// host streams.
+    bool isLatest() const;
+    /// Whether the launch is the latest and not closed: the one rule for a launch's work.
     bool isLive() const;
 
     const std::shared_ptr<SDKInitializeModel>& state() const { return state_; }
@@ -142,6 +166,8 @@ private:
     std::shared_ptr<SDKInitializeModel> state_;
     std::shared_ptr<VorekSDKConfigurationManager> configuration_;
     std::uint64_t generation_ = 0;
+    /// Which capture this is within the process: the latest capture is the latest launch.
+    std::uint64_t serial_ = 0;
     std::function<bool()> open_;
 };
 

@@ -3,8 +3,9 @@
 // overwritten in SDKInitializeModel::initializeLaunchSDK), and so does a run reset. A cache that
 // belongs to one run (installment plans, saved cards, the loyalty profile, the couriers) keys its
 // entry by the generation of the launch that asked (`current`), treats another generation as
-// "empty", and keeps nothing written for a launch that is no longer the latest (`isLatest`),
-// without the launch code having to know about every cache (see LaunchRun).
+// "empty", and keeps nothing written for a launch whose work is no longer live
+// (`LaunchRun::workIsLive`, the one rule), without the launch code having to know about every
+// cache (see LaunchRun).
 #include <cstdint>
 
 namespace vorek {
@@ -16,8 +17,6 @@ public:
     static std::uint64_t current();
     /// The latest run's number; it only ever grows within the process.
     static std::uint64_t latest();
-    /// Whether the running code works for the latest run: only then may it write a per-run cache.
-    static bool isLatest() { return current() == latest(); }
     /// Starts a new run. Called by the launch when it overwrites the run state.
     static void advance();
 };

@@ -297,7 +297,7 @@ void FrameworkHelper::navigateToPaymentScreen(bool avlMode, const HostCallbacks&
 }
 
 void FrameworkHelper::subscribe(const HostCallbacks& callbacks) {
-    if (!callbacks.route || !callbacks.route->isCurrent()) return;
+    if (!callbacks.route || !callbacks.route->isLatestLaunch()) return;
     // Only the latest launch's callbacks hear the streams: each event reaches them once. An
     // event is bound to the launch listening when it is sent, also when the host launches again
     // before it is delivered.
@@ -464,7 +464,7 @@ void FrameworkHelper::openAddressShipping(const LaunchParameters& p, const HostC
                         call(callbacks.errorBlock, failure);
                         return;
                     }
-                    if (!callbacks.route->isCurrent()) {
+                    if (!callbacks.route->isLatestLaunch()) {
                         call(callbacks.onPreCompletionHandler, controllerNotFound());
                         return;
                     }

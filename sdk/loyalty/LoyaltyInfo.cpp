@@ -6,6 +6,7 @@
 #include "sdk/api/APIHeader.hpp"
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/api/EncodableDictionary.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -34,11 +35,12 @@ std::shared_ptr<LoyaltyInfo> LoyaltyInfo::shared() {
 }
 
 // The run is compared on access rather than the state being cleared by the launch: the launch
-// then needs to know nothing of this service (see RunGeneration). Code working for a launch that
-// is no longer the latest (an answer that records, handled after the host launched again) reads
-// nothing and writes into a scratch state that no one reads: the latest launch's stays its own.
+// then needs to know nothing of this service (see RunGeneration). Code working for a launch whose
+// work is no longer live (an answer that records, handled after the launch was closed or the host
+// launched again) reads nothing and writes into a scratch state that no one reads: the latest
+// launch's stays its own.
 LoyaltyInfo::RunState& LoyaltyInfo::state() const {
-    if (!RunGeneration::isLatest()) {
+    if (!LaunchRun::workIsLive()) {
         static thread_local RunState scratch;
         scratch = RunState{};
         return scratch;

@@ -61,8 +61,8 @@ std::optional<std::vector<SavedCard>> CardInfo::savedCards() const {
 }
 
 void CardInfo::setSavedCards(std::optional<std::vector<SavedCard>> cards) {
-    // Kept for the launch the caller works for, and only while it is the latest (see RunGeneration).
-    if (!RunGeneration::isLatest()) return;
+    // Kept for the launch the caller works for, and only while its work is live (see LaunchRun).
+    if (!LaunchRun::workIsLive()) return;
     savedCards_ = std::move(cards);
     cacheGeneration_ = RunGeneration::current();
 }
@@ -80,9 +80,9 @@ void CardInfo::fetchSavedCards(CardsCompletion completion) {
             if (error) return completion(std::nullopt, error);
             auto reply = decodeReply(data);
             if (!reply) return completion(std::nullopt, unreadableReply());
-            // Handled inside the launch that asked: kept for it alone (see LaunchRun), and not for
-            // one already closed, whose screen only publishes the list.
-            if (const auto* owner = LaunchRun::owner(); !owner || owner->isLive()) setSavedCards(reply->cards);
+            // Handled inside the launch that asked: kept for it alone, and not for one already
+            // closed, whose screen only publishes the list (setSavedCards).
+            setSavedCards(reply->cards);
             completion(reply->cards, nullptr);
         });
 }

@@ -4,17 +4,12 @@
 #include "sdk/api/APIHeader.hpp"
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/installments/GetInstallmentParams.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/api/ServiceDecoding.hpp"
 
 namespace vorek {
-namespace {
-std::string launchMerchantCode() {
-    auto merchant = SDKInitializeModel::shared()->merchant;
-    return merchant && merchant->merchantCode() ? *merchant->merchantCode() : std::string();
-}
-} // namespace
 
 std::shared_ptr<InstallmentPlansInfo> InstallmentPlansInfo::shared() {
     static auto instance = [] {
@@ -30,16 +25,15 @@ std::shared_ptr<InstallmentPlansInfo> InstallmentPlansInfo::shared() {
 // The run is compared on read rather than the list being cleared by the launch: the launch then
 // needs to know nothing of this cache (see RunGeneration).
 std::optional<InstallmentPlansInfo::Plans> InstallmentPlansInfo::plansData() const {
-    if (runGeneration_ != RunGeneration::current() || merchantCode_ != launchMerchantCode()) return std::nullopt;
+    if (runGeneration_ != RunGeneration::current()) return std::nullopt;
     return plans_;
 }
 
 void InstallmentPlansInfo::setPlansData(std::optional<Plans> plans) {
-    // Kept for the launch the caller works for, and only while it is the latest (see RunGeneration).
-    if (!RunGeneration::isLatest()) return;
+    // Kept for the launch the caller works for, and only while its work is live (see LaunchRun).
+    if (!LaunchRun::workIsLive()) return;
     plans_ = std::move(plans);
     runGeneration_ = RunGeneration::current();
-    merchantCode_ = launchMerchantCode();
 }
 
 void InstallmentPlansInfo::getInstallmentsPlans(PlansCompletion completion) {

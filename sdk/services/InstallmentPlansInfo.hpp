@@ -32,10 +32,10 @@ public:
     virtual void getInstallmentsPlans(PlansCompletion completion);
 
 private:
-    // Which run and merchant the kept list belongs to; a list of another run reads as absent.
+    // Which launch's run the kept list belongs to (its merchant's); a list of another run reads
+    // as absent.
     std::optional<Plans> plans_;
     std::uint64_t runGeneration_ = 0;
-    std::string merchantCode_;
 };
 
 } // namespace vorek

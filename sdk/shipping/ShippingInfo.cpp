@@ -2,6 +2,7 @@
 
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/RunGeneration.hpp"
 #include "sdk/api/MerchantAPIs.hpp"
 #include "sdk/core/AddressList.hpp"
@@ -25,9 +26,9 @@ std::shared_ptr<ShippingInfo> ShippingInfo::shared() {
 }
 
 bool ShippingInfo::followRun() const {
-    // Only the latest launch has this service's state (see RunGeneration): code working for an
-    // earlier one reads it empty and writes nothing.
-    if (!RunGeneration::isLatest()) return false;
+    // Only a live launch has this service's state (see LaunchRun): code working for one closed or
+    // replaced reads it empty and writes nothing.
+    if (!LaunchRun::workIsLive()) return false;
     auto current = RunGeneration::latest();
     if (run_ == current) return true;
     run_ = current;

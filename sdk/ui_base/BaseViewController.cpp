@@ -5,6 +5,7 @@
 #include "platform/uikit/TabBarController.hpp"
 #include "platform/uikit/Window.hpp"
 #include "platform/foundation/MainQueue.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/core/Extensions.hpp"
@@ -45,32 +46,44 @@ void BaseViewController::viewWillAppear(bool animated) {
 
 namespace {
 
-bool holdsLibraryScreen(const std::shared_ptr<platform::View>& view) {
-    if (std::dynamic_pointer_cast<BaseViewController>(view->owningViewController())) return true;
-    for (const auto& sub : view->subviews())
-        if (holdsLibraryScreen(sub)) return true;
-    return false;
+void collectLibraryScreens(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<const LaunchRun>>& runs) {
+    if (auto screen = std::dynamic_pointer_cast<BaseViewController>(view->owningViewController()))
+        runs.push_back(screen->hostRoute ? screen->hostRoute->run() : nullptr);
+    for (const auto& sub : view->subviews()) collectLibraryScreens(sub, runs);
 }
 
 } // namespace
 
-bool BaseViewController::anyLibraryScreenShows() {
+std::vector<std::shared_ptr<const LaunchRun>> BaseViewController::launchesShowing() {
+    std::vector<std::shared_ptr<const LaunchRun>> runs;
     for (const auto& window : platform::Application::shared().windows())
-        if (window && holdsLibraryScreen(window)) return true;
-    return false;
+        if (window) collectLibraryScreens(window, runs);
+    return runs;
 }
 
-void BaseViewController::dropLoaderWithoutScreens() { dropWhatClosedLaunchesShow(anyLibraryScreenShows()); }
+bool BaseViewController::anyLibraryScreenShows() { return !launchesShowing().empty(); }
+
+void BaseViewController::dropWhatClosedLaunchesShow() { vorek::dropWhatClosedLaunchesShow(launchesShowing()); }
+
+std::optional<std::shared_ptr<const void>> BaseViewController::eventContext() const {
+    return LaunchRun::eventContext(hostRoute ? hostRoute->run() : nullptr);
+}
+
+void BaseViewController::viewDidAppear(bool animated) {
+    platform::ViewController::viewDidAppear(animated);
+    // A screen of this launch shows now: what a closed launch still shows goes.
+    dropWhatClosedLaunchesShow();
+}
 
 void BaseViewController::viewWillDisappear(bool animated) {
     platform::ViewController::viewWillDisappear(animated);
     // The screen leaves the window right after this call; by the next turn it is gone.
-    platform::MainQueue::shared().async(dropLoaderWithoutScreens);
+    platform::MainQueue::shared().async(&BaseViewController::dropWhatClosedLaunchesShow);
 }
 
 void BaseViewController::viewDidDisappear(bool animated) {
     platform::ViewController::viewDidDisappear(animated);
-    dropLoaderWithoutScreens();
+    dropWhatClosedLaunchesShow();
 }
 
 bool BaseViewController::gestureRecognizerShouldBegin(platform::GestureRecognizer& recognizer) {

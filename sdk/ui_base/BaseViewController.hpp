@@ -48,9 +48,12 @@ public:
     platform::StatusBarStyle preferredStatusBarStyle() const override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     bool gestureRecognizerShouldBegin(platform::GestureRecognizer& recognizer) override;
+    /// Every event this screen receives (and what it queues) works for its launch (`hostRoute`).
+    std::optional<std::shared_ptr<const void>> eventContext() const override;
 
     /// Ends text entry, then dismisses (modal) or pops this screen.
     virtual void backButtonAction();
@@ -72,12 +75,15 @@ public:
 
     /// Whether a screen of the library is in a window.
     static bool anyLibraryScreenShows();
+    /// The launches whose screens are in a window (one entry per screen).
+    static std::vector<std::shared_ptr<const LaunchRun>> launchesShowing();
 
 private:
-    /// Hides the progress indicator when no screen of the library shows any more, and the loader
-    /// and toasts of a launch that was closed: a request still running for a closed screen leaves
-    /// nothing over the host's own screen or the next launch's.
-    static void dropLoaderWithoutScreens();
+    /// Hides the progress indicator when no screen of the library shows any more, and what a
+    /// launch that was closed shows (its loader, and its toasts once another launch's screen
+    /// shows): a request still running for a closed screen leaves nothing over the host's own
+    /// screen or the next launch's.
+    static void dropWhatClosedLaunchesShow();
 };
 
 } // namespace vorek

@@ -8,32 +8,20 @@
 #include "sdk/core/Feedback.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
 #include "sdk/core/LaunchRun.hpp"
-#include "sdk/core/RunGeneration.hpp"
-#include "sdk/ui_base/HostRoute.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace vorek {
 
 namespace {
-/// Whether the running code works for a launch that was closed or replaced: nothing of it shows,
-/// over the host's screen or over another launch's (see LaunchRun).
-bool forAClosedLaunch() {
-    const auto* owner = LaunchRun::owner();
-    return owner && !owner->isLive();
-}
-
-/// Whether the launch numbered `generation` is live: the latest, its first screen not closed.
-bool isLiveLaunch(std::uint64_t generation) {
-    return generation == RunGeneration::latest() && HostRoute::current()->isLive();
-}
-
-/// The loader and the toasts on show, each with the launch it shows for (the one the code that
-/// showed it worked for).
+/// The loader and the toasts on show, each with the launch it shows for: the one the code that
+/// showed it worked for (the screen the customer touched, or the answer or queued work of its
+/// launch); none for code working for no launch.
 struct OnShow {
-    std::uint64_t loaderFor = 0;
-    std::vector<std::pair<std::weak_ptr<platform::ToastView>, std::uint64_t>> toasts;
+    std::shared_ptr<const LaunchRun> loaderFor;
+    std::vector<std::pair<std::weak_ptr<platform::ToastView>, std::shared_ptr<const LaunchRun>>> toasts;
 };
 
 OnShow& onShow() {
@@ -43,7 +31,9 @@ OnShow& onShow() {
 } // namespace
 
 void showToastWithMessage(const std::optional<std::string>& message) {
-    if (!message || message->empty() || forAClosedLaunch()) return;
+    // Nothing of a launch that was closed or replaced shows, over the host's screen or another
+    // launch's (see LaunchRun).
+    if (!message || message->empty() || !LaunchRun::workIsLive()) return;
     const auto& windows = platform::Application::shared().windows();
     if (windows.empty()) return;
     auto toast = platform::Toast::show(windows.front(), *message, 3.0, platform::ToastPosition::bottom);
@@ -52,19 +42,24 @@ void showToastWithMessage(const std::optional<std::string>& message) {
         auto view = shown.first.lock();
         return !view || !view->isShowing();
     });
-    if (toast) toasts.emplace_back(toast, RunGeneration::current());
+    if (toast) toasts.emplace_back(toast, LaunchRun::ownerRun());
 }
 
-void dropWhatClosedLaunchesShow(bool anyLibraryScreenShows) {
+void dropWhatClosedLaunchesShow(const std::vector<std::shared_ptr<const LaunchRun>>& launchesShowing) {
     auto& shown = onShow();
-    if (platform::ProgressHUD::isVisible() && (!anyLibraryScreenShows || !isLiveLaunch(shown.loaderFor)))
+    if (platform::ProgressHUD::isVisible() &&
+        (launchesShowing.empty() || (shown.loaderFor && !shown.loaderFor->isLive())))
         platform::ProgressHUD::dismiss();
+    // A closed launch's toast keeps its time over the host's screen (the customer's last message,
+    // also when she closed the library herself); it goes once another launch's screen shows.
     auto toasts = std::exchange(shown.toasts, {});
-    for (auto& [weak, generation] : toasts) {
+    for (auto& [weak, run] : toasts) {
         auto view = weak.lock();
         if (!view || !view->isShowing()) continue;
-        if (isLiveLaunch(generation)) shown.toasts.emplace_back(view, generation);
-        else platform::Toast::hide(view);
+        const bool anotherLaunchShows = std::any_of(launchesShowing.begin(), launchesShowing.end(),
+                                                    [&run](const auto& showing) { return showing != run; });
+        if (run && !run->isLive() && anotherLaunchShows) platform::Toast::hide(view);
+        else shown.toasts.emplace_back(view, run);
     }
 }
 
@@ -74,12 +69,12 @@ std::shared_ptr<Loader> Loader::sharedInstance() {
 }
 
 void Loader::showLoader() {
-    if (forAClosedLaunch()) return;
+    if (!LaunchRun::workIsLive()) return;
     platform::ProgressHUD::show();
-    onShow().loaderFor = RunGeneration::current();
+    onShow().loaderFor = LaunchRun::ownerRun();
 }
 void Loader::dismissLoader() {
-    if (!forAClosedLaunch()) platform::ProgressHUD::dismiss();
+    if (LaunchRun::workIsLive()) platform::ProgressHUD::dismiss();
 }
 
 std::shared_ptr<Loader> appLoader() { return Loader::sharedInstance(); }

@@ -8,16 +8,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vorek {
+
+class LaunchRun;
 
 /// Shows a 3-second toast at the bottom of the application's first window; nothing for an absent
 /// or empty message or without a window.
 void showToastWithMessage(const std::optional<std::string>& message);
-/// Takes away the loader and the toasts that show for a launch that was closed or replaced (and
-/// the loader when no screen of the library shows): a closed launch leaves nothing over the host's
-/// screen or another launch's.
-void dropWhatClosedLaunchesShow(bool anyLibraryScreenShows);
+/// Takes away what a launch that was closed or replaced shows: its loader at once (and any loader
+/// when no screen of the library shows, `launchesShowing` being the launches whose screens are in
+/// a window), its toasts once a screen of another launch shows. A closed launch leaves no loader
+/// over the host's screen and nothing over another launch's; its last toast keeps its time.
+void dropWhatClosedLaunchesShow(const std::vector<std::shared_ptr<const LaunchRun>>& launchesShowing);
 
 class Loader {
 public:

@@ -42,7 +42,7 @@ std::shared_ptr<HostRoute> HostRoute::begin(Failures failures, Results results) 
     // screen, an operation or the host's subscription of the launch keeps it.
     route->run_ = LaunchRun::capture([weak = std::weak_ptr<HostRoute>(route)] {
         auto self = weak.lock();
-        return self && self->isLive();
+        return self && self->firstScreenShows();
     });
     std::lock_guard lock(state.mutex);
     state.route = route;
@@ -55,21 +55,21 @@ std::shared_ptr<HostRoute> HostRoute::current() {
     return state.route;
 }
 
-bool HostRoute::isCurrent() const { return current().get() == this; }
+bool HostRoute::isLatestLaunch() const { return run_ ? run_->isLatest() : current().get() == this; }
 
 // The host's callbacks work for no launch: they are reached with none in scope, so that neither
 // they nor what they queue run inside this one.
 void HostRoute::success(const std::any& value) const {
     if (LaunchRun::continuesClosedRead()) return;
     LaunchRun::Outside outside;
-    if (isCurrent()) HostStreams::success().onNext(value);
+    if (isLatestLaunch()) HostStreams::success().onNext(value);
     else deliverSuccess(value);
 }
 
 void HostRoute::error(const std::shared_ptr<VorekError>& failure) const {
     if (LaunchRun::continuesClosedRead()) return;
     LaunchRun::Outside outside;
-    if (isCurrent()) HostStreams::error().onNext(failure);
+    if (isLatestLaunch()) HostStreams::error().onNext(failure);
     else deliverError(failure);
 }
 
@@ -88,12 +88,13 @@ void HostRoute::closesWith(const std::shared_ptr<platform::ViewController>& scre
     presented_ = screen != nullptr;
 }
 
-bool HostRoute::isLive() const {
-    if (!isCurrent()) return false;
+bool HostRoute::firstScreenShows() const {
     if (!presented_) return true;
     auto screen = screen_.lock();
     return screen && screen->isViewInWindow();
 }
+
+bool HostRoute::isLive() const { return run_ ? run_->isLive() : isLatestLaunch(); }
 
 void HostRoute::deliverSuccess(const std::any& value) const {
     LaunchRun::Outside outside;

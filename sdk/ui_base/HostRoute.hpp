@@ -37,8 +37,9 @@ public:
     /// The latest launch's route (before any launch, one that only publishes on the streams).
     static std::shared_ptr<HostRoute> current();
 
-    /// Whether no launch has started since this one.
-    bool isCurrent() const;
+    /// Whether no launch has started since this one (nor a run reset come): its results go on the
+    /// host streams, which the latest launch's callbacks hear.
+    bool isLatestLaunch() const;
     /// Reports a result for the host: on the success stream while this launch is the latest, else
     /// to this launch's own success callback. Always reaches the host on the main queue.
     void success(const std::any& value) const;
@@ -69,8 +70,11 @@ public:
     /// The screen whose closing closes this launch (the first screen it presented): once it has
     /// left the window, the launch is closed.
     void closesWith(const std::shared_ptr<platform::ViewController>& screen);
-    /// Whether this launch is the latest and its first screen has not been closed.
+    /// Whether this launch's work is still live: the latest, its first screen not closed (the one
+    /// rule, LaunchRun::isLive).
     bool isLive() const;
+    /// Whether the screen whose closing closes this launch still shows (true before it was presented).
+    bool firstScreenShows() const;
 
     HostRoute(Failures failures, Results results, std::uint64_t epoch, std::shared_ptr<const LaunchRun> run = nullptr)
         : failures_(std::move(failures)), results_(std::move(results)), epoch_(epoch), run_(std::move(run)) {}

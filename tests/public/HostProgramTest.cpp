@@ -559,3 +559,47 @@ TEST_F(HostProgramTest, AThreeDSecureReturnOnItsWayWhenTheStepClosesIsTheLaunchs
     EXPECT_TRUE(chargesOf(refused).empty());
     EXPECT_TRUE(refused.errors.empty());
 }
+
+// The host closes the library from inside a callback that publishes what a launch's screen has
+// just loaded (the checkout's merchant, the address list). The launch is closed from that moment:
+// the rest of the answer it came with sends nothing more for it and shows nothing.
+TEST_F(HostProgramTest, AHostClosingInsideTheMerchantOrAddressListCallbackGetsNoFurtherRequestOfThatLaunch) {
+    struct Case {
+        const char* name;
+        bool addressList;
+        SDKMode mode;
+    };
+    for (const Case& c : {Case{"the checkout's merchant", false, SDKMode::choosePaymentMethod},
+                          Case{"the address list", true, SDKMode::addressManager},
+                          Case{"the address chooser's list", true, SDKMode::addressShipping}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        HostCallbacks first;
+        std::optional<std::size_t> heardAt;
+        auto p = parameters(monasOrder(), first);
+        p.onSuccessHandler = [&, record = p.onSuccessHandler](const std::any& value) {
+            record(value);
+            // The merchant that arrived (the checkout first publishes an empty one as it loads).
+            const auto* merchant = std::any_cast<std::shared_ptr<Merchant>>(&value);
+            const bool published = c.addressList ? std::any_cast<std::vector<std::shared_ptr<AddressList>>>(&value) != nullptr
+                                                 : merchant && *merchant;
+            if (!published || heardAt) return;
+            heardAt = simulator().recordedRequests().size();
+            host->dismiss(false);
+        };
+        if (c.addressList) FrameworkHelper::shared()->showController(c.mode, p);
+        else FrameworkHelper::shared()->launchAnonymousSDK(p);
+        ASSERT_TRUE(runUntil([&] { return heardAt.has_value(); })) << platform::inspect::render();
+        settle();
+        // What the gateway received: the launch's first request, and nothing once the host had
+        // heard its answer.
+        std::string received;
+        for (const auto& request : simulator().recordedRequests()) received += request.method + " " + request.path + "\n";
+        EXPECT_EQ(received, c.addressList ? "GET /dodeduvo-api/api/customers/addresses\n"
+                                          : "GET /dodeduvo-api/api/merchant/info\n");
+        EXPECT_EQ(simulator().recordedRequests().size(), *heardAt) << "requests of the closed launch after the host closed it";
+        EXPECT_FALSE(platform::inspect::render().find("Toast") != std::string::npos) << platform::inspect::render();
+        EXPECT_TRUE(first.errors.empty());
+        TearDown();
+    }
+}

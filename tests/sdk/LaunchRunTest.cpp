@@ -13,6 +13,8 @@
 #include "sdk/ui_base/Observable.hpp"
 
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/QueueContext.hpp"
+#include "tests/support/ConsoleCapture.hpp"
 #include "platform/rx/PublishSubject.hpp"
 
 #include <gtest/gtest.h>
@@ -80,7 +82,7 @@ TEST(LaunchRun, ARecordOfAReplacedLaunchRunsInsideItsOwnCopiesAndWritesNoSharedC
     bool latest = true;
     auto answer = boundTo(mona, LaunchRun::Answer::records, [&] {
         seen = mobileInState();
-        latest = RunGeneration::isLatest();
+        latest = LaunchRun::workIsLive();
         LoyaltyInfo::shared()->setLoyaltyPoints(500);
         CardInfo::shared()->setSavedCards(std::vector<SavedCard>{SavedCard{.lastFourDigits = std::string("1111")}});
     });
@@ -198,4 +200,51 @@ TEST(LaunchRun, HostCodeAndWhatItQueuesWorkForNoLaunch) {
     }
     queue.drain();
     EXPECT_EQ(owner, nullptr);
+}
+
+// Host code the answer calls (inside an Outside) may close or replace the launch; the rule holds
+// again the moment it returns: the rest of the answer reads the launch's own copies, continues a
+// closed read (no further read, no callback) and may keep nothing.
+TEST(LaunchRun, OnceAHostCallbackClosedTheLaunchTheRestOfItsAnswerRunsAsClosed) {
+    for (const bool relaunch : {false, true}) {
+        SCOPED_TRACE(relaunch ? "the host launches again" : "the host closes");
+        bool open = true;
+        auto mona = launchFor("0101", [&] { return open; });
+        bool liveBefore = false, liveAfter = true, closedReadAfter = false;
+        std::string before, after;
+        auto answer = boundTo(mona, LaunchRun::Answer::reads, [&] {
+            before = mobileInState();
+            liveBefore = LaunchRun::workIsLive();
+            {
+                LaunchRun::Outside host;
+                open = false;
+                if (relaunch) launchFor("0119");
+            }
+            after = mobileInState();
+            liveAfter = LaunchRun::workIsLive();
+            closedReadAfter = LaunchRun::continuesClosedRead();
+        });
+        answer();
+        EXPECT_TRUE(liveBefore);
+        EXPECT_EQ(before, "0101");
+        EXPECT_FALSE(liveAfter);
+        EXPECT_TRUE(closedReadAfter);
+        EXPECT_EQ(after, "0101") << "its own copies, not the shared run the host changed";
+    }
+}
+
+// The queue's one context slot is the library's: a second install is refused and changes nothing.
+TEST(LaunchRun, TheQueuesContextSlotCannotBeTakenOver) {
+    testsupport::ConsoleCapture console;
+    EXPECT_FALSE(platform::QueueContext::install([] { return std::shared_ptr<const void>(); },
+                                                 [](const std::shared_ptr<const void>&, const platform::QueueContext::Task&) {}));
+    EXPECT_TRUE(console.contains("*** QUEUE ***"));
+    auto mona = launchFor("0101");
+    std::string seen;
+    {
+        LaunchRun::Scope scope(mona, LaunchRun::Answer::reads, false);
+        platform::MainQueue::shared().async([&] { seen = LaunchRun::owner() == mona.get() ? "mona" : "none"; });
+    }
+    platform::MainQueue::shared().drain();
+    EXPECT_EQ(seen, "mona") << "queued work still carries its launch";
 }

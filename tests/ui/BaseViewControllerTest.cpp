@@ -2,7 +2,10 @@
 
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/NavigationController.hpp"
+#include "platform/uikit/Button.hpp"
 #include "platform/uikit/TabBarController.hpp"
+#include "platform/uikit/TextField.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/ui_base/BaseViewController.hpp"
 
 using platform::NavigationController;
@@ -174,4 +177,55 @@ TEST_F(BaseViewControllerTest, LocationPromptOpensTheSettingsPage) {
 
 TEST_F(BaseViewControllerTest, StatusBarIsDarkContent) {
     EXPECT_EQ(root->preferredStatusBarStyle(), platform::StatusBarStyle::darkContent);
+}
+
+// Every event a library screen receives works for its launch: a touch on its button, typing in its
+// field, its alert's button, and what those queue. A host screen's events work for no launch.
+TEST_F(BaseViewControllerTest, EveryEventOfAScreenAndWhatItQueuesWorksForItsLaunch) {
+    auto host = std::make_shared<ViewController>();
+    window->setRootViewController(host);
+    auto route = vorek::HostRoute::begin(nullptr, nullptr);
+    auto screen = std::make_shared<Screen>();
+    screen->hostRoute = route;
+    host->present(screen, false);
+    settle();
+
+    std::vector<std::string> owners;
+    auto note = [&] { owners.push_back(vorek::LaunchRun::owner() == route->run().get() ? "launch" : "none"); };
+    auto button = std::make_shared<platform::Button>();
+    button->setTitle("Pay");
+    button->setFrame(platform::Rect(0, 100, 200, 44));
+    button->addAction(platform::ControlEvent::touchUpInside, [&](const auto&) {
+        note();
+        platform::MainQueue::shared().async(note);
+    });
+    auto field = std::make_shared<platform::TextField>();
+    field->accessibilityIdentifier = "entry";
+    field->setFrame(platform::Rect(0, 200, 200, 44));
+    field->addAction(platform::ControlEvent::editingChanged, [&](const auto&) { note(); });
+    screen->view()->addSubview(button);
+    screen->view()->addSubview(field);
+
+    ASSERT_TRUE(platform::inspect::tap("Pay"));
+    turn();
+    ASSERT_TRUE(platform::inspect::type("entry", "7"));
+    vorek::AlertRequest alert;
+    alert.options = {"OK"};
+    alert.completion = [&](int) { note(); };
+    screen->showAlert(alert);
+    settle();
+    ASSERT_TRUE(platform::inspect::tap("OK"));
+    EXPECT_EQ(owners, (std::vector<std::string>{"launch", "launch", "launch", "launch"}));
+
+    // The host's own screen: its button works for no launch.
+    screen->dismiss(false);
+    settle();
+    owners.clear();
+    auto hostButton = std::make_shared<platform::Button>();
+    hostButton->setTitle("Order again");
+    hostButton->setFrame(platform::Rect(0, 100, 200, 44));
+    hostButton->addAction(platform::ControlEvent::touchUpInside, [&](const auto&) { note(); });
+    host->view()->addSubview(hostButton);
+    ASSERT_TRUE(platform::inspect::tap("Order again"));
+    EXPECT_EQ(owners, (std::vector<std::string>{"none"}));
 }

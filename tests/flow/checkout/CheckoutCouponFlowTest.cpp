@@ -72,3 +72,35 @@ TEST_F(CheckoutCouponFlowTest, ACouponAnsweredAfterAMethodWithoutVouchersWasChos
     EXPECT_FALSE(bodies[0].contains("couponValidationRequest"));
     EXPECT_TRUE(callbacks.errors.empty());
 }
+
+// The customer closes the library herself right after a refused code: its toast is her last
+// message and keeps its time over the host's screen; when the host opens another launch before it
+// runs out, the toast goes as that launch's screen shows.
+TEST_F(CheckoutCouponFlowTest, ARefusedCodesToastKeepsItsTimeAfterBackAndGoesWhenAnotherLaunchShows) {
+    for (const bool relaunch : {false, true}) {
+        SCOPED_TRACE(relaunch ? "the host launches again" : "the host's own screen");
+        FrameworkHelper::shared()->showController(SDKMode::choosePaymentMethod, launchParameters(launchModel(true)));
+        settle();
+        ASSERT_TRUE(waitForText("Credit / Debit Card")) << rendering();
+        ASSERT_TRUE(waitForText("Add Voucher")) << rendering();
+        act({"type Voucher code = NOSUCHCODE", "tap Validate"});
+        ASSERT_TRUE(waitForHostErrors(callbacks.errors.size() + 1));
+        ASSERT_TRUE(toastShown("Invalid coupon code"));
+
+        act({"tap Back"});
+        settle(0.5);
+        ASSERT_FALSE(host->presentedViewController()) << rendering();
+        if (!relaunch) {
+            EXPECT_TRUE(toastShown("Invalid coupon code")) << "the customer's last message keeps its time";
+            settle(3.0);
+            EXPECT_FALSE(toastShown("Invalid coupon code"));
+            continue;
+        }
+        FrameworkHelper::shared()->showController(SDKMode::choosePaymentMethod, launchParameters(launchModel(true)));
+        settle(0.5);
+        ASSERT_TRUE(checkout()) << rendering();
+        EXPECT_FALSE(toastShown("Invalid coupon code")) << "a closed launch's toast over the next launch's screen";
+        host->dismiss(false);
+        settleWithReplies();
+    }
+}

@@ -5,6 +5,7 @@
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "platform/inspect/Inspector.hpp"
+#include "platform/widgets/ProgressHUD.hpp"
 #include "sdk/address/AddAddressViewController.hpp"
 #include "sdk/address/AddressListViewController.hpp"
 #include "sdk/address/NearbyAddressViewController.hpp"
@@ -15,6 +16,7 @@
 #include "sdk/card_manager/SavedCard.hpp"
 #include "tools/gateway-sim/src/CardVault.hpp"
 
+#include <algorithm>
 #include <functional>
 
 using namespace vorek;
@@ -297,5 +299,179 @@ TEST_F(RelaunchAtTheTapFlowTest, EachRequestIsTheFirstLaunchsAndOnlyItHearsTheOu
         EXPECT_EQ(karimsAccount(), accountBefore) << "the second customer's account is unchanged";
         host->dismiss(false);
         settleWithReplies();
+    }
+}
+
+namespace {
+
+/// Karim's order at Delta Books, opened on his contact screen (`contactFirst`) or on the checkout.
+std::shared_ptr<VorekLaunchModel> karimsOrderOpeningOn(bool contactFirst) {
+    auto model = karimsOrder();
+    model->setSkipCustomerInput(!contactFirst);
+    return model;
+}
+
+} // namespace
+
+// The host closes the library in the same turn as the customer's touch and launches Karim's order
+// at once; the closing transition then runs its course on the run loop's clock, a step at a time.
+// Karim finishes what he came for with nothing of Mona's launch over his screens (no indicator, no
+// toast), and Mona's launch hears its record once.
+TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLaunchOverHim) {
+    struct Touch {
+        const char* name;
+        std::function<void()> open;
+        std::string target;
+        std::function<std::size_t(const std::vector<std::any>&)> outcomes;
+    };
+    auto openCheckoutOn = [this](const std::string& method) {
+        return [this, method] {
+            FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
+            ASSERT_TRUE(waitForText("Credit / Debit Card")) << rendering();
+            settleWithReplies();
+            act({"tap " + method});
+        };
+    };
+    const Touch touches[] = {
+        {"Confirm, upon delivery", openCheckoutOn("payment-method-CashOnDelivery"), "checkout-confirm",
+         countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, at the outlet", openCheckoutOn("payment-method-PayAtVorek"), "checkout-confirm",
+         countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, cash account", openCheckoutOn("payment-method-CashAccount"), "checkout-confirm",
+         countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, loyalty points", openCheckoutOn("payment-method-Loyalty"), "checkout-confirm",
+         countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, saved card (the security code's OK)",
+         [&] {
+             FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
+             ASSERT_TRUE(waitForText("Credit / Debit Card")) << rendering();
+             settleWithReplies();
+             chooseSavedCard("1111");
+             act({"tap checkout-confirm", "type Enter = 123"});
+         },
+         "OK", countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, a typed card (a guest)",
+         [&] {
+             FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(launchModel(false)));
+             ASSERT_TRUE(waitForText("Card number")) << rendering();
+             settleWithReplies();
+             act({"type card-number = 4111 1111 1111 1111", "type card-expiry = 12/29", "type card-cvv = 123"});
+         },
+         "checkout-confirm", countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"the card save, checkout",
+         [&] {
+             FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
+             settle();
+             act({"wait Credit / Debit Card", "tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add",
+                  "wait Add a new card"});
+             typeCard("4000 0566 5566 5556");
+         },
+         "card-add", countOf<SavedCard>},
+        {"the card save, saved-cards screen",
+         [&] {
+             FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
+             settleWithReplies();
+             act({"wait xxxx-1111", "touch Add new card"});
+             typeCard("5105 1051 0510 5100");
+         },
+         "card-add", countOf<SavedCard>},
+        {"the address save, address list",
+         [&] {
+             ASSERT_TRUE(openAddressList());
+             act({"tap address-list-add"});
+             settleWithReplies();
+             fillAddressForm();
+         },
+         "address-form-save", countOf<std::shared_ptr<AddressList>>},
+        {"a card's delete, saved-cards screen",
+         [&] {
+             gatewaysim::CardVault::of(sim().seed()).save(kNile, "cust-777", "5200828282828210");
+             FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
+             settleWithReplies();
+             ASSERT_TRUE(waitForText("xxxx-8210"));
+             auto table = platform::inspect::topTable();
+             ASSERT_TRUE(table);
+             table->dataSource()->commitEditing(*table, platform::CellEditingStyle::deleteStyle, {0, 2});
+             settleWithReplies();
+             ASSERT_TRUE(waitForText("xxxx - 8210"));
+         },
+         "popup-action", countOf<std::vector<SavedCard>>},
+    };
+    enum class Opening { contactScreen, addCard, checkout };
+    const std::pair<Opening, const char*> openings[] = {
+        {Opening::contactScreen, "the next launch opens on its contact screen"},
+        {Opening::addCard, "the next launch opens on the add-card mode"},
+        {Opening::checkout, "the next launch opens on the checkout"}};
+    // The seeded state is restored for every case: the vault is looked up anew each time.
+    auto vault = [this]() -> gatewaysim::CardVault& { return gatewaysim::CardVault::of(sim().seed()); };
+    for (const auto& touch : touches) {
+        for (const auto& [opening, openingName] : openings) {
+            SCOPED_TRACE(std::string(touch.name) + "; " + openingName);
+            sim().restoreSeededState();
+            callbacks = {};
+            HostCallbacks second;
+            forgetAdditions();
+            std::vector<std::string> karimsCards;
+            for (const auto& card : vault().cards(kDelta, "cust-888")) karimsCards.push_back(card.token);
+            touch.open();
+            if (HasFatalFailure()) return;
+            const auto heardBefore = callbacks.successes.size();
+            auto firstHeard = [&] {
+                const std::vector<std::any> heard(callbacks.successes.begin() + heardBefore, callbacks.successes.end());
+                return touch.outcomes(heard);
+            };
+
+            ASSERT_TRUE(platform::inspect::tap(touch.target)) << rendering();
+            host->dismiss(true);
+            auto next = testsupport::hostParameters(host, karimsOrderOpeningOn(opening == Opening::contactScreen), second,
+                                                    testsupport::simulator().baseURL());
+            if (opening == Opening::addCard) FrameworkHelper::shared()->showController(SDKMode::addCard, next);
+            else FrameworkHelper::shared()->launchAnonymousSDK(next);
+
+            const std::string firstScreen = opening == Opening::contactScreen ? "Enter your contact details"
+                                            : opening == Opening::addCard     ? "Card details"
+                                                                              : "Credit / Debit Card";
+            ASSERT_TRUE(waitForText(firstScreen)) << rendering();
+            ASSERT_TRUE(driver.waitUntil([&] { return firstHeard() >= 1; })) << "the first launch hears its record";
+            settleWithReplies();
+            EXPECT_FALSE(platform::ProgressHUD::isVisible()) << "no indicator of the first launch over the next\n"
+                                                             << rendering();
+            EXPECT_TRUE(toasts().empty()) << "no toast of the first launch over the next: " << toasts().front();
+
+            if (opening == Opening::addCard) {
+                typeCard("4000 0566 5566 5556");
+                ASSERT_TRUE(platform::inspect::tap("card-add")) << rendering();
+                ASSERT_TRUE(driver.waitUntil([&] { return countOf<SavedCard>(second.successes) == 1; })) << rendering();
+            } else {
+                if (opening == Opening::contactScreen) {
+                    act({"type Email address = karim@example.com", "type Mobile number = 01198765432", "touch Continue"});
+                    ASSERT_TRUE(waitForText("Credit / Debit Card")) << rendering();
+                }
+                EXPECT_EQ(rendering().find("Butter croissant"), std::string::npos) << rendering();
+                act({"tap payment-method-PayAtVorek", "tap checkout-confirm"});
+                // His own charge, paid with his own token.
+                ASSERT_TRUE(driver.waitUntil([&] {
+                    auto charge = lastRequest("POST", chargePath);
+                    return charge && charge->header("Authorization") == "Bearer " + kKarimToken;
+                })) << rendering();
+                EXPECT_EQ(nlohmann::json::parse(lastRequest("POST", chargePath)->body).value("merchantRefNum", ""), "ORDER-3003");
+            }
+            settleWithReplies();
+            EXPECT_EQ(firstHeard(), 1u) << "the first launch hears its record once";
+            // What the next launch hears is its own: Karim's charge or card, nothing of Mona's.
+            for (const auto& heard : second.successes) {
+                if (auto charge = std::any_cast<std::shared_ptr<PaymentChargeResponse>>(&heard))
+                    EXPECT_EQ((*charge)->merchantRefNumber, "ORDER-3003");
+                EXPECT_EQ(std::any_cast<std::shared_ptr<AddressList>>(&heard), nullptr);
+                EXPECT_EQ(std::any_cast<std::vector<SavedCard>>(&heard), nullptr);
+            }
+            if (opening == Opening::addCard) EXPECT_EQ(countOf<SavedCard>(second.successes), 1u);
+            EXPECT_TRUE(callbacks.errors.empty()) << callbacks.errors.front()->message().value_or("");
+            host->dismiss(false);
+            settleWithReplies();
+            for (const auto& card : vault().cards(kDelta, "cust-888"))
+                if (std::find(karimsCards.begin(), karimsCards.end(), card.token) == karimsCards.end())
+                    vault().remove(kDelta, "cust-888", card.token);
+        }
     }
 }
