@@ -143,7 +143,8 @@ ChargeRequestSupport::LoyaltyFields ChargeRequestSupport::loyaltyFields(const Ch
     LoyaltyFields fields;
     const double points = run.loyalty.loyaltyPoints.value_or(0);
     if (points > 0) {
-        fields.loyaltyPoints = LoyaltyInfo::wholePoints(points);
+        // The row's own figure: the whole points it showed for the amount, as it stored them.
+        fields.loyaltyPoints = points;
         fields.loyaltyAccount = run.loyalty.loyaltyAccount;
     }
     const double monetary = run.loyalty.loyaltyPointsMonetary.value_or(0);
