@@ -442,10 +442,18 @@ public:
         hurried.print = [](const std::string& text) {
             std::printf("%s\n", text.rfind("! ", 0) == 0 ? shown(text).c_str() : text.c_str());
         };
+        // Each action's texts in the shown language, as a line of its own would have them.
+        static const ScriptTexts texts = ScriptTexts::forLibrary();
+        auto shownNow = [](const std::vector<std::string>& options) {
+            const auto screen = platform::inspect::render();
+            for (const auto& option : options)
+                if (screen.find(option) != std::string::npos) return option;
+            return options.front();
+        };
         std::string rest = actions;
         for (;;) {
             const auto at = rest.find(" then ");
-            if (!hurried.perform(rest.substr(0, at))) return false;
+            if (!hurried.perform(texts.translate(rest.substr(0, at), shownNow))) return false;
             if (at == std::string::npos) return true;
             rest = rest.substr(at + 6);
         }

@@ -698,3 +698,32 @@ TEST_F(HostProgramTest, ACartLineChangedBeforeConfirmIsShownBeforeItIsCharged) {
         TearDown();
     }
 }
+
+TEST_F(HostProgramTest, APaidReturnThatNoReceiptCanShowOverStillReachesTheHostOnce) {
+    // Mona closes the 3-D Secure step as the issuer's answer trickles back, and opens the add-card
+    // screen over the checkout: the receipt cannot go over it, so the payment goes to the host at
+    // once and the library closes.
+    HostCallbacks callbacks;
+    slowIssuer(Issuer::trickles, 2.5);
+    auto p = parameters(monasOrder(true, false), callbacks, simulator().faultBaseURL());
+    p.enable3Ds = true;
+    FrameworkHelper::shared()->launchAnonymousSDK(p);
+    ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+    for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111",
+                               "tap choose-card-close", "tap checkout-confirm", "wait Enter the CVV of your card",
+                               "type Enter = 123"})
+        ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+    ASSERT_TRUE(platform::inspect::tap("OK"));
+    ASSERT_TRUE(runUntil(issuerAsked));
+    ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
+    platform::MainQueue::shared().advance(0.5);
+    for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add", "wait Card details"})
+        ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+    EXPECT_TRUE(chargesOf(callbacks).empty());
+    ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+    settle();
+    ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+    EXPECT_EQ(chargesOf(callbacks)[0]->paymentMethod, "PayUsingCC");
+    EXPECT_EQ(host->presentedViewController(), nullptr);
+    EXPECT_EQ(chargeBodies().size(), 1u);
+}

@@ -9,6 +9,7 @@
 #include "sdk/checkout/cells/PointsToRedeemTableViewCell.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -156,7 +157,9 @@ TEST_F(CheckoutRowsTest, PointsAreCheckedWhenEditingEnds) {
         } else {
             EXPECT_EQ(row->numberOfPointsToRedeem, c.typed);
             EXPECT_EQ(reports.voucherClears, 1);
-            EXPECT_DOUBLE_EQ(LoyaltyInfo::shared()->loyaltyPoints().value_or(-1), c.discounts[0] * 10);
+            // The whole points the row shows for the amount (10 points a pound), the one figure
+            // the charge redeems.
+            EXPECT_DOUBLE_EQ(LoyaltyInfo::shared()->loyaltyPoints().value_or(-1), std::ceil(c.discounts[0] * 10 - 1e-9));
             EXPECT_EQ(LoyaltyInfo::shared()->loyaltyPointsMonetary(), c.discounts[0]);
         }
         platform::MainQueue::shared().advance(5);  // the toast goes
