@@ -727,3 +727,27 @@ TEST_F(HostProgramTest, APaidReturnThatNoReceiptCanShowOverStillReachesTheHostOn
     EXPECT_EQ(host->presentedViewController(), nullptr);
     EXPECT_EQ(chargeBodies().size(), 1u);
 }
+
+TEST_F(HostProgramTest, ACartLinesTaxIsShownInTheBreakUpAndNeverSent) {
+    // The line's tax is the host's own figure: the break-up shows it, no charge carries it, and
+    // the gateway charges (and its answer, the receipt's figures, shows) its own taxes alone.
+    HostCallbacks callbacks;
+    auto model = orderOf(customerOf("Mona Adel", "mona@example.com", "01012345678"), kBakery,
+                         "9f1e2d3c4b5a69788796a5b4c3d2e1f0", "ORDER-1001",
+                         {{{"itemId", "tart"}, {"description", "Lemon tart"}, {"price", 36.52}, {"quantity", 1}}}, true);
+    (*model->chargeItems())[0]->tax = 3.14;
+    FrameworkHelper::shared()->launchAnonymousSDK(parameters(model, callbacks));
+    ASSERT_TRUE(driver.waitForText("Pay upon delivery")) << platform::inspect::render();
+    ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
+    const auto shown = platform::inspect::render();
+    EXPECT_NE(shown.find("3.14"), std::string::npos) << shown;
+    ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+    ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+    ASSERT_EQ(chargeBodies().size(), 1u);
+    const auto body = chargeBodies()[0];
+    EXPECT_DOUBLE_EQ(body.value("amount", -1.0), 36.52);
+    for (const auto& line : body.value("chargeItems", nlohmann::json::array())) EXPECT_FALSE(line.contains("tax")) << line;
+    const auto charge = chargesOf(callbacks)[0];
+    EXPECT_DOUBLE_EQ(charge->taxes.value_or(-1), 0.0);
+    EXPECT_DOUBLE_EQ(charge->paymentAmount.value_or(-1), 36.52 + 5.0);
+}
