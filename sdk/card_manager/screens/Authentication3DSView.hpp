@@ -5,6 +5,7 @@
 // button lets the customer give up. The return is the charge's outcome: one the issuer is already
 // sending when the panel closes (the customer's close, or its screen gone) is still read and
 // reported, once; a page that has loaded and waits for the payer reports nothing after a close.
+// Until a closed panel's page has stopped loading, the caller's hold on the order stays.
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/View.hpp"
 #include "platform/webkit/WebView.hpp"
