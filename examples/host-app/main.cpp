@@ -17,7 +17,9 @@
 // Without a gateway URL (neither in the launch file nor --url) the gateway simulator is started
 // in-process on 127.0.0.1 with its seeded merchants and customers. A launch file's "slowReplies"
 // ({"PATH": SECONDS, ...}) has the simulator trickle its replies to PATH out, with a pause of
-// SECONDS between pieces of 16 bytes (a slow gateway).
+// SECONDS between pieces of 16 bytes (a slow gateway); "heldReplies" ({"PATH": SECONDS, ...}) has
+// it hold the first request to PATH unanswered for SECONDS, then close its connection, and answer
+// the later ones (an issuer that recovers).
 //
 // The host's own screen has an "Order again" button: a touch on it launches again.
 //
@@ -38,8 +40,9 @@
 //   pick ROW = CHOICE        open the picker of the table row titled ROW (a finger on its
 //                            field), turn the wheel to CHOICE and close it with Done; CHOICE may
 //                            name the option in each language, "Cairo | القاهرة"
-//   gateway-called PATH      check that the gateway was asked for PATH during the run (the
-//                            in-process simulator only; with --url the line is skipped)
+//   gateway-called PATH [= N] check that the gateway was asked for PATH during the run (with
+//                            "= N": exactly N times; the in-process simulator only; with --url
+//                            the line is skipped)
 //   gateway-sent PATH FIELD = VALUE
 //                            check that the last request to PATH carried FIELD = VALUE in its
 //                            JSON body (a text, or a number or other value as JSON writes it;
@@ -642,11 +645,22 @@ public:
             }
             if (verb == "gateway-called") {
                 if (!simulated) return true;
-                const std::string path = rest.empty() || rest[0] == '/' ? rest : "/" + rest;
+                std::string asked = rest;
+                std::optional<long> times;
+                if (auto eq = rest.find(" = "); eq != std::string::npos) {
+                    asked = platform::inspect::Driver::trim(rest.substr(0, eq));
+                    times = std::strtol(rest.c_str() + eq + 3, nullptr, 10);
+                }
+                const std::string path = asked.empty() || asked[0] == '/' ? asked : "/" + asked;
+                long count = 0;
                 for (const auto& call : gatewayCalls())
                     if (call.size() >= path.size() && call.compare(call.size() - path.size(), path.size(), path) == 0)
-                        return true;
-                return false;
+                        ++count;
+                if (!times) return count > 0;
+                if (count != *times)
+                    std::fprintf(stderr, "host-app: the gateway was asked for %s %ld times, not %ld\n", path.c_str(), count,
+                                 *times);
+                return count == *times;
             }
             if (verb == "gateway-sent") return gatewaySent(rest);
             if (verb == "gateway-answers") return gatewayAnswers(rest);
@@ -1014,6 +1028,19 @@ int main(int argc, char** argv) {
                 plan.probability = 1;
                 plan.faults = {gatewaysim::Fault::SlowBody};
                 plan.slowPause = pause.is_number() ? pause.get<double>() : 0.05;
+                simulator->setFaultPlan(plan, path);
+            }
+            url = simulator->faultBaseURL();
+        }
+        // "heldReplies": {"PATH": SECONDS}: the first request to PATH is held unanswered for
+        // SECONDS, then its connection closes; the gateway answers the later ones (it recovers).
+        if (d.contains("heldReplies") && d["heldReplies"].is_object()) {
+            for (const auto& [path, hold] : d["heldReplies"].items()) {
+                gatewaysim::FaultPlan plan;
+                plan.probability = 1;
+                plan.faults = {gatewaysim::Fault::NoAnswer};
+                plan.noAnswerHold = hold.is_number() ? hold.get<double>() : 1;
+                plan.faultedRequests = 1;
                 simulator->setFaultPlan(plan, path);
             }
             url = simulator->faultBaseURL();

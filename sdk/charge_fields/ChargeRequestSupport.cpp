@@ -143,6 +143,8 @@ ChargeRequestSupport::LoyaltyFields ChargeRequestSupport::loyaltyFields(const Ch
     LoyaltyFields fields;
     const double points = run.loyalty.loyaltyPoints.value_or(0);
     if (points > 0) {
+        // The redeem-points row stores the whole points it showed; a figure set otherwise goes
+        // out rounded up to whole points.
         fields.loyaltyPoints = LoyaltyInfo::wholePoints(points);
         fields.loyaltyAccount = run.loyalty.loyaltyAccount;
     }

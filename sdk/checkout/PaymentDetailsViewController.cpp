@@ -431,11 +431,28 @@ void PaymentDetailsViewController::fireCourierRequest() {
 
 std::string PaymentDetailsViewController::shownCharge() {
     std::string shown = viewModel()->showsVoucher() ? "voucher\n" : "";
-    for (const auto& row : controller()->getPaymentBreakUpsVM()) shown += row->rowDescription() + "\n";
+    for (const auto& section : viewModel()->sectionViewModels.value()) {
+        if (!section) continue;
+        for (const auto& row : section->rowViewModels)
+            if (std::dynamic_pointer_cast<PaymentBreakupCellViewModel>(row)) shown += row->rowDescription() + "\n";
+    }
     return shown;
 }
 
+std::string PaymentDetailsViewController::workedOutCharge() {
+    std::string worked = viewModel()->showsVoucher() ? "voucher\n" : "";
+    for (const auto& row : controller()->getPaymentBreakUpsVM()) worked += row->rowDescription() + "\n";
+    return worked;
+}
+
 void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_ptr<platform::Object>&) {
+    auto model = viewModel();
+    // A closed 3-D Secure step whose page still loads may be paying this order: nothing else is
+    // charged until its load ends.
+    if (model->isPaymentOnItsWay()) {
+        showToastWithMessage(Localized::getString("payment_still_being_confirmed"));
+        return;
+    }
     // The customer confirms the break-up on screen: when ending an edit (points still being
     // typed) refuses the entry or changes the break-up, this tap only shows the refusal or the
     // new break-up, and the next pays what is then shown.
@@ -443,7 +460,12 @@ void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_
     const std::size_t refusals = controller()->refusedPointsEntries;
     endEditing(true);
     if (controller()->refusedPointsEntries != refusals || shownCharge() != confirmed) return;
-    auto model = viewModel();
+    // The figures worked out afresh (the host keeps its cart lines and may have changed one since
+    // the break-up was built): a figure that differs is shown first, and only the next tap pays it.
+    if (workedOutCharge() != confirmed) {
+        rebuild();
+        return;
+    }
     ShippingInfo::shared()->setSelectedCourier(model->courier);
     if (model->selectedPaymentMethod && model->selectedPaymentMethod->code == rawValue(PaymentMethod::loyalty)) {
         auto profile = LoyaltyInfo::shared()->customerInfo();
@@ -653,6 +675,14 @@ void PaymentDetailsViewController::backButtonAction(const std::shared_ptr<platfo
 namespace {
 const std::string kReceiptScene = "PaymentReceiptViewController";
 const std::string kQRCodeScene = "QRCodeViewController";
+
+/// A step's hold on its order's charges, let go with the last owner.
+struct ThreeDSStepHold {
+    std::function<void()> release;
+    ~ThreeDSStepHold() {
+        if (release) release();
+    }
+};
 } // namespace
 
 void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<PaymentChargeResponse>& response) {
@@ -666,6 +696,8 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     platform::View::animate(0.3, [panel, frame] {
         panel->setFrame(platform::Rect(0, 0, frame.size.width, frame.size.height));
     });
+    auto hold = std::make_shared<ThreeDSStepHold>();
+    hold->release = viewModel()->holdChargesForStep();
     // A new step: its first result counts, whatever the panel reports afterwards.
     auto step = std::make_shared<ThreeDSStep>(ThreeDSStep{viewModel()->chargedOrderReference(), response});
     auto weak = weakAs<PaymentDetailsViewController>();
@@ -699,7 +731,9 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
                         },
                         .success = std::move(returned),
                         .unreadable = std::move(unreadable),
-                        .userDidCancel = nullptr});
+                        .userDidCancel = nullptr,
+                        // Until the step is over, closed or not, no other charge of the order starts.
+                        .heldWhileOnItsWay = std::move(hold)});
 }
 
 void PaymentDetailsViewController::threeDSResult(const ThreeDSStep& step, const PaymentChargeResponse& result) {
@@ -746,6 +780,11 @@ void PaymentDetailsViewController::presentReceipt(const std::shared_ptr<PaymentC
     receipt->viewModel()->paymentChargeResponse = response;
     receipt->hostRoute = hostRoute;
     present(receipt, true);
+    if (receipt->isBeingPresented()) return;
+    // The receipt cannot show (the checkout presents another screen): the payment ends as a
+    // skipped receipt ends it, so it still reaches the host, once.
+    hostRoute->success(response ? std::any(response) : std::any());
+    popToRootController();
 }
 
 void PaymentDetailsViewController::showQRCodeScreen(const std::shared_ptr<PaymentChargeResponse>& response) {

@@ -117,6 +117,8 @@ private:
     void rebuild();
     /// The break-up as it shows (its amounts and whether a voucher applies), to compare.
     std::string shownCharge();
+    /// The same, worked out now from the run's cart, fees, delivery and discounts.
+    std::string workedOutCharge();
 
     std::shared_ptr<PaymentDetailsController> controller_;
     std::shared_ptr<SectionTableSource> source_;

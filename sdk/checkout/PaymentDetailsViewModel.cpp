@@ -25,9 +25,12 @@
 #include "sdk/ui_base/GlobalHelpers.hpp"
 #include "sdk/ui_base/HostStreams.hpp"
 #include "platform/foundation/MainQueue.hpp"
+#include "platform/foundation/RunReset.hpp"
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <utility>
 
 namespace vorek {
@@ -35,6 +38,26 @@ namespace vorek {
 namespace {
 
 void toast(const std::string& key) { showToastWithMessage(Localized::getString(key)); }
+
+/// The orders whose 3-D Secure step may still be paying them, with the number of such steps.
+/// A run reset drops them with the replies it drops (a release from before it does nothing).
+struct StepsOnTheirWay {
+    std::map<std::string, int> orders;
+    std::uint64_t resets = 0;
+};
+StepsOnTheirWay& stepsOnTheirWay() {
+    // Never destroyed: a panel let go as the process ends still releases its step here.
+    static auto* steps = new StepsOnTheirWay;
+    static const bool hooked = [] {
+        platform::RunReset::registerHook("vorek.PaymentDetailsViewModel.steps", [] {
+            stepsOnTheirWay().orders.clear();
+            ++stepsOnTheirWay().resets;
+        });
+        return true;
+    }();
+    (void)hooked;
+    return *steps;
+}
 
 /// The first delivery option of `courier`, or none.
 std::shared_ptr<DeliveryDataModel> firstOption(const std::shared_ptr<Courier>& courier) {
@@ -226,7 +249,7 @@ void PaymentDetailsViewModel::alignRedemptionWithBreakUp() {
     // The discount shown is the points' value: the points the row would have stored for it.
     const PointsToRedeemCellViewModel row(std::nullopt, std::nullopt, std::nullopt, getTotalAmount(),
                                           selectedPaymentMethod, false);
-    loyalty->setLoyaltyPoints(row.getPointsValue(shown));
+    loyalty->setLoyaltyPoints(row.pointsRedeemed(shown));
     loyalty->setLoyaltyPointsMonetary(shown);
 }
 
@@ -295,8 +318,9 @@ double PaymentDetailsViewModel::getTax() {
 
 void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input,
                                                     const ValidationCompletion& completion) {
-    // A confirmation while a charge is answered would pay the order twice.
-    if (chargeInFlight_) return;
+    // A confirmation while a charge is answered, or while a 3-D Secure step may still be paying
+    // the order, would pay it twice.
+    if (chargeInFlight_ || isPaymentOnItsWay()) return;
     const std::string code = selectedPaymentMethod ? selectedPaymentMethod->code.value_or("") : "";
     if (code.empty()) {
         toast("select_payment_method");
@@ -433,8 +457,30 @@ std::shared_ptr<VorekError> PaymentDetailsViewModel::unchargeableAmount() {
     return VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest));
 }
 
+std::string PaymentDetailsViewModel::orderKey() const {
+    auto merchant = SDKInitializeModel::shared()->merchant;
+    const std::string reference = merchant ? merchant->merchantRefNum().value_or("") : std::string();
+    if (reference.empty()) return "checkout " + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    return merchant->merchantCode().value_or("") + "\n" + reference;
+}
+
+bool PaymentDetailsViewModel::isPaymentOnItsWay() const { return stepsOnTheirWay().orders.count(orderKey()) > 0; }
+
+std::function<void()> PaymentDetailsViewModel::holdChargesForStep() {
+    const std::string key = orderKey();
+    auto& steps = stepsOnTheirWay();
+    ++steps.orders[key];
+    auto held = std::make_shared<bool>(true);
+    return [key, held, resets = steps.resets] {
+        auto& now = stepsOnTheirWay();
+        if (!std::exchange(*held, false) || resets != now.resets) return;
+        auto it = now.orders.find(key);
+        if (it != now.orders.end() && --it->second <= 0) now.orders.erase(it);
+    };
+}
+
 std::optional<double> PaymentDetailsViewModel::beginCharge() {
-    if (chargeInFlight_) return std::nullopt;
+    if (chargeInFlight_ || isPaymentOnItsWay()) return std::nullopt;
     if (auto refusal = unchargeableAmount()) {
         error.onNext(refusal);
         return std::nullopt;

@@ -187,6 +187,13 @@ public:
 
     /// Whether a charge started here is waiting for its answer.
     bool isChargeInFlight() const { return chargeInFlight_; }
+    /// Whether a 3-D Secure step of this order (of this checkout, or of an earlier launch's for the
+    /// same merchant and order reference) may still be paying it: its panel shows, or its page
+    /// still loads after the panel closed. No charge starts meanwhile.
+    bool isPaymentOnItsWay() const;
+    /// The checkout opens a 3-D Secure step: this order's payment is on its way until the
+    /// returned release is called (once its page no longer loads; later calls do nothing).
+    std::function<void()> holdChargesForStep();
     /// The order reference the last charge started here was sent with ("" when the launch has none).
     const std::string& chargedOrderReference() const { return chargedOrderReference_; }
     /// The payer's step (3-D Secure) paid the charge that asked for it: a loyalty, cash-on-delivery
@@ -265,6 +272,10 @@ private:
     /// After a charge's answer went to the streams: should the screen be gone before it arrives
     /// there, the host gets it instead.
     void awaitScreen(const std::shared_ptr<PaymentChargeResponse>& response, const std::shared_ptr<VorekError>& failure);
+
+    /// What a step on its way holds: the merchant and order reference, or, for an order without
+    /// a reference, this checkout alone.
+    std::string orderKey() const;
 
     bool chargeInFlight_ = false;
     bool chargeAnswerAwaited_ = false;

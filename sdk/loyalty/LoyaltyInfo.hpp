@@ -37,6 +37,7 @@ public:
     // absent.
     virtual std::optional<CustomerLoyaltyInfo> customerInfo() const;
     virtual void setCustomerInfo(std::optional<CustomerLoyaltyInfo> info);
+    /// The whole points the next charge redeems, as the redeem-points row showed them.
     virtual std::optional<double> loyaltyPoints() const;
     virtual void setLoyaltyPoints(std::optional<double> points);
     virtual std::optional<double> loyaltyPointsMonetary() const;

@@ -341,8 +341,9 @@ TEST(GatewaySimulator, ChargesTheOrderWithItsFeesDeliveryAndTaxLessItsDiscounts)
         {"delivery option", signedCharge("CashOnDelivery", 230.0, "cod-1"), 5, 25, 3.5, 263.5},
         // Pay at outlet: a fixed fee of 3; SAVE10 takes 10% of the sub-total off.
         {"coupon", signedCharge("PayAtVorek", 230.0, "out-1"), 3, 0, 0, 210},
-        // Each line's tax times its quantity, an add-on's once.
-        {"cart tax", signedCharge("CashOnDelivery", 205.0, "cod-2"), 5, 0, 29, 239},
+        // A line's tax, and an add-on's, are the host's own figures: no body sends them, and a
+        // line that carries one anyway adds nothing to what the gateway charges.
+        {"cart line tax", signedCharge("CashOnDelivery", 205.0, "cod-2"), 5, 0, 0, 210},
         // 200 points redeemed for 10.00.
         {"points", signedCharge("CashOnDelivery", 230.0, "cod-3"), 5, 0, 0, 225},
     };

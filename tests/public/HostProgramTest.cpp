@@ -16,6 +16,7 @@
 #include "platform/uikit/Window.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/core/AddressList.hpp"
+#include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "sdk/merchant/Merchant.hpp"
@@ -602,4 +603,248 @@ TEST_F(HostProgramTest, AHostClosingInsideTheMerchantOrAddressListCallbackGetsNo
         EXPECT_TRUE(first.errors.empty());
         TearDown();
     }
+}
+
+namespace {
+
+const char* const kStillBeingConfirmed = "Your payment is still being confirmed";
+
+/// How the issuer is slow once the payer has authenticated.
+enum class Issuer { trickles, holdsThenRecovers };
+
+/// The issuer's access page slow in `way`: its answer (the redirect to the return address, the
+/// charge already taken) trickles back, or its first request is held unanswered and its
+/// connection closed, and the request the transport sends again is answered.
+void slowIssuer(Issuer way, double seconds) {
+    gatewaysim::FaultPlan plan;
+    plan.probability = 1;
+    if (way == Issuer::trickles) {
+        plan.faults = {gatewaysim::Fault::SlowBody};
+        plan.slowPause = seconds / 25;
+    } else {
+        plan.faults = {gatewaysim::Fault::NoAnswer};
+        plan.noAnswerHold = seconds;
+        plan.faultedRequests = 1;
+    }
+    simulator().setFaultPlan(plan, "/acs/authenticate");
+}
+
+bool issuerAsked() {
+    for (const auto& request : simulator().recordedRequests())
+        if (request.path.find("acs/authenticate") != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(HostProgramTest, AClosedThreeDSecureStepWhosePageStillLoadsIsTheOrdersOnePayment) {
+    enum class Then { customerCloses, hostRelaunches };
+    struct Case {
+        const char* name;
+        Issuer issuer;
+        Then then;
+        /// The method the customer confirms next ("" for the same card again).
+        const char* next;
+        bool skipReceipt;
+    };
+    const Case cases[] = {
+        {"trickling, then her cash account, with the receipt", Issuer::trickles, Then::customerCloses, "CashAccount", false},
+        {"trickling, then her loyalty points, receipt skipped", Issuer::trickles, Then::customerCloses, "Loyalty", true},
+        {"trickling, then cash on delivery, with the receipt", Issuer::trickles, Then::customerCloses, "CashOnDelivery", false},
+        {"trickling, then the same card, receipt skipped", Issuer::trickles, Then::customerCloses, "", true},
+        {"held then recovered, then her cash account, receipt skipped", Issuer::holdsThenRecovers, Then::customerCloses,
+         "CashAccount", true},
+        {"held then recovered, then the same card, with the receipt", Issuer::holdsThenRecovers, Then::customerCloses, "",
+         false},
+        {"trickling as the host closes and launches the order again", Issuer::trickles, Then::hostRelaunches,
+         "CashOnDelivery", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        HostCallbacks callbacks, next;
+        slowIssuer(c.issuer, c.then == Then::hostRelaunches ? 5 : 2.5);
+        auto p = parameters(monasOrder(true, c.skipReceipt), callbacks, simulator().faultBaseURL());
+        p.enable3Ds = true;
+        FrameworkHelper::shared()->launchAnonymousSDK(p);
+        ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+        for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111",
+                                   "tap choose-card-close", "tap checkout-confirm", "wait Enter the CVV of your card",
+                                   "type Enter = 123"})
+            ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+        ASSERT_TRUE(platform::inspect::tap("OK"));
+        // The issuer has her authentication (the gateway takes the charge then); its answer is slow.
+        ASSERT_TRUE(runUntil(issuerAsked));
+        ASSERT_EQ(chargeBodies().size(), 1u);
+
+        if (c.then == Then::hostRelaunches) {
+            host->dismiss(true);
+            platform::MainQueue::shared().advance(0.5);
+            FrameworkHelper::shared()->launchAnonymousSDK(parameters(monasOrder(true, true), next));
+            ASSERT_TRUE(driver.waitForText("Pay upon delivery")) << platform::inspect::render();
+        } else {
+            ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
+            platform::MainQueue::shared().advance(0.5);
+        }
+        // The order's payment is on its way: the customer is told so and nothing more is charged.
+        if (*c.next) ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        EXPECT_TRUE(driver.waitForText(kStillBeingConfirmed)) << platform::inspect::render();
+        EXPECT_EQ(chargeBodies().size(), 1u);
+        EXPECT_TRUE(chargesOf(callbacks).empty());
+
+        // The issuer's answer lands: the card payment ends as a return always does, once.
+        if (c.then == Then::customerCloses && !c.skipReceipt) {
+            ASSERT_TRUE(driver.waitForText("Done")) << platform::inspect::render();
+            EXPECT_TRUE(chargesOf(callbacks).empty());
+            ASSERT_TRUE(driver.perform("tap receipt-done"));
+        }
+        ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+        settle();
+        ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+        EXPECT_EQ(chargesOf(callbacks)[0]->statusCode, 200);
+        EXPECT_EQ(chargesOf(callbacks)[0]->merchantRefNumber, "ORDER-1001");
+        EXPECT_EQ(chargesOf(callbacks)[0]->paymentMethod, "PayUsingCC");
+        EXPECT_TRUE(chargesOf(next).empty());
+        EXPECT_EQ(chargeBodies().size(), 1u);
+        TearDown();
+    }
+}
+
+TEST_F(HostProgramTest, AClosedStepWhoseAuthenticationFailsLetsTheCustomerPayAgain) {
+    // The issuer refuses the authentication, its answer trickling back as she closes the step:
+    // nothing was paid, so once that answer has landed her next Confirm pays upon delivery.
+    HostCallbacks callbacks;
+    ASSERT_NO_FATAL_FAILURE(payThroughASlowIssuer(callbacks, "4000 0000 0000 3253"));
+    ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
+    platform::MainQueue::shared().advance(0.5);
+    ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
+    ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+    EXPECT_TRUE(driver.waitForText(kStillBeingConfirmed)) << platform::inspect::render();
+    settle();
+    EXPECT_TRUE(chargesOf(callbacks).empty());
+    ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+    ASSERT_TRUE(driver.waitForText("Done")) << platform::inspect::render();
+    ASSERT_TRUE(driver.perform("tap receipt-done"));
+    ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); }));
+    ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+    EXPECT_EQ(chargesOf(callbacks)[0]->paymentMethod, "CashOnDelivery");
+    EXPECT_EQ(chargeBodies().size(), 2u);
+}
+
+TEST_F(HostProgramTest, ACartLineChangedBeforeConfirmIsShownBeforeItIsCharged) {
+    enum class Change { quantity, price, addOn };
+    struct Case {
+        const char* method;
+        Change change;
+        /// The sub-total the changed lines come to.
+        const char* subTotal;
+        double amount;
+    };
+    const Case cases[] = {
+        {"PayUsingCC", Change::quantity, "410.00", 410.0},   {"PayUsingCC", Change::price, "250.00", 250.0},
+        {"PayUsingCC", Change::addOn, "242.50", 242.5},        {"CashOnDelivery", Change::quantity, "410.00", 410.0},
+        {"CashOnDelivery", Change::price, "250.00", 250.0},    {"CashOnDelivery", Change::addOn, "242.50", 242.5},
+        {"CashAccount", Change::quantity, "410.00", 410.0},  {"CashAccount", Change::price, "250.00", 250.0},
+        {"CashAccount", Change::addOn, "242.50", 242.5},
+    };
+    for (const auto& c : cases) {
+        const bool card = std::string(c.method) == "PayUsingCC";
+        SCOPED_TRACE(std::string(c.method) + " " + c.subTotal);
+        SetUp();
+        HostCallbacks callbacks;
+        // The host keeps the cart lines it hands over.
+        auto model = monasOrder(!card, true);
+        auto lines = *model->chargeItems();
+        auto p = parameters(model, callbacks);
+        p.enable3Ds = card;
+        FrameworkHelper::shared()->launchAnonymousSDK(p);
+        if (card) {
+            ASSERT_TRUE(driver.waitForText("Card number")) << platform::inspect::render();
+            for (const char* action : {"type card-number = 5555 5555 5555 4444", "type card-expiry = 11/28", "type card-cvv = 321"})
+                ASSERT_TRUE(driver.perform(action)) << action;
+        } else {
+            ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+            ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.method));
+        }
+        ASSERT_TRUE(driver.waitForText("230.00")) << platform::inspect::render();
+
+        // The break-up shows; the host changes a line.
+        switch (c.change) {
+        case Change::quantity: lines[1]->quantity = 3; break;
+        case Change::price: lines[0]->price = 40; break;
+        case Change::addOn: {
+            auto addOn = std::make_shared<ChargeItemsParamsModel>("jam", std::string("Apricot jam"), 12.5, 1);
+            lines[0]->addons = std::vector<std::shared_ptr<ChargeItemsParamsModel>>{addOn};
+            break;
+        }
+        }
+        // This Confirm shows the figures worked out afresh and sends nothing.
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        ASSERT_TRUE(driver.waitForText(c.subTotal)) << platform::inspect::render();
+        settle();
+        EXPECT_TRUE(chargeBodies().empty());
+        // The next Confirm pays what is shown.
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+        settle();
+        ASSERT_EQ(chargeBodies().size(), 1u);
+        EXPECT_DOUBLE_EQ(chargeBodies()[0].value("amount", -1.0), c.amount) << chargeBodies()[0].dump();
+        ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+        EXPECT_DOUBLE_EQ(chargesOf(callbacks)[0]->orderAmount.value_or(-1), c.amount);
+        TearDown();
+    }
+}
+
+TEST_F(HostProgramTest, APaidReturnThatNoReceiptCanShowOverStillReachesTheHostOnce) {
+    // Mona closes the 3-D Secure step as the issuer's answer trickles back, and opens the add-card
+    // screen over the checkout: the receipt cannot go over it, so the payment goes to the host at
+    // once and the library closes.
+    HostCallbacks callbacks;
+    slowIssuer(Issuer::trickles, 2.5);
+    auto p = parameters(monasOrder(true, false), callbacks, simulator().faultBaseURL());
+    p.enable3Ds = true;
+    FrameworkHelper::shared()->launchAnonymousSDK(p);
+    ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+    for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111",
+                               "tap choose-card-close", "tap checkout-confirm", "wait Enter the CVV of your card",
+                               "type Enter = 123"})
+        ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+    ASSERT_TRUE(platform::inspect::tap("OK"));
+    ASSERT_TRUE(runUntil(issuerAsked));
+    ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
+    platform::MainQueue::shared().advance(0.5);
+    for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add", "wait Card details"})
+        ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+    EXPECT_TRUE(chargesOf(callbacks).empty());
+    ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+    settle();
+    ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+    EXPECT_EQ(chargesOf(callbacks)[0]->paymentMethod, "PayUsingCC");
+    EXPECT_EQ(host->presentedViewController(), nullptr);
+    EXPECT_EQ(chargeBodies().size(), 1u);
+}
+
+TEST_F(HostProgramTest, ACartLinesTaxIsShownInTheBreakUpAndNeverSent) {
+    // The line's tax is the host's own figure: the break-up shows it, no charge carries it, and
+    // the gateway charges (and its answer, the receipt's figures, shows) its own taxes alone.
+    HostCallbacks callbacks;
+    auto model = orderOf(customerOf("Mona Adel", "mona@example.com", "01012345678"), kBakery,
+                         "9f1e2d3c4b5a69788796a5b4c3d2e1f0", "ORDER-1001",
+                         {{{"itemId", "tart"}, {"description", "Lemon tart"}, {"price", 36.52}, {"quantity", 1}}}, true);
+    (*model->chargeItems())[0]->tax = 3.14;
+    FrameworkHelper::shared()->launchAnonymousSDK(parameters(model, callbacks));
+    ASSERT_TRUE(driver.waitForText("Pay upon delivery")) << platform::inspect::render();
+    ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
+    const auto shown = platform::inspect::render();
+    EXPECT_NE(shown.find("3.14"), std::string::npos) << shown;
+    ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+    ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+    ASSERT_EQ(chargeBodies().size(), 1u);
+    const auto body = chargeBodies()[0];
+    EXPECT_DOUBLE_EQ(body.value("amount", -1.0), 36.52);
+    for (const auto& line : body.value("chargeItems", nlohmann::json::array())) EXPECT_FALSE(line.contains("tax")) << line;
+    const auto charge = chargesOf(callbacks)[0];
+    EXPECT_DOUBLE_EQ(charge->taxes.value_or(-1), 0.0);
+    EXPECT_DOUBLE_EQ(charge->paymentAmount.value_or(-1), 36.52 + 5.0);
 }

@@ -79,6 +79,7 @@ void Authentication3DSView::loadWebView(Authentication3DSRequest request) {
     successBlock = std::move(request.success);
     unreadableBlock = std::move(request.unreadable);
     userDidCancel = std::move(request.userDidCancel);
+    held_ = std::move(request.heldWhileOnItsWay);
 
     auto container = webViewContainer.lock();
     const double height = container ? container->frame().height() : 0;
@@ -104,7 +105,10 @@ void Authentication3DSView::holdWhileLoading() {
     // Once the issuer has the payer's authentication it takes the charge and answers with the
     // return: the panel stays until that answer lands, wherever it was closed meanwhile.
     auto self = sharedAs<Authentication3DSView>();
-    if (webView && webView->isLoading()) loadingPanels().insert(self);
+    const bool loading = webView && webView->isLoading();
+    // Closed, or gone with its screen, and no longer loading: the step can pay nothing more.
+    if (!loading && (closing_ || !window())) held_.reset();
+    if (loading) loadingPanels().insert(self);
     else loadingPanels().erase(self);
 }
 
@@ -118,6 +122,7 @@ void Authentication3DSView::dismissAuthenticationView() {
     if (closing_) return;
     closing_ = true;
     // A page still loading goes on to its end: its answer may be the charge's return.
+    if (!(webView && webView->isLoading())) held_.reset();
     auto self = sharedAs<Authentication3DSView>();
     platform::View::animate(
         kFadeDuration, [self] { self->setAlpha(0); }, [self](bool) { self->removeFromSuperview(); });

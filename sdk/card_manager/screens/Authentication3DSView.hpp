@@ -5,6 +5,7 @@
 // button lets the customer give up. The return is the charge's outcome: one the issuer is already
 // sending when the panel closes (the customer's close, or its screen gone) is still read and
 // reported, once; a page that has loaded and waits for the payer reports nothing after a close.
+// Until a closed panel's page has stopped loading, the caller's hold on the order stays.
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/View.hpp"
 #include "platform/webkit/WebView.hpp"
@@ -34,6 +35,11 @@ struct Authentication3DSRequest {
     std::function<void(std::shared_ptr<VorekError>)> unreadable = nullptr;
     /// The customer closed the panel.
     std::function<void()> userDidCancel = nullptr;
+    /// What the caller holds while the step may still pay: the panel keeps it while it shows and
+    /// while its page loads (a closed panel's page too, with whatever the transport sends again
+    /// for it, within the load's own time-out), and lets it go once neither holds, after any
+    /// result it reports.
+    std::shared_ptr<void> heldWhileOnItsWay = nullptr;
 };
 
 class Authentication3DSView : public platform::View,
@@ -79,13 +85,14 @@ private:
     /// Reports the result and closes when the web view's current address is the first return.
     void checkForReturn();
     /// Keeps the panel while its page is loading (whoever else lets it go), and lets it go once
-    /// nothing is in flight.
+    /// nothing is in flight; a closing panel whose page no longer loads lets the caller's hold go.
     void holdWhileLoading();
 
     std::shared_ptr<platform::View> container_;
     std::shared_ptr<platform::Button> closeButton_;
     Authentication3DSReturn return_;
     bool closing_ = false;
+    std::shared_ptr<void> held_;
 };
 
 } // namespace vorek

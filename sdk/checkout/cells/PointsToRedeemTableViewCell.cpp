@@ -176,7 +176,7 @@ void PointsToRedeemTableViewCell::accept(const std::string& text) {
         viewModel->numberOfPointsToRedeem = DecimalText::shortest(fullTotal);
         setText(labelRemainingPoints, viewModel->getRemainingPointsText(viewModel->numberOfPointsToRedeem));
         if (viewModel->applyPointsDiscount) viewModel->applyPointsDiscount(fullTotal);
-        loyalty->setLoyaltyPoints(viewModel->getPointsValue(fullTotal));
+        loyalty->setLoyaltyPoints(viewModel->pointsRedeemed(fullTotal));
         loyalty->setLoyaltyPointsMonetary(fullTotal);
         if (viewModel->clearVoucher) viewModel->clearVoucher();
         return;
@@ -186,7 +186,7 @@ void PointsToRedeemTableViewCell::accept(const std::string& text) {
         viewModel->numberOfPointsToRedeem = text;
         setText(labelRemainingPoints, viewModel->getRemainingPointsText(text));
         if (viewModel->applyPointsDiscount) viewModel->applyPointsDiscount(amount.value_or(0));
-        loyalty->setLoyaltyPoints(viewModel->getPointsValue(amount.value_or(0)));
+        loyalty->setLoyaltyPoints(viewModel->pointsRedeemed(amount.value_or(0)));
     } else {
         setText(labelRemainingPoints, std::nullopt);
         loyalty->setLoyaltyPoints(std::nullopt);

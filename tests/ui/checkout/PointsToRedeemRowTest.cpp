@@ -9,6 +9,7 @@
 #include "sdk/checkout/cells/PointsToRedeemTableViewCell.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -156,7 +157,9 @@ TEST_F(CheckoutRowsTest, PointsAreCheckedWhenEditingEnds) {
         } else {
             EXPECT_EQ(row->numberOfPointsToRedeem, c.typed);
             EXPECT_EQ(reports.voucherClears, 1);
-            EXPECT_DOUBLE_EQ(LoyaltyInfo::shared()->loyaltyPoints().value_or(-1), c.discounts[0] * 10);
+            // The whole points the row shows for the amount (10 points a pound), the one figure
+            // the charge redeems.
+            EXPECT_DOUBLE_EQ(LoyaltyInfo::shared()->loyaltyPoints().value_or(-1), std::ceil(c.discounts[0] * 10 - 1e-9));
             EXPECT_EQ(LoyaltyInfo::shared()->loyaltyPointsMonetary(), c.discounts[0]);
         }
         platform::MainQueue::shared().advance(5);  // the toast goes
@@ -236,12 +239,10 @@ TEST_F(CheckoutRowsTest, TheRowShowsThePointsTheChargeRedeemsAndTheBalanceLeftAf
     EXPECT_EQ(labelText("redeem-points-cost"), "101.00 pts");
     f->resignFirstResponder();
     EXPECT_EQ(labelText("redeem-points-remaining"), "Remaining, 11899.00 points = 594.95 EGP");
-    // What the charge is built from stays as it was: the amount typed and its exact points.
+    // The charge is built from the amount typed and the one figure of points the row showed.
     EXPECT_EQ(reports.discounts, (std::vector<double>{5.005}));
     EXPECT_DOUBLE_EQ(LoyaltyInfo::shared()->loyaltyPointsMonetary().value_or(0), 5.005);
-    const double points = LoyaltyInfo::shared()->loyaltyPoints().value_or(0);
-    EXPECT_NEAR(points, 100.1, 1e-9);
-    EXPECT_EQ(LoyaltyInfo::wholePoints(points), 101);
+    EXPECT_EQ(LoyaltyInfo::shared()->loyaltyPoints(), std::optional<double>(101));
 }
 
 // The points an amount redeems are the ceiling of amount x points / money value on the decimal
@@ -265,7 +266,7 @@ TEST_F(CheckoutRowsTest, PointsOfEveryAmountAreThoseOfWholeNumberArithmetic) {
             const std::string remaining =
                 "Remaining, " + std::to_string(left) + ".00 points = " + inPounds(left * perPoint) + " EGP";
             // What the cell stores for the charge on an accepted amount.
-            LoyaltyInfo::shared()->setLoyaltyPoints(row->getPointsValue(std::stod(typed)));
+            LoyaltyInfo::shared()->setLoyaltyPoints(row->pointsRedeemed(std::stod(typed)));
             const auto sent = vorek::ChargeRequestSupport::loyaltyFields(vorek::ChargeRunState::capture()).loyaltyPoints;
             if (row->getMonetaryValueText(typed) != cost || row->getRemainingPointsText(typed) != remaining ||
                 sent != std::optional<double>(static_cast<double>(points))) {

@@ -31,6 +31,8 @@ FaultDraw::FaultDraw(const FaultPlan& plan, const std::string& route)
 int FaultDraw::next() {
     std::uniform_real_distribution<double> chance(0, 1);
     if (plan_.faults.empty() || chance(random_) >= plan_.probability) return -1;
+    if (plan_.faultedRequests >= 0 && faulted_ >= plan_.faultedRequests) return -1;
+    ++faulted_;
     std::uniform_int_distribution<std::size_t> pick(0, plan_.faults.size() - 1);
     return static_cast<int>(plan_.faults[pick(random_)]);
 }

@@ -42,6 +42,9 @@ struct FaultPlan {
     double slowPause = 0.005;
     /// How long an unanswered request is held before the connection closes, in seconds.
     double noAnswerHold = 5;
+    /// How many requests of a route may be given a fault; the later ones are served as usual
+    /// (a gateway that recovers). Negative: no limit.
+    int faultedRequests = -1;
 };
 
 /// The run of draws of one plan on one route: the same seed gives the same faults.
@@ -54,6 +57,7 @@ public:
 private:
     FaultPlan plan_;
     std::mt19937_64 random_;
+    int faulted_ = 0;
 };
 
 } // namespace gatewaysim

@@ -55,29 +55,6 @@ const json* merchantMethod(const SeedData& seed, const std::string& merchantCode
     return nullptr;
 }
 
-// The cart's tax: each line's tax times its quantity, each add-on's once, summed on the decimal
-// values. False when a tax or quantity is no number.
-bool cartTax(const json& body, ExactDecimal& tax) {
-    auto items = body.find("chargeItems");
-    if (items == body.end() || !items->is_array()) return true;
-    for (const auto& line : *items) {
-        if (!line.is_object()) continue;
-        auto lineTax = number(line, "tax");
-        auto quantity = number(line, "quantity");
-        if (lineTax.wrongType || quantity.wrongType) return false;
-        tax += ExactDecimal(lineTax.value.value_or(0)) * ExactDecimal(quantity.value.value_or(1));
-        auto addons = line.find("addons");
-        if (addons == line.end() || !addons->is_array()) continue;
-        for (const auto& addon : *addons) {
-            if (!addon.is_object()) continue;
-            auto addonTax = number(addon, "tax");
-            if (addonTax.wrongType) return false;
-            tax += ExactDecimal(addonTax.value.value_or(0));
-        }
-    }
-    return true;
-}
-
 // The seeded delivery option the body's option names (by courier code and option name), if any.
 std::optional<json> seededOption(const SeedData& seed, const json& option) {
     const std::string courierCode = text(option, "courierCode");
@@ -156,9 +133,9 @@ PricedCharge priceCharge(const json& body, const SeedData& seed, const std::stri
         if (delivery < 0 || deliveryTax < 0) return refuse(badRequest("Delivery fees must not be negative"));
     }
     quote.shippingFees = roundedToPiastres(delivery);
-    ExactDecimal itemsTax;
-    if (!cartTax(body, itemsTax)) return refuse(badRequest("A cart line's tax or quantity is not a number"));
-    quote.taxes = (itemsTax + ExactDecimal(deliveryTax)).roundedToPiastres();
+    // The gateway's own taxes: its courier's on the delivery. A cart line carries no tax on the
+    // wire, and nothing the body does not carry is priced.
+    quote.taxes = roundedToPiastres(deliveryTax);
 
     if (auto request = body.find("couponValidationRequest"); request != body.end() && !request->is_null()) {
         if (!request->is_object()) return refuse(declined(400, "couponValidationRequest is not an object"));
