@@ -145,6 +145,18 @@ protected:
         c->buildingFloorApartmentVM->inputValueBuilding = "12";
         c->radioButtonsCellVM->addressType = "home";
     }
+    /// Mona's saved-cards screen with one more card, and its delete asked for: the pop-up shows.
+    void askToDeleteASavedCard() {
+        gatewaysim::CardVault::of(sim().seed()).save(kNile, "cust-777", "5200828282828210");
+        FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
+        settleWithReplies();
+        ASSERT_TRUE(waitForText("xxxx-8210"));
+        auto table = platform::inspect::topTable();
+        ASSERT_TRUE(table);
+        table->dataSource()->commitEditing(*table, platform::CellEditingStyle::deleteStyle, {0, 2});
+        settleWithReplies();
+        ASSERT_TRUE(waitForText("xxxx - 8210"));
+    }
     void typeCard(const std::string& number) {
         act({"type card-number = " + number, "type card-expiry = 11/28", "type card-cvv = 321",
              "type card-cvv-confirm = 321", "tap card-terms"});
@@ -193,17 +205,7 @@ TEST_F(RelaunchAtTheTapFlowTest, EachRequestIsTheFirstLaunchsAndOnlyItHearsTheOu
          },
          tapOn("card-add"), "POST", kCardsPath, "merchantCode", countOf<SavedCard>},
         {"delete card, saved-cards screen",
-         [&] {
-             gatewaysim::CardVault::of(sim().seed()).save(kNile, "cust-777", "5200828282828210");
-             FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
-             settleWithReplies();
-             ASSERT_TRUE(waitForText("xxxx-8210"));
-             auto table = platform::inspect::topTable();
-             ASSERT_TRUE(table);
-             table->dataSource()->commitEditing(*table, platform::CellEditingStyle::deleteStyle, {0, 2});
-             settleWithReplies();
-             ASSERT_TRUE(waitForText("xxxx - 8210"));
-         },
+         [&] { askToDeleteASavedCard(); },
          tapOn("popup-action"), "DELETE", kCardsPath, "merchantCode", countOf<std::vector<SavedCard>>},
         {"add address, address list",
          [&] {
@@ -384,17 +386,7 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
          },
          "address-form-save", countOf<std::shared_ptr<AddressList>>},
         {"a card's delete, saved-cards screen",
-         [&] {
-             gatewaysim::CardVault::of(sim().seed()).save(kNile, "cust-777", "5200828282828210");
-             FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
-             settleWithReplies();
-             ASSERT_TRUE(waitForText("xxxx-8210"));
-             auto table = platform::inspect::topTable();
-             ASSERT_TRUE(table);
-             table->dataSource()->commitEditing(*table, platform::CellEditingStyle::deleteStyle, {0, 2});
-             settleWithReplies();
-             ASSERT_TRUE(waitForText("xxxx - 8210"));
-         },
+         [&] { askToDeleteASavedCard(); },
          "popup-action", countOf<std::vector<SavedCard>>},
     };
     enum class Opening { contactScreen, addCard, checkout };
