@@ -453,6 +453,10 @@ void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_
         showToastWithMessage(Localized::getString("payment_still_being_confirmed"));
         return;
     }
+    if (model->isPaidByAnEarlierStep()) {
+        showToastWithMessage(Localized::getString("order_already_paid"));
+        return;
+    }
     // The customer confirms the break-up on screen: when ending an edit (points still being
     // typed) refuses the entry or changes the break-up, this tap only shows the refusal or the
     // new break-up, and the next pays what is then shown.
@@ -700,6 +704,7 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     hold->release = viewModel()->holdChargesForStep();
     // A new step: its first result counts, whatever the panel reports afterwards.
     auto step = std::make_shared<ThreeDSStep>(ThreeDSStep{viewModel()->chargedOrderReference(), response});
+    auto paysOrder = viewModel()->stepPaysOrder();
     auto weak = weakAs<PaymentDetailsViewController>();
     auto route = hostRoute;
     // The issuer's return is the charge's outcome, a record like any charge answer: it reaches
@@ -709,9 +714,10 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     std::function<void(PaymentChargeResponse)> returned;
     std::function<void(std::shared_ptr<VorekError>)> unreadable;
     route->record([&] {
-        returned = LaunchRun::answerFor(std::function<void(PaymentChargeResponse)>([weak, route, step](PaymentChargeResponse result) {
+        returned = LaunchRun::answerFor(std::function<void(PaymentChargeResponse)>([weak, route, step, paysOrder](PaymentChargeResponse result) {
             if (step->answered) return;
             step->answered = true;
+            if (step->isPaidBy(result)) paysOrder();
             if (auto self = weak.lock()) self->threeDSResult(*step, result);
             else if (step->isPaidBy(result)) route->success(std::any(std::make_shared<PaymentChargeResponse>(result)));
         }), "3-D Secure return");

@@ -39,10 +39,14 @@ namespace {
 
 void toast(const std::string& key) { showToastWithMessage(Localized::getString(key)); }
 
-/// The orders whose 3-D Secure step may still be paying them, with the number of such steps.
-/// A run reset drops them with the replies it drops (a release from before it does nothing).
+/// The orders whose 3-D Secure step may still be paying them, with the number of such steps, and
+/// the orders a step has paid, each with the count of step payments at that moment (a checkout
+/// that opened before then may not charge its order again). A run reset drops them with the
+/// replies it drops (a release from before it does nothing).
 struct StepsOnTheirWay {
     std::map<std::string, int> orders;
+    std::map<std::string, std::uint64_t> paid;
+    std::uint64_t payments = 0;
     std::uint64_t resets = 0;
 };
 StepsOnTheirWay& stepsOnTheirWay() {
@@ -51,6 +55,7 @@ StepsOnTheirWay& stepsOnTheirWay() {
     static const bool hooked = [] {
         platform::RunReset::registerHook("vorek.PaymentDetailsViewModel.steps", [] {
             stepsOnTheirWay().orders.clear();
+            stepsOnTheirWay().paid.clear();
             ++stepsOnTheirWay().resets;
         });
         return true;
@@ -72,6 +77,7 @@ PaymentDetailsViewModel::PaymentDetailsViewModel()
       merchantInfo(std::make_shared<Merchant>()) {
     if (auto launchMerchant = SDKInitializeModel::shared()->merchant) serviceType = launchMerchant->serviceType();
     enable3Ds = VorekSDKConfigurationManager::shared()->enable3Ds;
+    openedAfterPayments_ = stepsOnTheirWay().payments;
 }
 
 std::shared_ptr<PaymentDetailsViewModel> PaymentDetailsViewModel::self() {
@@ -320,7 +326,7 @@ void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input
                                                     const ValidationCompletion& completion) {
     // A confirmation while a charge is answered, or while a 3-D Secure step may still be paying
     // the order, would pay it twice.
-    if (chargeInFlight_ || isPaymentOnItsWay()) return;
+    if (chargeInFlight_ || isPaymentOnItsWay() || isPaidByAnEarlierStep()) return;
     const std::string code = selectedPaymentMethod ? selectedPaymentMethod->code.value_or("") : "";
     if (code.empty()) {
         toast("select_payment_method");
@@ -479,8 +485,21 @@ std::function<void()> PaymentDetailsViewModel::holdChargesForStep() {
     };
 }
 
+bool PaymentDetailsViewModel::isPaidByAnEarlierStep() const {
+    const auto& steps = stepsOnTheirWay();
+    auto it = steps.paid.find(orderKey());
+    return it != steps.paid.end() && it->second > openedAfterPayments_;
+}
+
+std::function<void()> PaymentDetailsViewModel::stepPaysOrder() {
+    return [key = orderKey(), resets = stepsOnTheirWay().resets] {
+        auto& now = stepsOnTheirWay();
+        if (resets == now.resets) now.paid[key] = ++now.payments;
+    };
+}
+
 std::optional<double> PaymentDetailsViewModel::beginCharge() {
-    if (chargeInFlight_ || isPaymentOnItsWay()) return std::nullopt;
+    if (chargeInFlight_ || isPaymentOnItsWay() || isPaidByAnEarlierStep()) return std::nullopt;
     if (auto refusal = unchargeableAmount()) {
         error.onNext(refusal);
         return std::nullopt;

@@ -194,6 +194,13 @@ public:
     /// The checkout opens a 3-D Secure step: this order's payment is on its way until the
     /// returned release is called (once its page no longer loads; later calls do nothing).
     std::function<void()> holdChargesForStep();
+    /// Whether a 3-D Secure step paid this order after this checkout opened (a step of an
+    /// earlier launch for the same order, whose page was still loading as this one opened): no
+    /// charge of it starts here.
+    bool isPaidByAnEarlierStep() const;
+    /// What the checkout calls when its 3-D Secure step's return pays the order (wherever the
+    /// return lands): every checkout of the order open by then charges it no more.
+    std::function<void()> stepPaysOrder();
     /// The order reference the last charge started here was sent with ("" when the launch has none).
     const std::string& chargedOrderReference() const { return chargedOrderReference_; }
     /// The payer's step (3-D Secure) paid the charge that asked for it: a loyalty, cash-on-delivery
@@ -278,6 +285,8 @@ private:
     std::string orderKey() const;
 
     bool chargeInFlight_ = false;
+    /// The step payments of the run when this checkout opened.
+    std::uint64_t openedAfterPayments_ = 0;
     bool chargeAnswerAwaited_ = false;
     std::string chargedOrderReference_;
     bool stepDropsLoyaltyProfile_ = false;

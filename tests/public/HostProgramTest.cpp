@@ -707,6 +707,15 @@ TEST_F(HostProgramTest, AClosedThreeDSecureStepWhosePageStillLoadsIsTheOrdersOne
         EXPECT_EQ(chargesOf(callbacks)[0]->paymentMethod, "PayUsingCC");
         EXPECT_TRUE(chargesOf(next).empty());
         EXPECT_EQ(chargeBodies().size(), 1u);
+        if (c.then == Then::hostRelaunches) {
+            // The order is paid: the checkout launched for it meanwhile charges it no more.
+            ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+            EXPECT_TRUE(driver.waitForText("This order has already been paid.")) << platform::inspect::render();
+            settle();
+            EXPECT_EQ(chargeBodies().size(), 1u);
+            EXPECT_TRUE(chargesOf(next).empty());
+            EXPECT_TRUE(next.errors.empty());
+        }
         TearDown();
     }
 }
