@@ -13,6 +13,7 @@
 #include "sdk/address/cells/MultipleTextInputCellViewModel.hpp"
 #include "sdk/address/cells/RadioButtonCellViewModel.hpp"
 #include "sdk/checkout/cells/TextInputCellViewModel.hpp"
+#include "sdk/core/Localized.hpp"
 #include "sdk/card_manager/SavedCard.hpp"
 #include "tools/gateway-sim/src/CardVault.hpp"
 
@@ -318,31 +319,51 @@ std::shared_ptr<VorekLaunchModel> karimsOrderOpeningOn(bool contactFirst) {
 // The host closes the library in the same turn as the customer's touch and launches Karim's order
 // at once; the closing transition then runs its course on the run loop's clock, a step at a time.
 // Karim finishes what he came for with nothing of Mona's launch over his screens (no indicator, no
-// toast), and Mona's launch hears its record once.
+// toast, no prompt), and Mona's launch hears its record once. A road of several touches (ValU's) is
+// held at each of them: a step that records nothing yet leaves nothing for her launch to hear.
 TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLaunchOverHim) {
     struct Touch {
         const char* name;
+        /// Opens Mona's launch up to the touch.
         std::function<void()> open;
-        std::string target;
+        /// The customer's touch; nothing queued runs after it.
+        std::function<bool()> touch;
         std::function<std::size_t(const std::vector<std::any>&)> outcomes;
+        /// How many of them the first launch hears: none for a step that records nothing yet.
+        std::size_t records = 1;
+        /// The path the touch posts to, once, with the first launch's token ("" for no check).
+        std::string posts;
     };
-    auto openCheckoutOn = [this](const std::string& method) {
-        return [this, method] {
+    auto openCheckoutOn = [this](const std::vector<std::string>& steps) {
+        return [this, steps] {
             FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
             ASSERT_TRUE(waitForText("Credit / Debit Card")) << rendering();
             settleWithReplies();
-            act({"tap " + method});
+            for (const auto& step : steps) act({step});
         };
     };
+    auto tapOn = [](const std::string& target) { return [target] { return platform::inspect::tap(target); }; };
+    const auto chargeResults = countOf<std::shared_ptr<PaymentChargeResponse>>;
+    // ValU's road, a touch at a time: the plans looked up for the customer code, a plan chosen,
+    // Confirm (which asks for the one-time code) and the code's OK, which sends the charge.
+    const std::vector<std::string> valUCode = {"tap payment-method-VALU", "type text-input = VALU-5508"};
+    std::vector<std::string> valUPlans = valUCode;
+    valUPlans.insert(valUPlans.end(), {"tap text-input-right-button", "wait 12 Months"});
+    auto openValUPlanChosen = [this, openCheckoutOn, valUPlans] {
+        openCheckoutOn(valUPlans)();
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(tapPlanTile("12 Months"));
+        settleWithReplies();
+    };
     const Touch touches[] = {
-        {"Confirm, upon delivery", openCheckoutOn("payment-method-CashOnDelivery"), "checkout-confirm",
-         countOf<std::shared_ptr<PaymentChargeResponse>>},
-        {"Confirm, at the outlet", openCheckoutOn("payment-method-PayAtVorek"), "checkout-confirm",
-         countOf<std::shared_ptr<PaymentChargeResponse>>},
-        {"Confirm, cash account", openCheckoutOn("payment-method-CashAccount"), "checkout-confirm",
-         countOf<std::shared_ptr<PaymentChargeResponse>>},
-        {"Confirm, loyalty points", openCheckoutOn("payment-method-Loyalty"), "checkout-confirm",
-         countOf<std::shared_ptr<PaymentChargeResponse>>},
+        {"Confirm, upon delivery", openCheckoutOn({"tap payment-method-CashOnDelivery"}), tapOn("checkout-confirm"),
+         chargeResults},
+        {"Confirm, at the outlet", openCheckoutOn({"tap payment-method-PayAtVorek"}), tapOn("checkout-confirm"),
+         chargeResults},
+        {"Confirm, cash account", openCheckoutOn({"tap payment-method-CashAccount"}), tapOn("checkout-confirm"),
+         chargeResults},
+        {"Confirm, loyalty points", openCheckoutOn({"tap payment-method-Loyalty"}), tapOn("checkout-confirm"),
+         chargeResults},
         {"Confirm, saved card (the security code's OK)",
          [&] {
              FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
@@ -351,7 +372,7 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
              chooseSavedCard("1111");
              act({"tap checkout-confirm", "type Enter = 123"});
          },
-         "OK", countOf<std::shared_ptr<PaymentChargeResponse>>},
+         tapOn("OK"), chargeResults},
         {"Confirm, a typed card (a guest)",
          [&] {
              FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(launchModel(false)));
@@ -359,7 +380,7 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
              settleWithReplies();
              act({"type card-number = 4111 1111 1111 1111", "type card-expiry = 12/29", "type card-cvv = 123"});
          },
-         "checkout-confirm", countOf<std::shared_ptr<PaymentChargeResponse>>},
+         tapOn("checkout-confirm"), chargeResults},
         {"the card save, checkout",
          [&] {
              FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
@@ -368,7 +389,7 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
                   "wait Add a new card"});
              typeCard("4000 0566 5566 5556");
          },
-         "card-add", countOf<SavedCard>},
+         tapOn("card-add"), countOf<SavedCard>},
         {"the card save, saved-cards screen",
          [&] {
              FrameworkHelper::shared()->showController(SDKMode::savedCards, monasLaunch());
@@ -376,7 +397,7 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
              act({"wait xxxx-1111", "touch Add new card"});
              typeCard("5105 1051 0510 5100");
          },
-         "card-add", countOf<SavedCard>},
+         tapOn("card-add"), countOf<SavedCard>},
         {"the address save, address list",
          [&] {
              ASSERT_TRUE(openAddressList());
@@ -384,10 +405,34 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
              settleWithReplies();
              fillAddressForm();
          },
-         "address-form-save", countOf<std::shared_ptr<AddressList>>},
+         tapOn("address-form-save"), countOf<std::shared_ptr<AddressList>>},
         {"a card's delete, saved-cards screen",
          [&] { askToDeleteASavedCard(); },
-         "popup-action", countOf<std::vector<SavedCard>>},
+         tapOn("popup-action"), countOf<std::vector<SavedCard>>},
+        {"Confirm, wallet notification",
+         openCheckoutOn(
+             {"tap payment-method-MWALLET", "tap wallet-option-notification", "type text-input = 01012345678"}),
+         tapOn("checkout-confirm"), chargeResults, 1, chargePath},
+        {"Confirm, wallet QR code", openCheckoutOn({"tap payment-method-MWALLET", "tap wallet-option-qr"}),
+         tapOn("checkout-confirm"), chargeResults, 1, chargePath},
+        {"ValU, the plans looked up", openCheckoutOn(valUCode), tapOn("text-input-right-button"), chargeResults, 0,
+         chargePath},
+        {"ValU, a plan chosen", openCheckoutOn(valUPlans),
+         [&] { return tapPlanTile("12 Months") && checkout() && checkout()->viewModel()->selectedValUInstallmentPlan; },
+         chargeResults, 0},
+        {"ValU, Confirm (the one-time code asked)", openValUPlanChosen,
+         [] {
+             return platform::inspect::tap("checkout-confirm") &&
+                    platform::inspect::find("alert") && platform::inspect::find(Localized::getString("enter_valu_otp"));
+         },
+         chargeResults, 0},
+        {"ValU, the one-time code's OK",
+         [&] {
+             openValUPlanChosen();
+             if (HasFatalFailure()) return;
+             act({"tap checkout-confirm", "wait " + Localized::getString("enter_valu_otp"), "type Enter = 482913"});
+         },
+         tapOn("OK"), chargeResults, 1, chargePath},
     };
     enum class Opening { contactScreen, addCard, checkout };
     const std::pair<Opening, const char*> openings[] = {
@@ -413,7 +458,8 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
                 return touch.outcomes(heard);
             };
 
-            ASSERT_TRUE(platform::inspect::tap(touch.target)) << rendering();
+            sim().clearRecordedRequests();
+            ASSERT_TRUE(touch.touch()) << rendering();
             host->dismiss(true);
             auto next = testsupport::hostParameters(host, karimsOrderOpeningOn(opening == Opening::contactScreen), second,
                                                     testsupport::simulator().baseURL());
@@ -424,11 +470,24 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
                                             : opening == Opening::addCard     ? "Card details"
                                                                               : "Credit / Debit Card";
             ASSERT_TRUE(waitForText(firstScreen)) << rendering();
-            ASSERT_TRUE(driver.waitUntil([&] { return firstHeard() >= 1; })) << "the first launch hears its record";
+            if (touch.records > 0) {
+                ASSERT_TRUE(driver.waitUntil([&] { return firstHeard() >= touch.records; }))
+                    << "the first launch hears its record";
+            }
             settleWithReplies();
             EXPECT_FALSE(platform::ProgressHUD::isVisible()) << "no indicator of the first launch over the next\n"
                                                              << rendering();
             EXPECT_TRUE(toasts().empty()) << "no toast of the first launch over the next: " << toasts().front();
+            EXPECT_FALSE(platform::inspect::find("alert")) << "no prompt of the first launch over the next\n"
+                                                           << rendering();
+            if (!touch.posts.empty()) {
+                std::vector<std::string> tokens;
+                for (const auto& r : sim().recordedRequests())
+                    if (r.method == "POST" && r.path == touch.posts)
+                        tokens.push_back(r.header("Authorization").value_or(""));
+                EXPECT_EQ(tokens, std::vector<std::string>{"Bearer " + kMonaToken})
+                    << "the touch's request is the first launch's";
+            }
 
             if (opening == Opening::addCard) {
                 typeCard("4000 0566 5566 5556");
@@ -449,7 +508,7 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
                 EXPECT_EQ(nlohmann::json::parse(lastRequest("POST", chargePath)->body).value("merchantRefNum", ""), "ORDER-3003");
             }
             settleWithReplies();
-            EXPECT_EQ(firstHeard(), 1u) << "the first launch hears its record once";
+            EXPECT_EQ(firstHeard(), touch.records) << "the first launch hears its record once";
             // What the next launch hears is its own: Karim's charge or card, nothing of Mona's.
             for (const auto& heard : second.successes) {
                 if (auto charge = std::any_cast<std::shared_ptr<PaymentChargeResponse>>(&heard))
