@@ -635,6 +635,20 @@ bool issuerAsked() {
     return false;
 }
 
+/// Mona confirms her saved card with its CVV on the checkout `p` opens, through 3-D Secure, until
+/// the issuer has her authentication.
+void confirmSavedCardUntilTheIssuerIsAsked(platform::inspect::Driver& driver, LaunchParameters p) {
+    p.enable3Ds = true;
+    FrameworkHelper::shared()->launchAnonymousSDK(p);
+    ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+    for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111",
+                               "tap choose-card-close", "tap checkout-confirm", "wait Enter the CVV of your card",
+                               "type Enter = 123"})
+        ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+    ASSERT_TRUE(platform::inspect::tap("OK"));
+    ASSERT_TRUE(driver.waitUntil(issuerAsked));
+}
+
 } // namespace
 
 TEST_F(HostProgramTest, AClosedThreeDSecureStepWhosePageStillLoadsIsTheOrdersOnePayment) {
@@ -664,17 +678,9 @@ TEST_F(HostProgramTest, AClosedThreeDSecureStepWhosePageStillLoadsIsTheOrdersOne
         SetUp();
         HostCallbacks callbacks, next;
         slowIssuer(c.issuer, c.then == Then::hostRelaunches ? 5 : 2.5);
-        auto p = parameters(monasOrder(true, c.skipReceipt), callbacks, simulator().faultBaseURL());
-        p.enable3Ds = true;
-        FrameworkHelper::shared()->launchAnonymousSDK(p);
-        ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
-        for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111",
-                                   "tap choose-card-close", "tap checkout-confirm", "wait Enter the CVV of your card",
-                                   "type Enter = 123"})
-            ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
-        ASSERT_TRUE(platform::inspect::tap("OK"));
         // The issuer has her authentication (the gateway takes the charge then); its answer is slow.
-        ASSERT_TRUE(runUntil(issuerAsked));
+        ASSERT_NO_FATAL_FAILURE(confirmSavedCardUntilTheIssuerIsAsked(
+            driver, parameters(monasOrder(true, c.skipReceipt), callbacks, simulator().faultBaseURL())));
         ASSERT_EQ(chargeBodies().size(), 1u);
 
         if (c.then == Then::hostRelaunches) {
@@ -811,16 +817,8 @@ TEST_F(HostProgramTest, APaidReturnThatNoReceiptCanShowOverStillReachesTheHostOn
     // once and the library closes.
     HostCallbacks callbacks;
     slowIssuer(Issuer::trickles, 2.5);
-    auto p = parameters(monasOrder(true, false), callbacks, simulator().faultBaseURL());
-    p.enable3Ds = true;
-    FrameworkHelper::shared()->launchAnonymousSDK(p);
-    ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
-    for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111",
-                               "tap choose-card-close", "tap checkout-confirm", "wait Enter the CVV of your card",
-                               "type Enter = 123"})
-        ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
-    ASSERT_TRUE(platform::inspect::tap("OK"));
-    ASSERT_TRUE(runUntil(issuerAsked));
+    ASSERT_NO_FATAL_FAILURE(
+        confirmSavedCardUntilTheIssuerIsAsked(driver, parameters(monasOrder(true, false), callbacks, simulator().faultBaseURL())));
     ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
     platform::MainQueue::shared().advance(0.5);
     for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add", "wait Card details"})
