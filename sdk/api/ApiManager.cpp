@@ -9,6 +9,7 @@
 #include "sdk/api/ErrorObject.hpp"
 #include "sdk/api/NetworkErrorMapping.hpp"
 #include "sdk/api/SecretMasking.hpp"
+#include "sdk/core/Extensions.hpp"
 #include "sdk/core/LaunchRun.hpp"
 
 #include <algorithm>
@@ -19,15 +20,6 @@ namespace {
 std::shared_ptr<VorekError> unparsedError(std::optional<NetworkError> networkError) {
     return VorekError::make(rawValue(ErrorCode::responseCouldNotBeParsed), rawValue(ErrorMessages::responseCouldNotBeParsed),
                             networkError);
-}
-
-bool isValidUTF8(const std::string& text) {
-    try {
-        (void)platform::Json(text).dump();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 // The gateway's error body, or code 102 when the body is no error object.

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Base64.hpp"
 #include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/JsonCoding.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -66,6 +67,16 @@ std::string onlyLastCharacters(const std::string& text, std::size_t count) {
         start = previous;
     }
     return toUtf8(in.tempSubString(start));
+}
+
+bool isValidUTF8(const std::string& text) {
+    // The JSON writer's own check: what it refuses, no body or console line can carry.
+    try {
+        (void)platform::Json(text).dump();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::optional<platform::Data> imageDataFromBase64String(const std::string& text) {

@@ -21,6 +21,9 @@ std::string onlyLastCharacters(const std::string& text, std::size_t count);
 /// The bytes of the Base64 data between the first comma of `text` and the next comma (or the
 /// end), skipping characters outside the Base64 alphabet; none without a comma or valid data.
 std::optional<platform::Data> imageDataFromBase64String(const std::string& text);
+/// Whether `text` is well-formed UTF-8, so that a JSON text (a request body, a console line)
+/// can carry it.
+bool isValidUTF8(const std::string& text);
 
 extern const std::string kDefaultDateFormat;
 /// `date` in the device's locale and time zone, with `format` taken literally.

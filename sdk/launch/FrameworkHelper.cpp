@@ -12,6 +12,7 @@
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/Extensions.hpp"
 #include "sdk/core/LibraryNames.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/core/LaunchRun.hpp"
@@ -91,42 +92,15 @@ struct AccountValues {
     }
 };
 
-/// Whether `text` is well-formed UTF-8: no stray or missing continuation byte, no overlong form,
-/// no surrogate, nothing above U+10FFFF.
-bool isWellFormedUtf8(const std::string& text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char lead = *p++;
-        if (lead < 0x80) continue;
-        int more = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
-        if (lead >= 0xC2 && lead <= 0xDF) more = 1;
-        else if (lead == 0xE0) more = 2, low = 0xA0;
-        else if (lead == 0xED) more = 2, high = 0x9F;
-        else if (lead >= 0xE1 && lead <= 0xEF) more = 2;
-        else if (lead == 0xF0) more = 3, low = 0x90;
-        else if (lead == 0xF4) more = 3, high = 0x8F;
-        else if (lead >= 0xF1 && lead <= 0xF3) more = 3;
-        else return false;
-        if (end - p < more) return false;
-        if (*p < low || *p > high) return false;
-        for (int i = 1; i < more; ++i)
-            if (p[i] < 0x80 || p[i] > 0xBF) return false;
-        p += more;
-    }
-    return true;
-}
-
 /// Whether every text a cart line carries to the gateway can be written into a request body.
 bool isWritable(const ChargeItemsParamsModel& line) {
-    auto fine = [](const std::optional<std::string>& text) { return !text || isWellFormedUtf8(*text); };
-    if (!isWellFormedUtf8(line.itemId) || !fine(line.charge_description) || !fine(line.imageUrl) ||
+    auto fine = [](const std::optional<std::string>& text) { return !text || isValidUTF8(*text); };
+    if (!isValidUTF8(line.itemId) || !fine(line.charge_description) || !fine(line.imageUrl) ||
         !fine(line.variantCode) || !fine(line.earningRuleId) || !fine(line.specialRequest))
         return false;
     if (line.reservationCodes)
         for (const auto& code : *line.reservationCodes)
-            if (!isWellFormedUtf8(code)) return false;
+            if (!isValidUTF8(code)) return false;
     return true;
 }
 
