@@ -679,14 +679,6 @@ void PaymentDetailsViewController::backButtonAction(const std::shared_ptr<platfo
 namespace {
 const std::string kReceiptScene = "PaymentReceiptViewController";
 const std::string kQRCodeScene = "QRCodeViewController";
-
-/// A step's hold on its order's charges, let go with the last owner.
-struct ThreeDSStepHold {
-    std::function<void()> release;
-    ~ThreeDSStepHold() {
-        if (release) release();
-    }
-};
 } // namespace
 
 void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<PaymentChargeResponse>& response) {
@@ -700,8 +692,7 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     platform::View::animate(0.3, [panel, frame] {
         panel->setFrame(platform::Rect(0, 0, frame.size.width, frame.size.height));
     });
-    auto hold = std::make_shared<ThreeDSStepHold>();
-    hold->release = viewModel()->holdChargesForStep();
+    auto hold = viewModel()->holdChargesForStep();
     // A new step: its first result counts, whatever the panel reports afterwards.
     auto step = std::make_shared<ThreeDSStep>(ThreeDSStep{viewModel()->chargedOrderReference(), response});
     auto paysOrder = viewModel()->stepPaysOrder();

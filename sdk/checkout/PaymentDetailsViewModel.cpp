@@ -326,7 +326,7 @@ void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input
                                                     const ValidationCompletion& completion) {
     // A confirmation while a charge is answered, or while a 3-D Secure step may still be paying
     // the order, would pay it twice.
-    if (chargeInFlight_ || isPaymentOnItsWay() || isPaidByAnEarlierStep()) return;
+    if (takesNoCharge()) return;
     const std::string code = selectedPaymentMethod ? selectedPaymentMethod->code.value_or("") : "";
     if (code.empty()) {
         toast("select_payment_method");
@@ -472,17 +472,29 @@ std::string PaymentDetailsViewModel::orderKey() const {
 
 bool PaymentDetailsViewModel::isPaymentOnItsWay() const { return stepsOnTheirWay().orders.count(orderKey()) > 0; }
 
-std::function<void()> PaymentDetailsViewModel::holdChargesForStep() {
-    const std::string key = orderKey();
-    auto& steps = stepsOnTheirWay();
-    ++steps.orders[key];
-    auto held = std::make_shared<bool>(true);
-    return [key, held, resets = steps.resets] {
+namespace {
+/// A step's hold on its order's charges, let go with its last owner.
+struct StepHold {
+    std::string key;
+    std::uint64_t resets;
+    ~StepHold() {
         auto& now = stepsOnTheirWay();
-        if (!std::exchange(*held, false) || resets != now.resets) return;
+        if (resets != now.resets) return;
         auto it = now.orders.find(key);
         if (it != now.orders.end() && --it->second <= 0) now.orders.erase(it);
-    };
+    }
+};
+} // namespace
+
+std::shared_ptr<void> PaymentDetailsViewModel::holdChargesForStep() {
+    auto& steps = stepsOnTheirWay();
+    auto hold = std::make_shared<StepHold>(StepHold{orderKey(), steps.resets});
+    ++steps.orders[hold->key];
+    return hold;
+}
+
+bool PaymentDetailsViewModel::takesNoCharge() const {
+    return chargeInFlight_ || isPaymentOnItsWay() || isPaidByAnEarlierStep();
 }
 
 bool PaymentDetailsViewModel::isPaidByAnEarlierStep() const {
@@ -499,7 +511,7 @@ std::function<void()> PaymentDetailsViewModel::stepPaysOrder() {
 }
 
 std::optional<double> PaymentDetailsViewModel::beginCharge() {
-    if (chargeInFlight_ || isPaymentOnItsWay() || isPaidByAnEarlierStep()) return std::nullopt;
+    if (takesNoCharge()) return std::nullopt;
     if (auto refusal = unchargeableAmount()) {
         error.onNext(refusal);
         return std::nullopt;

@@ -192,8 +192,8 @@ public:
     /// still loads after the panel closed. No charge starts meanwhile.
     bool isPaymentOnItsWay() const;
     /// The checkout opens a 3-D Secure step: this order's payment is on its way until the
-    /// returned release is called (once its page no longer loads; later calls do nothing).
-    std::function<void()> holdChargesForStep();
+    /// returned hold is let go by its last owner (the step's panel, once its page no longer loads).
+    std::shared_ptr<void> holdChargesForStep();
     /// Whether a 3-D Secure step paid this order after this checkout opened (a step of an
     /// earlier launch for the same order, whose page was still loading as this one opened): no
     /// charge of it starts here.
@@ -283,6 +283,9 @@ private:
     /// What a step on its way holds: the merchant and order reference, or, for an order without
     /// a reference, this checkout alone.
     std::string orderKey() const;
+    /// Whether no charge may start now: one is answered, or the order's payment is on its way or
+    /// was made by an earlier launch's step.
+    bool takesNoCharge() const;
 
     bool chargeInFlight_ = false;
     /// The step payments of the run when this checkout opened.
