@@ -146,6 +146,14 @@ protected:
         c->buildingFloorApartmentVM->inputValueBuilding = "12";
         c->radioButtonsCellVM->addressType = "home";
     }
+    /// Mona's checkout with its add-card screen open over it and a new card typed in.
+    void typeANewCardOverTheCheckout() {
+        FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
+        settle();
+        act({"wait Credit / Debit Card", "tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add",
+             "wait Add a new card"});
+        typeCard("4000 0566 5566 5556");
+    }
     /// Mona's saved-cards screen with one more card, and its delete asked for: the pop-up shows.
     void askToDeleteASavedCard() {
         gatewaysim::CardVault::of(sim().seed()).save(kNile, "cust-777", "5200828282828210");
@@ -198,11 +206,7 @@ TEST_F(RelaunchAtTheTapFlowTest, EachRequestIsTheFirstLaunchsAndOnlyItHearsTheOu
          tapOn("card-add"), "POST", kCardsPath, "merchantCode", countOf<SavedCard>},
         {"add card, checkout",
          [&] {
-             FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
-             settle();
-             act({"wait Credit / Debit Card", "tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add",
-                  "wait Add a new card"});
-             typeCard("4000 0566 5566 5556");
+             typeANewCardOverTheCheckout();
          },
          tapOn("card-add"), "POST", kCardsPath, "merchantCode", countOf<SavedCard>},
         {"delete card, saved-cards screen",
@@ -383,11 +387,7 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
          tapOn("checkout-confirm"), chargeResults},
         {"the card save, checkout",
          [&] {
-             FrameworkHelper::shared()->launchAnonymousSDK(monasLaunch());
-             settle();
-             act({"wait Credit / Debit Card", "tap payment-method-PayUsingCC", "wait xxxx-1111", "tap choose-card-add",
-                  "wait Add a new card"});
-             typeCard("4000 0566 5566 5556");
+             typeANewCardOverTheCheckout();
          },
          tapOn("card-add"), countOf<SavedCard>},
         {"the card save, saved-cards screen",
