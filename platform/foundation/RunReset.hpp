@@ -1,6 +1,9 @@
 #pragma once
 // The run-reset hook: the library's `shared` singletons register how to return to their first
-// state, and a test harness (or a host that wants a clean slate) calls `resetAll` between runs.
+// state, and a test harness calls `resetAll` between runs. It is for test harnesses and for the
+// process's end only, never for a host between two checkouts: it drops every reply still owed
+// (a payment already taken among them, which then reaches no callback), every order's record of
+// a payment on its way or made, and the cached merchant, cards and look-ups a launch still uses.
 #include <functional>
 #include <string>
 

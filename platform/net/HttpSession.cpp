@@ -471,12 +471,17 @@ struct HttpSession::Worker {
         } else if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = NetError{URLErrorDomain, URLError::dataLengthExceedsMaximum,
                                       "The response is larger than " + std::to_string(transfer->maximumBodySize) + " bytes."};
+            response.error->requestSent = true;
         } else if (result == CURLE_OK) {
             // The connection closed before the reply's header block ended.
             response.error = NetError{URLErrorDomain, status > 0 ? URLError::networkConnectionLost : URLError::badServerResponse,
                                       "The reply ended before its headers did."};
+            response.error->requestSent = true;
         } else {
             response.error = netErrorFromCurl(result, transfer->errorBuffer);
+            long sent = 0;
+            curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &sent);
+            response.error->requestSent = sent > 0;
             if (!transfer->body.empty()) response.data = std::move(transfer->body);
         }
         release(transfer->hostKey);

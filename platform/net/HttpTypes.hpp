@@ -57,6 +57,10 @@ struct NetError {
     std::string domain;
     long code = 0;
     std::string description;
+    /// A transport failure after the request went out (some of it was written to the server): the
+    /// server may have received it and acted on it. False when nothing left (refused connection,
+    /// an address that cannot be formed or resolved, a request never started).
+    bool requestSent = false;
 
     /// "Error Domain=<domain> Code=<code> \"<description>\"".
     std::string text() const;

@@ -50,7 +50,13 @@ void evaluateData(const platform::HttpResponse& response, const ApiCompletion& c
             platform::Console::print("RESPONSE ERROR: " + SecretMasking::text(response.error->text()));
             platform::Console::print(SecretMasking::responseDescription(response));
         }
-        completion(nullptr, response.data, unparsedError(makeNetworkError(*response.error)));
+        auto failure = unparsedError(makeNetworkError(*response.error));
+        // Sent, and answered with nothing readable: a reset or cut answer, a time-out, or a
+        // successful status whose body is no JSON. A refusal's status is an answer of its own.
+        const int status = response.statusCode.value_or(0);
+        failure->setAnswerLost(response.error->requestSent ||
+                               (response.error->domain == platform::HttpValidationErrorDomain && status >= 200 && status < 300));
+        completion(nullptr, response.data, failure);
         return;
     }
     const platform::Json& value = *response.value;

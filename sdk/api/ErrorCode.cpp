@@ -11,6 +11,7 @@ std::int64_t rawValue(ErrorCode code) {
     case ErrorCode::internalServerError: return 104;
     case ErrorCode::noInternet: return 105;
     case ErrorCode::userCancelled: return 106;
+    case ErrorCode::paymentOutcomeUnknown: return 107;
     case ErrorCode::invalidRequest: return 9944;
     case ErrorCode::validationFailed: return 110;
     case ErrorCode::failed: return 114;

@@ -14,6 +14,9 @@ enum class ErrorCode {
     internalServerError,
     noInternet,
     userCancelled,
+    /// A charge went out and no answer came back that could be read: the payment may have been
+    /// taken. Confirm it on your server before the customer pays again.
+    paymentOutcomeUnknown,
     invalidRequest,
     validationFailed,
     failed,
@@ -26,7 +29,8 @@ struct EnumCases<ErrorCode> {
     static constexpr ErrorCode all[] = {ErrorCode::success,          ErrorCode::unauthorized,
                                         ErrorCode::responseCouldNotBeParsed, ErrorCode::parametersMissing,
                                         ErrorCode::internalServerError, ErrorCode::noInternet,
-                                        ErrorCode::userCancelled,    ErrorCode::invalidRequest,
+                                        ErrorCode::userCancelled,    ErrorCode::paymentOutcomeUnknown,
+                                        ErrorCode::invalidRequest,
                                         ErrorCode::validationFailed, ErrorCode::failed};
 };
 

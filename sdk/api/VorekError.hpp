@@ -24,11 +24,17 @@ public:
     virtual void setMessage(std::optional<std::string> message) { message_ = std::move(message); }
     virtual const std::optional<NetworkError>& networkError() const { return networkError_; }
     virtual void setNetworkError(std::optional<NetworkError> error) { networkError_ = error; }
+    /// Whether the request went out and no answer that could be read came back (the connection
+    /// reset or cut after sending, a time-out, an answer that is no JSON): the gateway may have
+    /// done what it asked.
+    bool answerLost() const { return answerLost_; }
+    void setAnswerLost(bool lost) { answerLost_ = lost; }
 
 private:
     std::optional<std::int64_t> errorCode_;
     std::optional<std::string> message_;
     std::optional<NetworkError> networkError_;
+    bool answerLost_ = false;
 };
 
 } // namespace vorek

@@ -2,12 +2,14 @@
 
 #include "platform/foundation/TextCase.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
+#include "platform/uikit/NavigationController.hpp"
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/checkout/CheckoutHeaderView.hpp"
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/LibraryNames.hpp"
 #include "sdk/core/Localized.hpp"
+#include "sdk/core/OrderLedger.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/ShippingConstants.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
@@ -447,14 +449,19 @@ std::string PaymentDetailsViewController::workedOutCharge() {
 
 void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_ptr<platform::Object>&) {
     auto model = viewModel();
-    // A closed 3-D Secure step whose page still loads may be paying this order: nothing else is
-    // charged until its load ends.
-    if (model->isPaymentOnItsWay()) {
+    // One order is paid once: while a charge of it (or its 3-D Secure step, closed or not) may
+    // still be taking the money, and once it is paid or its payment is unknown, Confirm charges
+    // nothing and says why.
+    switch (model->orderStanding()) {
+    case OrderLedger::Standing::free: break;
+    case OrderLedger::Standing::onItsWay:
         showToastWithMessage(Localized::getString("payment_still_being_confirmed"));
         return;
-    }
-    if (model->isPaidByAnEarlierStep()) {
+    case OrderLedger::Standing::paid:
         showToastWithMessage(Localized::getString("order_already_paid"));
+        return;
+    case OrderLedger::Standing::unknown:
+        showToastWithMessage(Localized::getString("payment_outcome_unknown"));
         return;
     }
     // The customer confirms the break-up on screen: when ending an edit (points still being
@@ -685,7 +692,11 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     std::string address;
     if (response && response->nextAction && response->nextAction->redirectUrl) address = *response->nextAction->redirectUrl;
     auto panel = Authentication3DSView::fromNib();
-    if (!panel) return;
+    if (!panel) {
+        // No step can show: the order's hold goes with the answer that asked for it.
+        viewModel()->holdChargesForStep();
+        return;
+    }
     auto frame = view()->frame();
     panel->setFrame(platform::Rect(0, frame.origin.y + frame.size.height, frame.size.width, frame.size.height));
     view()->addSubview(panel);
@@ -695,28 +706,40 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
     auto hold = viewModel()->holdChargesForStep();
     // A new step: its first result counts, whatever the panel reports afterwards.
     auto step = std::make_shared<ThreeDSStep>(ThreeDSStep{viewModel()->chargedOrderReference(), response});
-    auto paysOrder = viewModel()->stepPaysOrder();
+    auto settle = viewModel()->settlesOrder();
     auto weak = weakAs<PaymentDetailsViewController>();
     auto route = hostRoute;
     // The issuer's return is the charge's outcome, a record like any charge answer: it reaches
-    // this launch also when it lands after the step or the checkout was closed. While the checkout
-    // shows it ends the payment (the receipt), so the customer is not asked to pay again; once the
-    // checkout is gone, a payment goes to the host.
+    // this launch also when it lands after the step or the checkout was closed. It ends the
+    // payment where the customer stands (the receipt, over whichever screen of the launch shows),
+    // so she is not asked to pay again; once the launch shows nothing, a payment goes to the host.
     std::function<void(PaymentChargeResponse)> returned;
     std::function<void(std::shared_ptr<VorekError>)> unreadable;
+    std::function<void(std::shared_ptr<VorekError>)> lost;
     route->record([&] {
-        returned = LaunchRun::answerFor(std::function<void(PaymentChargeResponse)>([weak, route, step, paysOrder](PaymentChargeResponse result) {
+        returned = LaunchRun::answerFor(std::function<void(PaymentChargeResponse)>([weak, route, step, settle](PaymentChargeResponse result) {
             if (step->answered) return;
             step->answered = true;
-            if (step->isPaidBy(result)) paysOrder();
+            const bool paid = step->isPaidBy(result);
+            if (paid) settle(OrderLedger::Standing::paid);
             if (auto self = weak.lock()) self->threeDSResult(*step, result);
-            else if (step->isPaidBy(result)) route->success(std::any(std::make_shared<PaymentChargeResponse>(result)));
+            else if (paid) endPaymentWhereCustomerStands(route, std::make_shared<PaymentChargeResponse>(result));
         }), "3-D Secure return");
         unreadable = LaunchRun::answerFor(std::function<void(std::shared_ptr<VorekError>)>([weak, step](std::shared_ptr<VorekError> failure) {
             if (step->answered) return;
             step->answered = true;
             if (auto self = weak.lock()) self->threeDSUnreadable(failure);
         }), "3-D Secure return");
+        // The issuer took the page's request and its answer never came: nobody charges the order
+        // again until the merchant knows, the customer reads why, and the host hears it once.
+        lost = LaunchRun::answerFor(std::function<void(std::shared_ptr<VorekError>)>([weak, route, step, settle](std::shared_ptr<VorekError> failure) {
+            if (step->answered) return;
+            step->answered = true;
+            settle(OrderLedger::Standing::unknown);
+            auto self = weak.lock();
+            if (self && self->isViewInWindow()) showToastWithMessage(failure ? failure->message() : std::nullopt);
+            route->error(failure);
+        }), "3-D Secure page");
     });
     panel->loadWebView({.url = address,
                         // The panel's own failure, told to the customer only (a page that fails to
@@ -728,6 +751,7 @@ void PaymentDetailsViewController::show3DsAuthView(const std::shared_ptr<Payment
                         },
                         .success = std::move(returned),
                         .unreadable = std::move(unreadable),
+                        .lost = std::move(lost),
                         .userDidCancel = nullptr,
                         // Until the step is over, closed or not, no other charge of the order starts.
                         .heldWhileOnItsWay = std::move(hold)});
@@ -782,6 +806,35 @@ void PaymentDetailsViewController::presentReceipt(const std::shared_ptr<PaymentC
     // skipped receipt ends it, so it still reaches the host, once.
     hostRoute->success(response ? std::any(response) : std::any());
     popToRootController();
+}
+
+void PaymentDetailsViewController::endPaymentWhereCustomerStands(const std::shared_ptr<HostRoute>& route,
+                                                                 const std::shared_ptr<PaymentChargeResponse>& response) {
+    // The launch's top screen: what its first screen presents, and a navigation's top screen.
+    std::shared_ptr<platform::ViewController> top = route->isLive() ? route->firstScreen() : nullptr;
+    for (auto screen = top; screen;) {
+        top = screen;
+        if (auto presented = screen->presentedViewController()) screen = presented;
+        else if (auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(screen))
+            screen = navigation->topViewController();
+        else screen = nullptr;
+        if (screen == top) break;
+    }
+    auto root = route->isLive() ? route->firstScreen() : nullptr;
+    if (!top || !root || SDKInitializeModel::shared()->skipReceipt.value_or(true)) {
+        route->success(std::any(response));
+        if (root && root->presentingViewController()) root->presentingViewController()->dismiss(true);
+        return;
+    }
+    auto receipt = instantiateScene<PaymentReceiptViewController>(StoryBoard::merchant, kReceiptScene);
+    if (receipt) {
+        receipt->viewModel()->paymentChargeResponse = response;
+        receipt->hostRoute = route;
+        top->present(receipt, true);
+        if (receipt->isBeingPresented()) return;
+    }
+    route->success(std::any(response));
+    if (root->presentingViewController()) root->presentingViewController()->dismiss(true);
 }
 
 void PaymentDetailsViewController::showQRCodeScreen(const std::shared_ptr<PaymentChargeResponse>& response) {

@@ -114,6 +114,11 @@ private:
     /// A 3-D Secure return that names no charge: the step is over, and it paid nothing.
     void threeDSUnreadable(const std::shared_ptr<VorekError>& failure);
     void presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response);
+    /// A 3-D Secure payment whose checkout has gone (the customer went back, or closed the step
+    /// and left): it ends where she stands now, with the receipt over the launch's top screen
+    /// (the host hears it at once when the receipt is skipped, or when none can show).
+    static void endPaymentWhereCustomerStands(const std::shared_ptr<HostRoute>& route,
+                                              const std::shared_ptr<PaymentChargeResponse>& response);
     void rebuild();
     /// The break-up as it shows (its amounts and whether a voucher applies), to compare.
     std::string shownCharge();

@@ -15,6 +15,8 @@
 #include "sdk/core/Extensions.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/MinorUnit.hpp"
+#include "sdk/core/LaunchRun.hpp"
+#include "sdk/core/OrderLedger.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
@@ -39,31 +41,6 @@ namespace {
 
 void toast(const std::string& key) { showToastWithMessage(Localized::getString(key)); }
 
-/// The orders whose 3-D Secure step may still be paying them, with the number of such steps, and
-/// the orders a step has paid, each with the count of step payments at that moment (a checkout
-/// that opened before then may not charge its order again). A run reset drops them with the
-/// replies it drops (a release from before it does nothing).
-struct StepsOnTheirWay {
-    std::map<std::string, int> orders;
-    std::map<std::string, std::uint64_t> paid;
-    std::uint64_t payments = 0;
-    std::uint64_t resets = 0;
-};
-StepsOnTheirWay& stepsOnTheirWay() {
-    // Never destroyed: a panel let go as the process ends still releases its step here.
-    static auto* steps = new StepsOnTheirWay;
-    static const bool hooked = [] {
-        platform::RunReset::registerHook("vorek.PaymentDetailsViewModel.steps", [] {
-            stepsOnTheirWay().orders.clear();
-            stepsOnTheirWay().paid.clear();
-            ++stepsOnTheirWay().resets;
-        });
-        return true;
-    }();
-    (void)hooked;
-    return *steps;
-}
-
 /// The first delivery option of `courier`, or none.
 std::shared_ptr<DeliveryDataModel> firstOption(const std::shared_ptr<Courier>& courier) {
     return courier ? courier->firstDeliveryOption() : nullptr;
@@ -77,7 +54,8 @@ PaymentDetailsViewModel::PaymentDetailsViewModel()
       merchantInfo(std::make_shared<Merchant>()) {
     if (auto launchMerchant = SDKInitializeModel::shared()->merchant) serviceType = launchMerchant->serviceType();
     enable3Ds = VorekSDKConfigurationManager::shared()->enable3Ds;
-    openedAfterPayments_ = stepsOnTheirWay().payments;
+    // Outside any launch (a checkout built on its own) the checkout's own mark stands in.
+    if (!hostRoute || !hostRoute->run()) ownMark_ = OrderLedger::shared().mark();
 }
 
 std::shared_ptr<PaymentDetailsViewModel> PaymentDetailsViewModel::self() {
@@ -466,48 +444,36 @@ std::shared_ptr<VorekError> PaymentDetailsViewModel::unchargeableAmount() {
 std::string PaymentDetailsViewModel::orderKey() const {
     auto merchant = SDKInitializeModel::shared()->merchant;
     const std::string reference = merchant ? merchant->merchantRefNum().value_or("") : std::string();
-    if (reference.empty()) return "checkout " + std::to_string(reinterpret_cast<std::uintptr_t>(this));
-    return merchant->merchantCode().value_or("") + "\n" + reference;
+    if (!reference.empty()) return "order " + merchant->merchantCode().value_or("") + "\n" + reference;
+    // An order without a reference is this launch's alone.
+    const auto& run = hostRoute ? hostRoute->run() : nullptr;
+    if (run) return "launch " + std::to_string(run->serial());
+    return "checkout " + std::to_string(reinterpret_cast<std::uintptr_t>(this));
 }
 
-bool PaymentDetailsViewModel::isPaymentOnItsWay() const { return stepsOnTheirWay().orders.count(orderKey()) > 0; }
+const OrderLedger::Mark* PaymentDetailsViewModel::launchMark() const {
+    const auto& run = hostRoute ? hostRoute->run() : nullptr;
+    return run ? run->ledgerMark() : ownMark_.get();
+}
 
-namespace {
-/// A step's hold on its order's charges, let go with its last owner.
-struct StepHold {
-    std::string key;
-    std::uint64_t resets;
-    ~StepHold() {
-        auto& now = stepsOnTheirWay();
-        if (resets != now.resets) return;
-        auto it = now.orders.find(key);
-        if (it != now.orders.end() && --it->second <= 0) now.orders.erase(it);
-    }
-};
-} // namespace
+OrderLedger::Standing PaymentDetailsViewModel::orderStanding() const {
+    return OrderLedger::shared().standing(orderKey(), launchMark());
+}
+
+bool PaymentDetailsViewModel::isPaymentOnItsWay() const { return orderStanding() == OrderLedger::Standing::onItsWay; }
 
 std::shared_ptr<void> PaymentDetailsViewModel::holdChargesForStep() {
-    auto& steps = stepsOnTheirWay();
-    auto hold = std::make_shared<StepHold>(StepHold{orderKey(), steps.resets});
-    ++steps.orders[hold->key];
-    return hold;
+    // The charge that asked for the step held the order until now: the step takes its hold over.
+    if (auto carried = std::exchange(stepHold_, nullptr)) return carried;
+    return OrderLedger::shared().hold(orderKey());
 }
 
 bool PaymentDetailsViewModel::takesNoCharge() const {
-    return chargeInFlight_ || isPaymentOnItsWay() || isPaidByAnEarlierStep();
+    return chargeInFlight_ || orderStanding() != OrderLedger::Standing::free;
 }
 
-bool PaymentDetailsViewModel::isPaidByAnEarlierStep() const {
-    const auto& steps = stepsOnTheirWay();
-    auto it = steps.paid.find(orderKey());
-    return it != steps.paid.end() && it->second > openedAfterPayments_;
-}
-
-std::function<void()> PaymentDetailsViewModel::stepPaysOrder() {
-    return [key = orderKey(), resets = stepsOnTheirWay().resets] {
-        auto& now = stepsOnTheirWay();
-        if (resets == now.resets) now.paid[key] = ++now.payments;
-    };
+std::function<void(OrderLedger::Standing)> PaymentDetailsViewModel::settlesOrder() {
+    return [key = orderKey()](OrderLedger::Standing outcome) { OrderLedger::shared().settle(key, outcome); };
 }
 
 std::optional<double> PaymentDetailsViewModel::beginCharge() {
@@ -517,6 +483,8 @@ std::optional<double> PaymentDetailsViewModel::beginCharge() {
         return std::nullopt;
     }
     chargeInFlight_ = true;
+    // From the moment it is sent until its answer lands, the charge may be taking the money.
+    chargeHold_ = OrderLedger::shared().hold(orderKey());
     isLoading.setValue(true);
     alignRedemptionWithBreakUp();
     // What every charge body sends as its order reference.
@@ -531,11 +499,19 @@ void PaymentDetailsViewModel::stepPaid() {
 }
 
 std::function<void(std::shared_ptr<PaymentChargeResponse>, std::shared_ptr<VorekError>)>
-PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyaltyProfile) {
-    return [self = self(), stream, dropsLoyaltyProfile](std::shared_ptr<PaymentChargeResponse> response,
-                                                         std::shared_ptr<VorekError> failure) {
+PaymentDetailsViewModel::chargeCompletion(ChargeStream stream, bool dropsLoyaltyProfile, bool endsPayment) {
+    return [self = self(), stream, dropsLoyaltyProfile, endsPayment, settle = settlesOrder()](
+               std::shared_ptr<PaymentChargeResponse> response, std::shared_ptr<VorekError> failure) {
         self->chargeInFlight_ = false;
+        auto hold = std::exchange(self->chargeHold_, nullptr);
         self->isLoading.setValue(false);
+        // What the answer makes of the order, before anything hears it: paid, unknown (nobody
+        // charges it again), or still on its way through the 3-D Secure step it asks for.
+        if (failure && failure->answerLost()) settle(OrderLedger::Standing::unknown);
+        else if (!failure && response && !PaymentInfo::leavesStepToTake(*response) && endsPayment)
+            settle(OrderLedger::Standing::paid);
+        else if (!failure && response && response->nextAction && self->isOnScreen && !self->screenGone())
+            self->stepHold_ = std::move(hold);
         // The charge changed the balances: the next read fetches the profile again. An answer
         // that leaves a step to take has not ended the payment, and the checkout goes on with
         // the customer's accounts (closing the step, she pays again by any method).
@@ -571,6 +547,8 @@ void PaymentDetailsViewModel::awaitScreen(const std::shared_ptr<PaymentChargeRes
     // Queued behind the streams' deliveries: by the time it runs, a screen that still exists has
     // taken the answer; one that went in between has not, and the host gets it here.
     platform::MainQueue::shared().async([self = self(), response, failure] {
+        // A step the answer asked for has taken the order's hold by now; no step, no hold.
+        self->stepHold_ = nullptr;
         if (!self->chargeAnswerAwaited_) return;
         self->chargeAnswerAwaited_ = false;
         self->reportToHost(response, failure);
@@ -674,7 +652,7 @@ void PaymentDetailsViewModel::payUsingR2P(const std::string& mobileNumber) {
     hostRoute->record([&] {
         PaymentInfo::shared()->payUsingR2P(
             mobileNumber, *amount, address,
-            [self = self(), wallet = walletKey(mobileNumber), done = chargeCompletion(payByR2PResponse, false)](
+            [self = self(), wallet = walletKey(mobileNumber), done = chargeCompletion(payByR2PResponse, false, false)](
                 std::shared_ptr<PaymentChargeResponse> response, std::shared_ptr<VorekError> failure) {
                 // Kept before the answer is published, so that a Confirm it prompts finds it.
                 if (!failure && isAcceptedWalletRequest(response)) self->requestedWallets_.insert(wallet);
@@ -687,7 +665,7 @@ void PaymentDetailsViewModel::payUsingQRCode() {
     auto amount = beginCharge();
     if (!amount) return;
     hostRoute->record([&] {
-        PaymentInfo::shared()->payUsingQRCode(*amount, address, chargeCompletion(payUsingQRCodeResponse, false));
+        PaymentInfo::shared()->payUsingQRCode(*amount, address, chargeCompletion(payUsingQRCodeResponse, false, false));
     });
 }
 

@@ -27,6 +27,8 @@
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
 
+#include "sdk/core/OrderLedger.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -187,20 +189,21 @@ public:
 
     /// Whether a charge started here is waiting for its answer.
     bool isChargeInFlight() const { return chargeInFlight_; }
-    /// Whether a 3-D Secure step of this order (of this checkout, or of an earlier launch's for the
-    /// same merchant and order reference) may still be paying it: its panel shows, or its page
-    /// still loads after the panel closed. No charge starts meanwhile.
+    /// Whether a charge or a 3-D Secure step of this order (of this checkout, or of another launch's
+    /// for the same merchant and order reference) may still be taking its money: the charge is
+    /// unanswered, the step's panel shows, or its page still loads after the panel closed. No
+    /// charge starts meanwhile.
     bool isPaymentOnItsWay() const;
     /// The checkout opens a 3-D Secure step: this order's payment is on its way until the
     /// returned hold is let go by its last owner (the step's panel, once its page no longer loads).
     std::shared_ptr<void> holdChargesForStep();
-    /// Whether a 3-D Secure step paid this order after this checkout opened (a step of an
-    /// earlier launch for the same order, whose page was still loading as this one opened): no
-    /// charge of it starts here.
-    bool isPaidByAnEarlierStep() const;
-    /// What the checkout calls when its 3-D Secure step's return pays the order (wherever the
-    /// return lands): every checkout of the order open by then charges it no more.
-    std::function<void()> stepPaysOrder();
+    /// The order as this checkout's launch sees it (OrderLedger): on its way, paid or left unknown
+    /// since the host made the launch call (by any launch), or free. Only a free order is charged.
+    OrderLedger::Standing orderStanding() const;
+    /// What the checkout calls when its 3-D Secure step ends the payment (wherever the end lands):
+    /// paid, or unknown when the issuer's page took the request and its answer never came. Every
+    /// launch begun before then charges the order no more.
+    std::function<void(OrderLedger::Standing)> settlesOrder();
     /// The order reference the last charge started here was sent with ("" when the launch has none).
     const std::string& chargedOrderReference() const { return chargedOrderReference_; }
     /// The payer's step (3-D Secure) paid the charge that asked for it: a loyalty, cash-on-delivery
@@ -267,8 +270,10 @@ private:
     /// its row shows, the points' value only as the discount shown without a voucher.
     void alignRedemptionWithBreakUp();
     /// The common ending of a charge: flags off, then the error or the response on `stream`.
+    /// `endsPayment` false for a wallet's request or QR code, which the customer still pays in her
+    /// wallet: its answer settles nothing.
     std::function<void(std::shared_ptr<PaymentChargeResponse>, std::shared_ptr<VorekError>)> chargeCompletion(
-        ChargeStream stream, bool dropsLoyaltyProfile);
+        ChargeStream stream, bool dropsLoyaltyProfile, bool endsPayment = true);
     using CourierList = std::optional<std::vector<std::shared_ptr<Courier>>>;
     void findCouriers(const std::shared_ptr<AddressList>& address, bool forPickup,
                       std::function<void(CourierList)> onList);
@@ -280,16 +285,21 @@ private:
     /// there, the host gets it instead.
     void awaitScreen(const std::shared_ptr<PaymentChargeResponse>& response, const std::shared_ptr<VorekError>& failure);
 
-    /// What a step on its way holds: the merchant and order reference, or, for an order without
-    /// a reference, this checkout alone.
+    /// The order's name in the ledger: the merchant and order reference, or, for an order without
+    /// a reference, this launch alone.
     std::string orderKey() const;
+    /// The mark of this checkout's launch (its own, made as it was built, outside any launch).
+    const OrderLedger::Mark* launchMark() const;
     /// Whether no charge may start now: one is answered, or the order's payment is on its way or
     /// was made by an earlier launch's step.
     bool takesNoCharge() const;
 
     bool chargeInFlight_ = false;
-    /// The step payments of the run when this checkout opened.
-    std::uint64_t openedAfterPayments_ = 0;
+    std::shared_ptr<const OrderLedger::Mark> ownMark_;
+    /// The order held while the charge started here is unanswered, and the hold that an answer
+    /// asking for the 3-D Secure step hands to that step.
+    std::shared_ptr<void> chargeHold_;
+    std::shared_ptr<void> stepHold_;
     bool chargeAnswerAwaited_ = false;
     std::string chargedOrderReference_;
     bool stepDropsLoyaltyProfile_ = false;

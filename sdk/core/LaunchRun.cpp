@@ -43,6 +43,7 @@ std::shared_ptr<const LaunchRun> LaunchRun::capture(std::function<bool()> open) 
     }
     run->generation_ = RunGeneration::latest();
     run->open_ = std::move(open);
+    run->ledgerMark_ = OrderLedger::shared().mark();
     run->serial_ = ++serials;
     latestSerial = run->serial_;
     latestLaunch = run->generation_;

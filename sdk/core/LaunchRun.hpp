@@ -42,6 +42,8 @@
 // launch's merchant, customer, token, language and gateway address. Host code never runs inside
 // a scope: every host callback is called, and every entry call carried out, inside an `Outside`,
 // so that a launch made from a callback writes the shared run, never a launch's copies.
+#include "sdk/core/OrderLedger.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -147,6 +149,12 @@ public:
     /// Whether the launch is the latest and not closed: the one rule for a launch's work.
     bool isLive() const;
 
+    /// The launch's place in the order ledger, taken as the host made its launch call: a payment
+    /// of an order made after it keeps this launch from charging that order again.
+    const OrderLedger::Mark* ledgerMark() const { return ledgerMark_.get(); }
+    /// Which capture this is within the process (two launches never share one).
+    std::uint64_t serial() const { return serial_; }
+
     const std::shared_ptr<SDKInitializeModel>& state() const { return state_; }
     const std::shared_ptr<VorekSDKConfigurationManager>& configuration() const { return configuration_; }
 
@@ -169,6 +177,7 @@ private:
     /// Which capture this is within the process: the latest capture is the latest launch.
     std::uint64_t serial_ = 0;
     std::function<bool()> open_;
+    std::shared_ptr<const OrderLedger::Mark> ledgerMark_;
 };
 
 } // namespace vorek

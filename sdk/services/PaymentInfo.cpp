@@ -6,6 +6,7 @@
 #include "sdk/api/ApiManager.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
+#include "sdk/core/Localized.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/api/MerchantAPIs.hpp"
@@ -34,6 +35,12 @@ bool PaymentInfo::namesCharge(const PaymentChargeResponse& response) {
     // answer it says nothing of the charge, and nothing in it may read as a payment.
     platform::Console::print("*** ERROR *** The charge answer names no charge: neither a status nor a reference number");
     return false;
+}
+
+std::shared_ptr<VorekError> PaymentInfo::outcomeUnknownError() {
+    auto failure = VorekError::make(rawValue(ErrorCode::paymentOutcomeUnknown), Localized::getString("payment_outcome_unknown"));
+    failure->setAnswerLost(true);
+    return failure;
 }
 
 void PaymentInfo::chargeAnswered(const std::shared_ptr<PaymentChargeResponse>& response,

@@ -53,6 +53,10 @@ public:
     /// Whether the answer leaves the payer a step still to take (a next action, a wallet QR): the
     /// payment has not ended, so the customer's loyalty profile stays for the rest of the checkout.
     static bool leavesStepToTake(const PaymentChargeResponse& response);
+    /// What a charge whose answer never came reports (code 107, the customer's own words in the
+    /// run's language): the gateway may have taken the payment, so nobody may pay it again until
+    /// the merchant has confirmed it.
+    static std::shared_ptr<VorekError> outcomeUnknownError();
 
     // ---- Card charges: saved card, entered card, card number, cash account by card
     //      (PaymentInfoCards.cpp) ----
@@ -137,7 +141,9 @@ protected:
     /// POSTs `body` (encoded to its JSON object) to the charge address with the common headers
     /// and decodes a PaymentChargeResponse. A completed payment (a reply without error and
     /// without a 3-D Secure step still to come) spends the loyalty redemption: the applied voucher
-    /// and the redeemed points are never sent again. Defined in PaymentInfoRoad.hpp.
+    /// and the redeemed points are never sent again. A charge that went out and got no answer that
+    /// could be read (`VorekError::answerLost`, or a successful status whose body does not decode)
+    /// completes with `outcomeUnknownError`. Defined in PaymentInfoRoad.hpp.
     template <class Body>
     void sendCharge(const Body& body, ChargeCompletion completion);
     /// POSTs `body` to `address` with `headers` and decodes `Reply`.

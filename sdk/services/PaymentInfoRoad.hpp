@@ -43,16 +43,23 @@ void PaymentInfo::send(const std::string& address, const Body& body, std::option
 
 template <class Body>
 void PaymentInfo::sendCharge(const Body& body, ChargeCompletion completion) {
-    send<PaymentChargeResponse>(chargeAddress(), body, APIHeader::getAPIHeader(),
-                                [completion = std::move(completion)](std::shared_ptr<PaymentChargeResponse> response,
-                                                                     std::shared_ptr<VorekError> error) {
-                                    if (response && !namesCharge(*response)) {
-                                        response = nullptr;
-                                        error = responseCouldNotBeParsedError();
-                                    }
-                                    chargeAnswered(response, error);
-                                    completion(std::move(response), std::move(error));
-                                });
+    post(chargeAddress(), detail::encodedBody(body), APIHeader::getAPIHeader(),
+         [completion = std::move(completion)](std::shared_ptr<const platform::Json> dictionary,
+                                              std::optional<std::string> data, std::shared_ptr<VorekError> error) {
+             std::shared_ptr<PaymentChargeResponse> response;
+             if (!error) {
+                 response = decodeBody<PaymentChargeResponse>(dictionary, data, error);
+                 // A successful status whose body is no charge answer: what the gateway did is unread.
+                 if (error) error->setAnswerLost(true);
+             }
+             if (response && !namesCharge(*response)) {
+                 response = nullptr;
+                 error = responseCouldNotBeParsedError();
+             }
+             if (error && error->answerLost()) error = outcomeUnknownError();
+             chargeAnswered(response, error);
+             completion(std::move(response), std::move(error));
+         });
 }
 
 template <class Body>

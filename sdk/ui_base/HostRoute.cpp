@@ -94,6 +94,11 @@ bool HostRoute::firstScreenShows() const {
     return screen && screen->isViewInWindow();
 }
 
+std::shared_ptr<platform::ViewController> HostRoute::firstScreen() const {
+    auto screen = screen_.lock();
+    return screen && screen->isViewInWindow() ? screen : nullptr;
+}
+
 bool HostRoute::isLive() const { return run_ ? run_->isLive() : isLatestLaunch(); }
 
 void HostRoute::deliverSuccess(const std::any& value) const {

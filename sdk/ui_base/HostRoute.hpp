@@ -75,6 +75,8 @@ public:
     bool isLive() const;
     /// Whether the screen whose closing closes this launch still shows (true before it was presented).
     bool firstScreenShows() const;
+    /// That screen while it shows; none before it was presented or once it was closed.
+    std::shared_ptr<platform::ViewController> firstScreen() const;
 
     HostRoute(Failures failures, Results results, std::uint64_t epoch, std::shared_ptr<const LaunchRun> run = nullptr)
         : failures_(std::move(failures)), results_(std::move(results)), epoch_(epoch), run_(std::move(run)) {}

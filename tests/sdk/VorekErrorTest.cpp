@@ -9,7 +9,8 @@ using namespace vorek;
 
 TEST(ErrorCode, RawValuesBothWays) {
     EXPECT_EQ(fromRawValue<ErrorCode>(9944), ErrorCode::invalidRequest);
-    EXPECT_EQ(fromRawValue<ErrorCode>(107), std::nullopt);
+    EXPECT_EQ(fromRawValue<ErrorCode>(107), ErrorCode::paymentOutcomeUnknown);
+    EXPECT_EQ(fromRawValue<ErrorCode>(108), std::nullopt);
     EXPECT_EQ(rawValue(ErrorCode::success), 200);
     EXPECT_EQ(rawValue(ErrorCode::responseCouldNotBeParsed), 102);
     EXPECT_EQ(rawValue(ErrorCode::failed), 114);

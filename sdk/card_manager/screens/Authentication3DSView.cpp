@@ -2,11 +2,13 @@
 
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/Nib.hpp"
+#include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/api/ErrorMessages.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
+#include "sdk/core/Localized.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
 #include <set>
@@ -78,6 +80,7 @@ void Authentication3DSView::loadWebView(Authentication3DSRequest request) {
     errorBlock = std::move(request.error);
     successBlock = std::move(request.success);
     unreadableBlock = std::move(request.unreadable);
+    lostBlock = std::move(request.lost);
     userDidCancel = std::move(request.userDidCancel);
     held_ = std::move(request.heldWhileOnItsWay);
 
@@ -97,7 +100,24 @@ void Authentication3DSView::loadWebView(Authentication3DSRequest request) {
     // Only web pages are opened; any other address leaves the page empty, with the close button.
     auto url = platform::URL::fromString(request.url);
     if (!url || (url->scheme() != "http" && url->scheme() != "https")) return;
-    webView->load(platform::URLRequest{*url, platform::URLRequestCachePolicy::useProtocolCachePolicy, 60});
+    webView->load(platform::URLRequest{*url, platform::URLRequestCachePolicy::useProtocolCachePolicy, loadBound});
+    holdWhileLoading();
+    // The bound covers the whole load: a page still loading then has had its request taken, and
+    // its answer is not coming.
+    platform::MainQueue::shared().asyncAfter(loadBound, [weak = weakAs<Authentication3DSView>()] {
+        auto self = weak.lock();
+        if (!self || !self->webView || !self->webView->isLoading()) return;
+        self->webView->stopLoading();
+        self->answerLost();
+    });
+}
+
+void Authentication3DSView::answerLost() {
+    if (ended_) return;
+    ended_ = true;
+    if (lostBlock)
+        lostBlock(VorekError::make(rawValue(ErrorCode::paymentOutcomeUnknown), Localized::getString("payment_outcome_unknown")));
+    dismissAuthenticationView();
     holdWhileLoading();
 }
 
@@ -145,18 +165,25 @@ void Authentication3DSView::didFinish(platform::WebView& view, const platform::N
 }
 
 void Authentication3DSView::didFailProvisionalNavigation(platform::WebView&, const platform::Navigation&,
-                                                         const platform::NetError&) {
-    holdWhileLoading();
-    // A page that cannot be loaded changes nothing: the panel keeps what it shows, and its close
+                                                         const platform::NetError& error) {
+    // A request that went out and whose answer was lost may have paid: the step's outcome is
+    // unknown. One that never left changes nothing: the panel keeps what it shows, and its close
     // button is the way out.
+    if (error.requestSent) {
+        answerLost();
+        return;
+    }
+    holdWhileLoading();
 }
 
 void Authentication3DSView::checkForReturn() {
     // Also once closed: a return that lands then is the outcome of a charge already taken.
     if (!webView) return;
     const auto current = webView->url();
+    if (ended_) return;
     auto result = return_.take(current);
     if (!result) return;
+    ended_ = true;
     // The return page itself is never needed: its address carries the result.
     webView->stopLoading();
     if (!Authentication3DSReturn::namesCharge(*current)) {

@@ -33,6 +33,11 @@ struct Authentication3DSRequest {
     /// 102 in place of `success`, whose message is the return's own "statusDescription", or
     /// "Response could not be parsed" when it carries none.
     std::function<void(std::shared_ptr<VorekError>)> unreadable = nullptr;
+    /// The issuer's page took a request and its answer never came (the connection reset or cut
+    /// after sending, also when the transport sent it again; a time-out; or the whole load, every
+    /// redirect included, past `loadBound`): the issuer may have taken the charge, and what the
+    /// step did is unknown. Called at most once, in place of `success`, with error 107.
+    std::function<void(std::shared_ptr<VorekError>)> lost = nullptr;
     /// The customer closed the panel.
     std::function<void()> userDidCancel = nullptr;
     /// What the caller holds while the step may still pay: the panel keeps it while it shows and
@@ -48,6 +53,9 @@ class Authentication3DSView : public platform::View,
 public:
     /// The nib that holds the panel as its first object.
     static inline const std::string nibName = "Authentication3DSView";
+    /// How long the issuer's page may load, from the first request to the return, every redirect
+    /// included, in seconds of the run loop's clock.
+    static constexpr double loadBound = 60;
 
     Authentication3DSView();
 
@@ -58,6 +66,7 @@ public:
     std::function<void(std::shared_ptr<VorekError>)> errorBlock;
     std::function<void(PaymentChargeResponse)> successBlock;
     std::function<void(std::shared_ptr<VorekError>)> unreadableBlock;
+    std::function<void(std::shared_ptr<VorekError>)> lostBlock;
     std::function<void()> userDidCancel;
 
     /// A new panel from the nib in the library's bundle; null when the nib yields none.
@@ -87,11 +96,15 @@ private:
     /// Keeps the panel while its page is loading (whoever else lets it go), and lets it go once
     /// nothing is in flight; a closing panel whose page no longer loads lets the caller's hold go.
     void holdWhileLoading();
+    /// The page's request may have paid and no answer came: the step ends as unknown, once.
+    void answerLost();
 
     std::shared_ptr<platform::View> container_;
     std::shared_ptr<platform::Button> closeButton_;
     Authentication3DSReturn return_;
     bool closing_ = false;
+    /// A result (return, unreadable return or lost answer) was reported: nothing more is.
+    bool ended_ = false;
     std::shared_ptr<void> held_;
 };
 

@@ -337,7 +337,11 @@ TEST_F(MerchantServicesFlow, ChargeRoadReportsEveryFailureOnce) {
         probe.charge(signedBody(10), recorder(outcome));
         waitFor(outcome);
         ASSERT_TRUE(outcome->error);
-        EXPECT_EQ(outcome->error->errorCode(), c.code);
+        // A refusal is the gateway's answer; a charge whose answer is lost or cannot be read may
+        // have been taken: its outcome is unknown (107), not a failure to pay again after.
+        const bool unread = c.code == 102;
+        EXPECT_EQ(outcome->error->errorCode(), unread ? 107 : c.code);
+        EXPECT_EQ(outcome->error->answerLost(), unread);
         EXPECT_FALSE(outcome->result);
     }
 }
