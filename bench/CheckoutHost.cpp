@@ -2,6 +2,7 @@
 
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
+#include "platform/inspect/Driver.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "platform/uikit/Window.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
@@ -19,12 +20,12 @@ public:
     void loadView() override { setView(std::make_shared<platform::View>(platform::mainScreenBounds())); }
 };
 
-std::shared_ptr<vorek::VorekLaunchModel> launchModel() {
+std::shared_ptr<vorek::VorekLaunchModel> launchModel(const std::string& reference) {
     auto customer = std::make_shared<vorek::LaunchCustomerModel>("Mona Adel", "mona@example.com", "01012345678");
     customer->setCustomerProfileId(std::string("cust-777"));
     customer->setToken(std::string("tok-mona-5d41402abc4b2a76"));
     auto merchant = std::make_shared<vorek::LaunchMerchantModel>(std::string("1tSa6uxz2nRbgY+b+cZGyA=="),
-                                                                 std::string("ORDER-1001"),
+                                                                 reference,
                                                                  std::string("9f1e2d3c4b5a69788796a5b4c3d2e1f0"));
     vorek::ChargeItems items{std::make_shared<vorek::ChargeItemsParamsModel>("croissant", "Butter croissant", 35.0, 4)};
     auto model = std::make_shared<vorek::VorekLaunchModel>(customer, merchant, items, std::nullopt);
@@ -78,7 +79,7 @@ CheckoutHost::CheckoutHost() {
     window_->makeKeyAndVisible();
     // The callbacks hold no reference to the host: a closed checkout leaves nothing behind.
     parameters_ = {.on = host_,
-                   .launchModel = launchModel(),
+                   .launchModel = launchModel("ORDER-1001"),
                    .baseURL = simulator().baseURL(),
                    .appLanguage = std::string("EN"),
                    .currency = std::string("EGP"),
@@ -93,7 +94,11 @@ CheckoutHost::~CheckoutHost() {
     platform::MainQueue::shared().advance(1);
 }
 
-bool CheckoutHost::launch() {
+bool CheckoutHost::launch(const std::string& reference, bool threeDS) {
+    parameters_.enable3Ds = threeDS;
+    if (reference != parameters_.launchModel->merchant()->merchantRefNum().value_or("")) {
+        parameters_.launchModel = launchModel(reference);
+    }
     vorek::FrameworkHelper::shared()->launchAnonymousSDK(parameters_);
     return waitFor([] { return platform::inspect::find("payment-method-PayUsingCC") != nullptr; });
 }
@@ -103,6 +108,19 @@ bool CheckoutHost::payAndClose() {
     if (!platform::inspect::tap("payment-method-CashOnDelivery")) return false;
     platform::MainQueue::shared().advance(1);
     if (!platform::inspect::tap("checkout-confirm")) return false;
+    bool closed = waitFor([&] { return charges_ > before && !host_->presentedViewController(); });
+    platform::MainQueue::shared().advance(1);
+    return closed && failures_ == 0;
+}
+
+bool CheckoutHost::payByCardAndClose() {
+    auto before = charges_;
+    platform::inspect::Driver driver;
+    driver.settle = [] { platform::MainQueue::shared().advance(0.5); };
+    for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111",
+                               "tap choose-card-close", "tap checkout-confirm", "wait Enter the CVV of your card",
+                               "type Enter = 123", "tap OK"})
+        if (!driver.perform(action)) return false;
     bool closed = waitFor([&] { return charges_ > before && !host_->presentedViewController(); });
     platform::MainQueue::shared().advance(1);
     return closed && failures_ == 0;

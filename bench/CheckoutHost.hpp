@@ -5,6 +5,7 @@
 #include "sdk/launch/FrameworkHelper.hpp"
 
 #include <memory>
+#include <string>
 
 namespace gatewaysim {
 class GatewaySimulator;
@@ -27,12 +28,16 @@ public:
     CheckoutHost();
     ~CheckoutHost();
 
-    /// Launches the checkout and returns once it is shown with its payment methods listed;
-    /// false when it did not get there within ten seconds.
-    bool launch();
+    /// Launches the checkout for the order `reference` (with 3-D Secure for cards when
+    /// `threeDS`) and returns once it is shown with its payment methods listed; false when it did
+    /// not get there within ten seconds.
+    bool launch(const std::string& reference = "ORDER-1001", bool threeDS = false);
     /// Pays the shown checkout by cash on delivery and returns once the library has closed
     /// itself and the host has the charge; false when that did not happen.
     bool payAndClose();
+    /// Pays the shown checkout with the saved Visa card and its CVV through the issuer's 3-D
+    /// Secure step, and returns once the library has closed itself and the host has the charge.
+    bool payByCardAndClose();
     /// The host's results so far.
     std::size_t charges() const { return charges_; }
     const std::shared_ptr<platform::ViewController>& hostScreen() const { return host_; }

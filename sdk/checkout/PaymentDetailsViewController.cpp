@@ -761,9 +761,12 @@ void PaymentDetailsViewController::threeDSResult(const ThreeDSStep& step, const 
     // A return for another order or another charge is no payment of this one.
     const bool paid = step.isPaidBy(result);
     if (!isViewInWindow()) {
-        // The host closed the checkout as the step ended: it gets the step's payment, and nothing
-        // when there was none; nothing more is shown.
-        if (paid) hostRoute->success(std::any(std::make_shared<PaymentChargeResponse>(result)));
+        // The checkout left the window as the step ended (the host closed it, or the customer
+        // went back): a payment ends where she stands, and nothing shows when there was none.
+        if (paid) {
+            viewModel()->stepPaid();
+            endPaymentWhereCustomerStands(hostRoute, std::make_shared<PaymentChargeResponse>(result));
+        }
         return;
     }
     if (result.statusCode != 200) {
