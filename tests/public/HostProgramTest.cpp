@@ -855,3 +855,300 @@ TEST_F(HostProgramTest, ACartLinesTaxIsShownInTheBreakUpAndNeverSent) {
     EXPECT_DOUBLE_EQ(charge->taxes.value_or(-1), 0.0);
     EXPECT_DOUBLE_EQ(charge->paymentAmount.value_or(-1), 36.52 + 5.0);
 }
+
+namespace {
+
+const char* const kAlreadyPaid = "This order has already been paid.";
+const char* const kCouldNotConfirm =
+    "We could not confirm your payment. Please do not pay again until the merchant confirms it.";
+const char* const kChargePath = "/dodeduvo-api/api/payments/charge";
+
+/// `fault` on every request to `path` (`faulted` < 0), or on the first `faulted` ones.
+void faultOn(const std::string& path, gatewaysim::Fault fault, int faulted = -1, double slowPause = 0.005) {
+    gatewaysim::FaultPlan plan;
+    plan.probability = 1;
+    plan.faults = {fault};
+    plan.faultedRequests = faulted;
+    plan.slowPause = slowPause;
+    simulator().setFaultPlan(plan, path);
+}
+
+/// The errors of `callbacks` that say a payment's outcome is unknown.
+std::size_t unknownOutcomes(const HostCallbacks& callbacks) {
+    std::size_t count = 0;
+    for (const auto& error : callbacks.errors) count += error && error->errorCode() == 107;
+    return count;
+}
+
+bool chargeSent() {
+    for (const auto& request : simulator().recordedRequests())
+        if (request.path.find("payments/charge") != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+// The host closes Mona's checkout while its 3-D Secure step is paying the order and launches the
+// same order again, on its contact screen. The step pays; whenever she reaches the new checkout,
+// before the payment or after it (and again after going back), it charges the order no more.
+TEST_F(HostProgramTest, ALaunchBegunBeforeAThreeDSecurePaymentNeverChargesItsOrder) {
+    struct Case {
+        const char* method;
+        /// She reaches the checkout while the step is still paying, then goes back and on again.
+        bool reachesCheckoutDuringTheStep;
+    };
+    const Case cases[] = {{"CashAccount", false}, {"CashOnDelivery", false}, {"CashAccount", true}, {"CashOnDelivery", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + (c.reachesCheckoutDuringTheStep ? ", checkout during the step" : ""));
+        SetUp();
+        HostCallbacks callbacks, next;
+        slowIssuer(Issuer::trickles, 5);
+        ASSERT_NO_FATAL_FAILURE(confirmSavedCardUntilTheIssuerIsAsked(
+            driver, parameters(monasOrder(true, true), callbacks, simulator().faultBaseURL())));
+        host->dismiss(true);
+        platform::MainQueue::shared().advance(0.5);
+        auto model = monasOrder(true, true);
+        model->setSkipCustomerInput(false);
+        FrameworkHelper::shared()->launchAnonymousSDK(parameters(model, next));
+        ASSERT_TRUE(driver.waitForText("Enter your contact details")) << platform::inspect::render();
+        for (const char* action : {"type customer-email = mona@example.com", "type customer-mobile = 01012345678"})
+            ASSERT_TRUE(driver.perform(action)) << action;
+        if (c.reachesCheckoutDuringTheStep) {
+            ASSERT_TRUE(driver.perform("tap customer-input-continue"));
+            ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+            ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.method));
+            ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+            EXPECT_TRUE(driver.waitForText(kStillBeingConfirmed)) << platform::inspect::render();
+        }
+        // The step pays; the launch that started it hears it.
+        ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+        settle();
+        if (c.reachesCheckoutDuringTheStep) {
+            ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+            EXPECT_TRUE(driver.waitForText(kAlreadyPaid)) << platform::inspect::render();
+            ASSERT_TRUE(driver.perform("tap checkout-back")) << platform::inspect::render();
+            ASSERT_TRUE(driver.waitForText("Enter your contact details")) << platform::inspect::render();
+        }
+        ASSERT_TRUE(driver.perform("tap customer-input-continue"));
+        ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+        ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.method));
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        EXPECT_TRUE(driver.waitForText(kAlreadyPaid)) << platform::inspect::render();
+        settle();
+        EXPECT_EQ(chargeBodies().size(), 1u);
+        EXPECT_EQ(chargesOf(callbacks).size(), 1u);
+        EXPECT_TRUE(chargesOf(next).empty());
+        EXPECT_TRUE(next.errors.empty());
+        TearDown();
+    }
+}
+
+// Mona confirms and her charge's answer is slow; the host closes the checkout meanwhile and
+// launches the same order again. The new checkout waits for the charge, then charges it no more.
+// A launch the host makes once it has heard the payment is its own decision: it pays.
+TEST_F(HostProgramTest, ALaunchBegunWhileAChargeIsOnItsWayWaitsForItAndNeverChargesTheOrderAgain) {
+    for (const char* method : {"CashOnDelivery", "CashAccount", "Loyalty"}) {
+        SCOPED_TRACE(method);
+        SetUp();
+        HostCallbacks callbacks, next, later;
+        faultOn(kChargePath, gatewaysim::Fault::SlowBody, 1, 0.1);
+        FrameworkHelper::shared()->launchAnonymousSDK(parameters(monasOrder(true, true), callbacks, simulator().faultBaseURL()));
+        ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+        ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + method));
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        ASSERT_TRUE(runUntil(chargeSent));
+        host->dismiss(true);
+        platform::MainQueue::shared().advance(0.5);
+        FrameworkHelper::shared()->launchAnonymousSDK(parameters(monasOrder(true, true), next));
+        ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+        ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + method));
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        EXPECT_TRUE(driver.waitForText(kStillBeingConfirmed)) << platform::inspect::render();
+        EXPECT_EQ(chargeBodies().size(), 1u);
+        ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        EXPECT_TRUE(driver.waitForText(kAlreadyPaid)) << platform::inspect::render();
+        settle();
+        EXPECT_EQ(chargeBodies().size(), 1u);
+        EXPECT_EQ(chargesOf(callbacks).size(), 1u);
+        EXPECT_TRUE(chargesOf(next).empty());
+        EXPECT_TRUE(next.errors.empty());
+
+        // Order again, launched once the host heard the payment.
+        host->dismiss(true);
+        platform::MainQueue::shared().advance(0.5);
+        FrameworkHelper::shared()->launchAnonymousSDK(parameters(monasOrder(true, true), later));
+        ASSERT_TRUE(driver.waitForText("Pay upon delivery")) << platform::inspect::render();
+        ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
+        ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        ASSERT_TRUE(runUntil([&] { return !chargesOf(later).empty(); })) << platform::inspect::render();
+        EXPECT_EQ(chargeBodies().size(), 2u);
+        TearDown();
+    }
+}
+
+// A request that may take the money reaches the gateway (a charge) or the issuer (the 3-D Secure
+// page), which takes it, and its answer never comes. The payment is unknown: the customer reads so
+// in plain words, the host hears it once (107), and nobody charges the order again. A request that
+// never left, or one the issuer refused before taking anything, leaves the order free.
+TEST_F(HostProgramTest, APaymentWhoseAnswerNeverCameIsUnknownAndTheOrderIsChargedNoMore) {
+    enum class Road { chargeReset, chargeCut, pageReset, pageResetResendAnswered, pagePastTheBound, pageRefused, pageUnreachable };
+    enum class Outcome { unknown, paidByCard, free };
+    struct Case {
+        const char* name;
+        Road road;
+        /// The customer closes the step before the page's outcome (3-D Secure roads).
+        bool closesStep;
+        /// The method she confirms next ("" for the same card again).
+        const char* next;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"a cash-account charge reset after the gateway took it", Road::chargeReset, false, "CashAccount", Outcome::unknown},
+        {"a cash-on-delivery charge reset after the gateway took it", Road::chargeReset, false, "CashOnDelivery",
+         Outcome::unknown},
+        {"a cash-account charge whose answer is cut short", Road::chargeCut, false, "CashOnDelivery", Outcome::unknown},
+        {"the page reset after the issuer took it, step closed, then her cash account", Road::pageReset, true,
+         "CashAccount", Outcome::unknown},
+        {"the page reset after the issuer took it, step open, then the same card", Road::pageReset, false, "",
+         Outcome::unknown},
+        {"the page's answer past the bound, step closed, then cash on delivery", Road::pagePastTheBound, true,
+         "CashOnDelivery", Outcome::unknown},
+        {"the page's answer past the bound, step open, then the same card", Road::pagePastTheBound, false, "",
+         Outcome::unknown},
+        {"the page reset once, the request sent again answered", Road::pageResetResendAnswered, true, "CashAccount",
+         Outcome::paidByCard},
+        {"the issuer refuses the page before taking anything", Road::pageRefused, true, "CashOnDelivery", Outcome::free},
+        {"the issuer's page cannot be reached", Road::pageUnreachable, true, "CashOnDelivery", Outcome::free},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        HostCallbacks callbacks;
+        const bool page = c.road != Road::chargeReset && c.road != Road::chargeCut;
+        switch (c.road) {
+        case Road::chargeReset: faultOn(kChargePath, gatewaysim::Fault::ResetBeforeReply); break;
+        case Road::chargeCut: faultOn(kChargePath, gatewaysim::Fault::ShortBody); break;
+        case Road::pageReset: faultOn("/acs/authenticate", gatewaysim::Fault::ResetBeforeReply); break;
+        case Road::pageResetResendAnswered: faultOn("/acs/authenticate", gatewaysim::Fault::ResetBeforeReply, 1); break;
+        case Road::pagePastTheBound: faultOn("/acs/authenticate", gatewaysim::Fault::SlowBody, -1, 0.2); break;
+        case Road::pageRefused: faultOn("/acs/authenticate", gatewaysim::Fault::ServerError); break;
+        case Road::pageUnreachable:
+            simulator().script("dodeduvo-api/api/payments/charge",
+                               {200, "application/json",
+                                R"({"statusCode":200,"referenceNumber":"7000042","nextAction":{"redirectUrl":"http://127.0.0.1:1/acs/authenticate","type":"THREE_D_SECURE"}})"});
+            break;
+        }
+        if (page) {
+            ASSERT_NO_FATAL_FAILURE(confirmSavedCardUntilTheIssuerIsAsked(
+                driver, parameters(monasOrder(true, true), callbacks, simulator().faultBaseURL())));
+        } else {
+            FrameworkHelper::shared()->launchAnonymousSDK(
+                parameters(monasOrder(true, true), callbacks, simulator().faultBaseURL()));
+            ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+            ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+            ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        }
+        if (page && c.closesStep) {
+            ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
+            platform::MainQueue::shared().advance(0.5);
+        }
+        // The page's load runs past its bound on the run loop's clock.
+        if (c.road == Road::pagePastTheBound) platform::MainQueue::shared().advance(61);
+        if (c.outcome == Outcome::unknown) {
+            EXPECT_TRUE(driver.waitForText(kCouldNotConfirm)) << platform::inspect::render();
+            ASSERT_TRUE(runUntil([&] { return unknownOutcomes(callbacks) > 0; })) << platform::inspect::render();
+        } else if (c.outcome == Outcome::paidByCard) {
+            ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+        } else {
+            settle();
+            if (!c.closesStep) continue;
+        }
+        settle();
+        if (c.outcome != Outcome::paidByCard) {
+            // She confirms again, by another method or the same card.
+            if (*c.next && page) ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+            if (!*c.next) {
+                for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111", "tap choose-card-close"})
+                    ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+            }
+            ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+        }
+        if (c.outcome == Outcome::unknown) {
+            EXPECT_TRUE(driver.waitForText(kCouldNotConfirm)) << platform::inspect::render();
+            settle();
+            EXPECT_EQ(chargeBodies().size(), 1u);
+            EXPECT_EQ(unknownOutcomes(callbacks), 1u);
+            EXPECT_TRUE(chargesOf(callbacks).empty());
+        } else if (c.outcome == Outcome::paidByCard) {
+            settle();
+            EXPECT_EQ(chargeBodies().size(), 1u);
+            EXPECT_EQ(chargesOf(callbacks).size(), 1u);
+            EXPECT_EQ(chargesOf(callbacks)[0]->paymentMethod, "PayUsingCC");
+            EXPECT_TRUE(callbacks.errors.empty());
+        } else {
+            ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+            settle();
+            EXPECT_EQ(chargesOf(callbacks).size(), 1u);
+            EXPECT_EQ(chargesOf(callbacks)[0]->paymentMethod, c.next);
+            EXPECT_EQ(unknownOutcomes(callbacks), 0u);
+            EXPECT_EQ(chargeBodies().size(), 2u);
+        }
+        TearDown();
+    }
+}
+
+// Mona closes the 3-D Secure step while the issuer's answer trickles back and goes back to her
+// contact screen (and on to a new checkout). The paid return ends the payment where she stands:
+// its receipt over the screen that shows, whose Done hands it to the host once, or the host at
+// once when the receipt is skipped.
+TEST_F(HostProgramTest, APaidReturnWhoseCheckoutWasLeftShowsItsReceiptWhereTheCustomerStands) {
+    enum class Stands { onTheContactScreen, onANewCheckout };
+    struct Case {
+        Stands stands;
+        bool skipReceipt;
+    };
+    const Case cases[] = {{Stands::onTheContactScreen, false}, {Stands::onANewCheckout, false}, {Stands::onANewCheckout, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stands == Stands::onANewCheckout ? "on a new checkout" : "on the contact screen") +
+                     (c.skipReceipt ? ", receipt skipped" : ""));
+        SetUp();
+        HostCallbacks callbacks;
+        slowIssuer(Issuer::trickles, 4);
+        auto model = monasOrder(true, c.skipReceipt);
+        model->setSkipCustomerInput(false);
+        auto p = parameters(model, callbacks, simulator().faultBaseURL());
+        p.enable3Ds = true;
+        FrameworkHelper::shared()->launchAnonymousSDK(p);
+        for (const char* action : {"wait Enter your contact details", "type customer-email = mona@example.com",
+                                   "type customer-mobile = 01012345678", "tap customer-input-continue", "wait Mirtal cash",
+                                   "tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111",
+                                   "tap choose-card-close", "tap checkout-confirm", "wait Enter the CVV of your card",
+                                   "type Enter = 123"})
+            ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+        ASSERT_TRUE(platform::inspect::tap("OK"));
+        ASSERT_TRUE(driver.waitUntil(issuerAsked));
+        ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
+        platform::MainQueue::shared().advance(0.5);
+        ASSERT_TRUE(driver.perform("tap checkout-back"));
+        ASSERT_TRUE(driver.waitForText("Enter your contact details")) << platform::inspect::render();
+        if (c.stands == Stands::onANewCheckout) {
+            ASSERT_TRUE(driver.perform("tap customer-input-continue"));
+            ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
+        }
+        EXPECT_TRUE(chargesOf(callbacks).empty());
+        if (c.skipReceipt) {
+            ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+        } else {
+            ASSERT_TRUE(driver.waitForText("Done")) << platform::inspect::render();
+            EXPECT_TRUE(chargesOf(callbacks).empty());
+            ASSERT_TRUE(driver.perform("tap receipt-done"));
+        }
+        settle();
+        ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+        EXPECT_EQ(chargesOf(callbacks)[0]->paymentMethod, "PayUsingCC");
+        EXPECT_EQ(host->presentedViewController(), nullptr) << platform::inspect::render();
+        EXPECT_EQ(chargeBodies().size(), 1u);
+        TearDown();
+    }
+}
