@@ -74,6 +74,9 @@
 //   absent TEXT              check that the screen does not show TEXT now
 //   settle SECONDS           let SECONDS of wall time pass with the run loop turning (replies of a
 //                            slow gateway land meanwhile; the run loop's clock moves on as in wait)
+//   later SECONDS            the run loop's clock moves on SECONDS at once, as a phone's does while
+//                            it is left alone: its timers come due, and a reply the gateway is
+//                            still sending is still on its way
 //   show                     print the screen
 //   customer                 print the host's own customer object (name, e-mail, mobile)
 //   quit
@@ -542,6 +545,11 @@ public:
     static bool hurry(const std::string& actions) {
         platform::inspect::Driver hurried;
         hurried.settle = [] {};
+        hurried.extraAction = [](const std::string& verb, const std::string& rest) -> std::optional<bool> {
+            if (verb != "later") return std::nullopt;
+            platform::MainQueue::shared().advance(std::max(0.0, std::atof(rest.c_str())));
+            return true;
+        };
         std::string step;
         hurried.print = [&step](const std::string& text) {
             if (text.rfind("! ", 0) != 0)
@@ -698,6 +706,10 @@ public:
                             return std::chrono::steady_clock::now() >= until;
                         },
                         0.05);
+                return true;
+            }
+            if (verb == "later") {
+                platform::MainQueue::shared().advance(std::max(0.0, std::atof(rest.c_str())));
                 return true;
             }
             if (verb == "relaunch") return relaunch(rest);
