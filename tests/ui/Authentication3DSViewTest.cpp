@@ -3,6 +3,8 @@
 // a page cannot be loaded, and closes on its close button.
 #include "tests/support/ScreenFixture.hpp"
 
+#include "tests/support/RawHttpServer.hpp"
+
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/inspect/Inspector.hpp"
 #include "sdk/card_manager/screens/Authentication3DSView.hpp"
@@ -10,6 +12,10 @@
 #include "tools/gateway-sim/src/CardVault.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace vorek;
 using testsupport::ScreenFixture;
@@ -201,4 +207,53 @@ TEST_F(Authentication3DSViewTest, TheCloseButtonCancelsOnceAndFadesThePanelOut) 
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(errors.empty());
+}
+
+// The issuer's page took a request and its answer never came: the connection closed unanswered
+// (every time the transport sent it), or the whole load, every redirect included, ran past its
+// bound. The step's outcome is unknown, reported once in place of a result, and the panel closes.
+TEST_F(Authentication3DSViewTest, APageWhoseAnswerNeverCameEndsTheStepUnknownOnce) {
+    struct Case {
+        const char* name;
+        /// Seconds of the run loop's clock the test lets pass once the last hop was asked for.
+        double later;
+        bool closesUnanswered;
+    };
+    const Case cases[] = {{"closed unanswered", 0, true}, {"redirected, then the next hop past the load's bound", 61, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<VorekError>> lost;
+        std::atomic<bool> nextHopAsked{false};
+        testsupport::RawHttpServer issuer([&](const testsupport::RawRequest& request) {
+            if (request.target.rfind("/acs/start", 0) == 0)
+                return testsupport::RawReply{testsupport::RawHttpServer::reply(302, "text/html", "", "Location: /acs/next\r\n")};
+            if (c.closesUnanswered) return testsupport::RawReply{"", true};
+            // Held past anything the test waits for: the answer is still on its way.
+            nextHopAsked = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            return testsupport::RawReply{testsupport::RawHttpServer::reply(200, "text/html", "<html></html>")};
+        });
+        panel = Authentication3DSView::fromNib();
+        ASSERT_TRUE(panel);
+        panel->setFrame(host->view()->bounds());
+        host->view()->addSubview(panel);
+        panel->loadWebView({.url = issuer.url("/acs/start"),
+                            .success = [this](PaymentChargeResponse r) { results.push_back(r); },
+                            .lost = [&lost](std::shared_ptr<VorekError> e) { lost.push_back(e); }});
+        auto& queue = platform::MainQueue::shared();
+        if (c.later > 0) {
+            ASSERT_TRUE(queue.runUntil([&] { return nextHopAsked.load(); }, 10));
+            // 35 s into the load nothing is lost yet; at 61 s the whole load is past its bound.
+            queue.advance(35);
+            EXPECT_TRUE(lost.empty());
+            queue.advance(c.later - 35);
+        }
+        ASSERT_TRUE(queue.runUntil([&] { return !lost.empty(); }, 10));
+        settle();
+        ASSERT_EQ(lost.size(), 1u);
+        EXPECT_EQ(lost[0]->errorCode(), 107);
+        EXPECT_TRUE(results.empty());
+        EXPECT_FALSE(panelShown());
+        EXPECT_FALSE(panel->webView->isLoading());
+    }
 }
