@@ -77,7 +77,7 @@ std::string ScriptTexts::translate(const std::string& rawLine,
     }
     // Verbs that name one text on the screen, and those that name a field or row, then " = ".
     static const char* const wholeText[] = {"tap", "touch", "select", "item", "wait", "return", "clear", "absent"};
-    static const char* const leadingText[] = {"type", "paste", "pick"};
+    static const char* const leadingText[] = {"type", "paste", "delete", "pick"};
     if (std::find(std::begin(wholeText), std::end(wholeText), verb) != std::end(wholeText))
         return verb + " " + shown(rest);
     if (std::find(std::begin(leadingText), std::end(leadingText), verb) != std::end(leadingText)) {

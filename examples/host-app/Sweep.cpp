@@ -12,7 +12,7 @@ bool isFingerStep(const std::string& line) {
     std::istringstream in(line);
     std::string verb;
     in >> verb;
-    for (const char* finger : {"tap", "touch", "select", "item", "type", "pick", "swipe", "paste", "return", "clear"})
+    for (const char* finger : {"tap", "touch", "select", "item", "type", "pick", "swipe", "paste", "delete", "return", "clear"})
         if (verb == finger) return true;
     return false;
 }

@@ -26,6 +26,8 @@
 // Actions, one per line ('#' starts a comment):
 //   tap TEXT                 tap the control showing TEXT (or with that identifier)
 //   type FIELD = TEXT        type TEXT into the field whose placeholder/text/identifier is FIELD
+//   delete FIELD = N         press the keyboard's delete key N times in FIELD (the last N
+//                            characters go, as the field's typing rules allow)
 //   select TEXT              choose the table row showing TEXT
 //   wait TEXT                wait (up to 20 s) until TEXT appears on screen
 //   wait-callback NAME [TYPE] wait (up to 20 s) until the host callback NAME has been called
@@ -216,8 +218,9 @@ const ScriptTexts& scriptTexts() {
 /// An action line as this app prints it (its echo, a failed step's message): masked as every
 /// line, and besides what is typed or pasted into a secure field (a CVV, a one-time code) as
 /// "***"; a `gateway-answers` line's path and answer each by itself (a path that ends in a
-/// secret's name, ".../cardToken", names no value of the answer after it); the steps of a
-/// `hurry` or `dismiss after` step each as it would print alone.
+/// secret's name, ".../cardToken", names no value of the answer after it); a `delete` line's
+/// count of presses as written; the steps of a `hurry` or `dismiss after` step each as it would
+/// print alone.
 std::string echoed(const std::string& line) {
     using platform::inspect::Driver;
     const auto space = line.find(' ');
@@ -232,6 +235,12 @@ std::string echoed(const std::string& line) {
         for (const auto& candidate : names)
             if (auto field = platform::inspect::field(candidate); field && field->isSecureTextEntry)
                 return shown(verb + " " + rest.substr(0, eq)) + " = ***";
+    }
+    // A delete key's count of presses is no secret, whatever the field: it shows as written.
+    if (verb == "delete" && eq != std::string::npos) {
+        const std::string presses = Driver::trim(rest.substr(eq + 3));
+        if (!presses.empty() && presses.size() <= 6 && presses.find_first_not_of("0123456789") == std::string::npos)
+            return shown(verb + " " + rest.substr(0, eq)) + " = " + presses;
     }
     if (verb == "gateway-answers" && eq != std::string::npos)
         return verb + " " + shown(rest.substr(0, eq)) + " = " + shown(rest.substr(eq + 3));

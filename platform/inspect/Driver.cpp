@@ -3,6 +3,9 @@
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/inspect/Inspector.hpp"
 
+#include <cstddef>
+#include <optional>
+
 namespace platform::inspect {
 
 std::string Driver::trim(const std::string& text) {
@@ -12,6 +15,15 @@ std::string Driver::trim(const std::string& text) {
     auto last = text.find_last_not_of(spaces);
     return text.substr(first, last - first + 1);
 }
+
+namespace {
+/// A count of one or more written in digits alone ("3"); none for anything else.
+std::optional<std::size_t> pressCount(const std::string& text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const auto n = static_cast<std::size_t>(std::stoul(text));
+    return n > 0 ? std::optional(n) : std::nullopt;
+}
+} // namespace
 
 bool Driver::waitUntil(const std::function<bool()>& condition) const {
     // The run loop's clock moves on while nothing is ready, so delayed work (animations,
@@ -60,6 +72,10 @@ bool Driver::perform(const std::string& rawLine) {
     } else if (verb == "paste") {
         auto eq = rest.find(" = ");
         ok = eq != std::string::npos && paste(trim(rest.substr(0, eq)), rest.substr(eq + 3));
+    } else if (verb == "delete") {
+        auto eq = rest.find(" = ");
+        auto presses = eq == std::string::npos ? std::nullopt : pressCount(trim(rest.substr(eq + 3)));
+        ok = presses && pressDelete(trim(rest.substr(0, eq)), *presses);
     } else if (verb == "return") {
         ok = pressReturn(rest);
     } else if (verb == "clear") {

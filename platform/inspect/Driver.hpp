@@ -10,6 +10,9 @@
 //   swipe DIR [on TEXT]      a finger swipes (up, down, left, right) the list TEXT lies in (the
 //                            top-most one without TEXT): the content moves as a scroll view's does
 //   paste FIELD = TEXT       paste TEXT at the end of FIELD's text (in one edit)
+//   delete FIELD = N         press the keyboard's delete key N times in FIELD: each press
+//                            deletes the last character, as FIELD's typing rules allow (fails
+//                            when the text runs out first)
 //   return FIELD             press the return key in FIELD
 //   clear FIELD              a finger on FIELD's clear button (it must show)
 //   wait TEXT                wait until TEXT appears on screen

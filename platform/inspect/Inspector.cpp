@@ -261,6 +261,18 @@ bool paste(const std::string& name) {
     return text && paste(name, *text);
 }
 
+bool pressDelete(const std::string& name, std::size_t count) {
+    auto f = field(name);
+    if (!f || !f->isEnabled()) return false;
+    return actOn(*f, [&] {
+        for (std::size_t press = 0; press < count; ++press) {
+            if (f->text().empty()) return false;
+            f->deleteBackward();
+        }
+        return true;
+    });
+}
+
 bool pressReturn(const std::string& name) {
     auto f = field(name);
     if (!f || !f->isEnabled()) return false;

@@ -25,6 +25,7 @@
 #include "platform/uikit/TextField.hpp"
 #include "platform/uikit/Window.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,11 @@ bool replaceText(const std::string& field, TextRange range, const std::string& t
 bool paste(const std::string& field, const std::string& text);
 /// Pastes the general pasteboard's string at the end of the field's text; false when the pasteboard holds none.
 bool paste(const std::string& field);
+/// Presses the keyboard's delete key `count` times in the field: each press deletes the last
+/// character through the delegate's question, as the field's own `deleteBackward`; the delegate
+/// may refuse it or edit the text itself. False when the field is not there or not enabled, or
+/// when its text runs out before the last press (a press on an empty field deletes nothing).
+bool pressDelete(const std::string& field, std::size_t count = 1);
 /// Presses the return key in the field.
 bool pressReturn(const std::string& field);
 /// A finger on the centre of the field's clear button; false when the button does not show or

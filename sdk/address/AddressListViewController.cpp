@@ -149,9 +149,14 @@ void AddressListViewController::openForm(const std::shared_ptr<AddressList>& add
     // circle that no dismissal breaks, and every form opened would stay in memory with its cells.
     form->callback = [weak = weakAs<AddressListViewController>(), route = hostRoute](std::shared_ptr<AddressList> saved) {
         route->success(std::any(saved));
-        // A list the host has closed meanwhile shows nothing more: no fetch.
-        auto self = weak.lock();
-        if (self && self->isViewInWindow()) self->hostRoute->send([&] { self->viewModel()->getUserAddresses(nullptr); });
+        // The list is fetched again on the turn after the host's callback (queued just now), so
+        // that a host closing the library inside it gets no fetch: a list the host has closed
+        // shows nothing more, and the queued work, which runs for this launch, sends no read once
+        // it is closed.
+        platform::MainQueue::shared().async([weak] {
+            auto self = weak.lock();
+            if (self && self->isViewInWindow()) self->hostRoute->send([&] { self->viewModel()->getUserAddresses(nullptr); });
+        });
     };
 }
 

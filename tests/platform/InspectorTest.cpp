@@ -51,8 +51,10 @@ class Fields : public TextFieldDelegate {
 public:
     std::vector<std::pair<TextRange, std::string>> asked;
     int returns = 0;
+    bool refuseDeletes = false;
     bool shouldChangeCharacters(TextField&, TextRange range, const std::string& replacement) override {
         asked.emplace_back(range, replacement);
+        if (replacement.empty()) return !refuseDeletes;
         return replacement.find('-') == std::string::npos;
     }
     bool textFieldShouldReturn(TextField&) override {
@@ -189,6 +191,40 @@ TEST(Inspector, AFingerOnAFieldsClearButtonAsksTheDelegateAndEmptiesTheField) {
     EXPECT_TRUE(screen.field->isEditing());
     EXPECT_TRUE(screen.fields->asked.empty());  // not a typed edit
     EXPECT_FALSE(driver.perform("clear Card number"));  // empty: the button is gone
+}
+
+// The keyboard's delete key: each press deletes the field's last character (a character, not a
+// byte or a UTF-16 unit) through the delegate's question, which may refuse it.
+TEST(Inspector, TheDeleteKeyDeletesTheLastCharactersOneQuestionAPress) {
+    Screen screen;
+    inspect::Driver driver;
+    ASSERT_TRUE(driver.perform("type Card number = 4111\xF0\x9F\x98\x80"));  // an emoji: two UTF-16 units
+    screen.fields->asked.clear();
+    EXPECT_TRUE(driver.perform("delete 4111\xF0\x9F\x98\x80 = 3"));
+    EXPECT_EQ(screen.field->text(), "41");
+    EXPECT_EQ(screen.fields->asked, (std::vector<std::pair<TextRange, std::string>>{
+                                        {TextRange{4, 2}, ""}, {TextRange{3, 1}, ""}, {TextRange{2, 1}, ""}}));
+    EXPECT_TRUE(screen.field->isEditing());
+
+    // Refused, a press deletes nothing; the key was still pressed.
+    screen.fields->refuseDeletes = true;
+    EXPECT_TRUE(driver.perform("delete 41 = 1"));
+    EXPECT_EQ(screen.field->text(), "41");
+    screen.fields->refuseDeletes = false;
+
+    // More presses than characters: the field empties, and the step fails.
+    EXPECT_FALSE(driver.perform("delete 41 = 3"));
+    EXPECT_EQ(screen.field->text(), "");
+    EXPECT_EQ(screen.fields->asked.size(), 6u);
+
+    screen.field->setText(std::string("4111"));
+    for (const char* line : {"delete 4111", "delete 4111 = 0", "delete 4111 = two", "delete 4111 = -1", "delete 4111 = 1.5",
+                             "delete No such field = 1"})
+        EXPECT_FALSE(driver.perform(line)) << line;
+    screen.field->setEnabled(false);
+    EXPECT_FALSE(driver.perform("delete 4111 = 1"));
+    EXPECT_EQ(screen.field->text(), "4111");
+    EXPECT_EQ(screen.fields->asked.size(), 6u);
 }
 
 TEST(Inspector, TheScriptDriverTapsItemsPastesAndReturns) {

@@ -222,6 +222,21 @@ protected:
         }
     }
 
+    /// On the address list that shows, the customer adds her home address and saves it.
+    void saveAHomeAddressFromTheList() {
+        ASSERT_TRUE(driver.waitForText("Default address")) << platform::inspect::render();
+        ASSERT_TRUE(driver.perform("tap address-list-add"));
+        ASSERT_TRUE(driver.waitForText("Governorate*")) << platform::inspect::render();
+        settle(); // the governorates have loaded
+        for (const auto& [row, choice] : {std::pair{"Governorate*", "Cairo"}, {"City*", "Nasr City"},
+                                          {"Area*", "Abbas El Akkad"}, {"Street*", "Makram Ebeid"}})
+            ASSERT_TRUE(pick(driver, row, choice)) << row << "\n" << platform::inspect::render();
+        for (const char* action : {"type building = 27", "type floor = 4", "type apartment = 12", "swipe up",
+                                   "touch address-type-home"})
+            ASSERT_TRUE(driver.perform(action)) << action;
+        ASSERT_TRUE(platform::inspect::tap("address-form-save"));
+    }
+
     /// A guest pays Mona's order by a new card through 3-D Secure; the issuer takes the charge as
     /// the payer authenticates, and its answer, the redirect to the return address, trickles back.
     /// Returns once the issuer has the authentication.
@@ -333,17 +348,7 @@ TEST_F(HostProgramTest, ALaunchFromInsideEachCallbackShowsSendsAndChargesOnlyIts
             host->dismiss(false);
         } else if (c.moment == Moment::addressAfterClose) {
             FrameworkHelper::shared()->showController(SDKMode::addressManager, p);
-            ASSERT_TRUE(driver.waitForText("Default address")) << platform::inspect::render();
-            ASSERT_TRUE(driver.perform("tap address-list-add"));
-            ASSERT_TRUE(driver.waitForText("Governorate*")) << platform::inspect::render();
-            settle(); // the governorates have loaded
-            for (const auto& [row, choice] : {std::pair{"Governorate*", "Cairo"}, {"City*", "Nasr City"},
-                                              {"Area*", "Abbas El Akkad"}, {"Street*", "Makram Ebeid"}})
-                ASSERT_TRUE(pick(driver, row, choice)) << row << "\n" << platform::inspect::render();
-            for (const char* action : {"type building = 27", "type floor = 4", "type apartment = 12", "swipe up",
-                                       "touch address-type-home"})
-                ASSERT_TRUE(driver.perform(action)) << action;
-            ASSERT_TRUE(platform::inspect::tap("address-form-save"));
+            ASSERT_NO_FATAL_FAILURE(saveAHomeAddressFromTheList());
             host->dismiss(true);
         } else if (c.moment == Moment::cardAfterClose) {
             FrameworkHelper::shared()->showController(SDKMode::addCard, p);
@@ -562,17 +567,20 @@ TEST_F(HostProgramTest, AThreeDSecureReturnOnItsWayWhenTheStepClosesIsTheLaunchs
 }
 
 // The host closes the library from inside a callback that publishes what a launch's screen has
-// just loaded (the checkout's merchant, the address list). The launch is closed from that moment:
-// the rest of the answer it came with sends nothing more for it and shows nothing.
+// just loaded or saved (the checkout's merchant, the address list, an address the list's form
+// saved). The launch is closed from that moment: the rest of the answer it came with sends nothing
+// more for it and shows nothing.
 TEST_F(HostProgramTest, AHostClosingInsideTheMerchantOrAddressListCallbackGetsNoFurtherRequestOfThatLaunch) {
+    enum class Heard { merchant, addressList, savedAddress };
     struct Case {
         const char* name;
-        bool addressList;
+        Heard heard;
         SDKMode mode;
     };
-    for (const Case& c : {Case{"the checkout's merchant", false, SDKMode::choosePaymentMethod},
-                          Case{"the address list", true, SDKMode::addressManager},
-                          Case{"the address chooser's list", true, SDKMode::addressShipping}}) {
+    for (const Case& c : {Case{"the checkout's merchant", Heard::merchant, SDKMode::choosePaymentMethod},
+                          Case{"the address list", Heard::addressList, SDKMode::addressManager},
+                          Case{"the address chooser's list", Heard::addressList, SDKMode::addressShipping},
+                          Case{"an address the list's form saved", Heard::savedAddress, SDKMode::addressManager}}) {
         SCOPED_TRACE(c.name);
         SetUp();
         HostCallbacks first;
@@ -582,22 +590,34 @@ TEST_F(HostProgramTest, AHostClosingInsideTheMerchantOrAddressListCallbackGetsNo
             record(value);
             // The merchant that arrived (the checkout first publishes an empty one as it loads).
             const auto* merchant = std::any_cast<std::shared_ptr<Merchant>>(&value);
-            const bool published = c.addressList ? std::any_cast<std::vector<std::shared_ptr<AddressList>>>(&value) != nullptr
-                                                 : merchant && *merchant;
+            const auto* saved = std::any_cast<std::shared_ptr<AddressList>>(&value);
+            const bool published = c.heard == Heard::merchant      ? merchant && *merchant
+                                   : c.heard == Heard::addressList ? std::any_cast<std::vector<std::shared_ptr<AddressList>>>(&value) != nullptr
+                                                                   : saved && *saved;
             if (!published || heardAt) return;
             heardAt = simulator().recordedRequests().size();
             host->dismiss(false);
         };
-        if (c.addressList) FrameworkHelper::shared()->showController(c.mode, p);
-        else FrameworkHelper::shared()->launchAnonymousSDK(p);
+        if (c.heard == Heard::merchant) FrameworkHelper::shared()->launchAnonymousSDK(p);
+        else FrameworkHelper::shared()->showController(c.mode, p);
+        if (c.heard == Heard::savedAddress) {
+            ASSERT_NO_FATAL_FAILURE(saveAHomeAddressFromTheList());
+        }
         ASSERT_TRUE(runUntil([&] { return heardAt.has_value(); })) << platform::inspect::render();
         settle();
-        // What the gateway received: the launch's first request, and nothing once the host had
-        // heard its answer.
+        // What the gateway received: the launch's first request (or, for the saved address, the
+        // save last), and nothing once the host had heard its answer.
         std::string received;
         for (const auto& request : simulator().recordedRequests()) received += request.method + " " + request.path + "\n";
-        EXPECT_EQ(received, c.addressList ? "GET /dodeduvo-api/api/customers/addresses\n"
-                                          : "GET /dodeduvo-api/api/merchant/info\n");
+        switch (c.heard) {
+        case Heard::merchant: EXPECT_EQ(received, "GET /dodeduvo-api/api/merchant/info\n"); break;
+        case Heard::addressList: EXPECT_EQ(received, "GET /dodeduvo-api/api/customers/addresses\n"); break;
+        case Heard::savedAddress:
+            EXPECT_TRUE(received.starts_with("GET /dodeduvo-api/api/customers/addresses\n")) << received;
+            EXPECT_TRUE(received.ends_with("POST /dodeduvo-api/api/customers/addresses\n")) << received;
+            EXPECT_EQ(first.successes.size(), 2u);  // the list, then the saved address alone
+            break;
+        }
         EXPECT_EQ(simulator().recordedRequests().size(), *heardAt) << "requests of the closed launch after the host closed it";
         EXPECT_FALSE(platform::inspect::render().find("Toast") != std::string::npos) << platform::inspect::render();
         EXPECT_TRUE(first.errors.empty());
