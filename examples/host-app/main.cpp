@@ -19,7 +19,10 @@
 // ({"PATH": SECONDS, ...}) has the simulator trickle its replies to PATH out, with a pause of
 // SECONDS between pieces of 16 bytes (a slow gateway); "heldReplies" ({"PATH": SECONDS, ...}) has
 // it hold the first request to PATH unanswered for SECONDS, then close its connection, and answer
-// the later ones (an issuer that recovers).
+// the later ones (an issuer that recovers); "faultPlans" ({"PATH": PLAN, ...}) sets any fault
+// plan, written as the simulator reads one (tools/gateway-sim/src/FaultPlan.hpp: {"faults":
+// ["reset-before-reply"], "faultedRequests": 1}); "refusedAccessPages" (N) has the next N 3-D
+// Secure charges (-1: every one) send the payer to an access page whose connection is refused.
 //
 // The host's own screen has an "Order again" button: a touch on it launches again.
 //
@@ -1066,6 +1069,24 @@ int main(int argc, char** argv) {
             }
             url = simulator->faultBaseURL();
         }
+        // "faultPlans": {"PATH": PLAN}: any fault plan, its fields as the simulator names them
+        // (FaultPlan.hpp), every request faulted unless it says otherwise.
+        if (d.contains("faultPlans") && d["faultPlans"].is_object()) {
+            for (const auto& [path, written] : d["faultPlans"].items()) {
+                std::string error;
+                auto plan = gatewaysim::faultPlanFromJson(written, &error);
+                if (!plan) {
+                    std::fprintf(stderr, "host-app: the fault plan for %s: %s\n", path.c_str(), error.c_str());
+                    return 1;
+                }
+                simulator->setFaultPlan(*plan, path);
+            }
+            url = simulator->faultBaseURL();
+        }
+        // "refusedAccessPages": N: the next N 3-D Secure charges (-1: all) send the payer to an
+        // access page whose connection is refused.
+        if (d.contains("refusedAccessPages") && d["refusedAccessPages"].is_number_integer())
+            simulator->setRefusedAccessPages(d["refusedAccessPages"].get<int>());
     }
     printLine({{"host", "gateway"}, {"url", *url}, {"simulator", simulator != nullptr}});
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -638,5 +639,194 @@ TEST(GatewaySimulator, RefusesCardDataAndWalletNumbersNoIssuerWouldTake) {
         if (code != 200) {
             EXPECT_EQ(charged.value("statusDescription", ""), "Invalid wallet number");
         }
+    }
+}
+
+namespace {
+
+// What a client read of the access page of a charge's next action, asked at `port` (the
+// simulator's own address or its fault-injecting one): -1 when no answer was read.
+struct PageAnswer {
+    int status = -1;
+    std::string location;
+};
+
+PageAnswer askAccessPage(int port, const json& charge) {
+    const std::string page = charge["nextAction"].value("redirectUrl", "");
+    httplib::Client client("127.0.0.1", port);
+    auto reply = client.Get(page.substr(page.find("/acs/")).c_str());
+    if (!reply) return {};
+    return {reply->status, reply->get_header_value("Location")};
+}
+
+// The port of "http://127.0.0.1:PORT/".
+int portOf(const std::string& base) { return std::atoi(base.substr(base.rfind(':') + 1).c_str()); }
+
+bool paidReturn(const PageAnswer& answer) {
+    return answer.status == 302 && answer.location.find("statusCode=200") != std::string::npos;
+}
+
+} // namespace
+
+// An issuer's page asked again for a step it has decided (a reload, a GET sent again after its
+// answer was lost) answers with the same redirect and takes nothing more: taking the charge again
+// would be refused for the coupon the first answer spent. A step it never held is unknown.
+TEST(GatewaySimulator, TheAccessPageAnswersAStepItDecidedWithTheSameRedirectAndTakesNothingMore) {
+    Started s;
+    const double pointsBefore = monaPoints(s.sim);
+    json charge = secureCardCharge(s.sim, "3ds-reloaded");
+    ASSERT_TRUE(charge.contains("nextAction")) << charge.dump();
+    const PageAnswer first = askAccessPage(s.sim.port(), charge);
+    ASSERT_TRUE(paidReturn(first)) << first.status << " " << first.location;
+    for (int reload = 1; reload <= 2; ++reload) {
+        const PageAnswer again = askAccessPage(s.sim.port(), charge);
+        EXPECT_EQ(again.status, 302) << reload;
+        EXPECT_EQ(again.location, first.location) << reload;
+    }
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore - 100);
+
+    json unknown = get(s.sim, "/acs/authenticate?transactionId=3ds-999999");
+    EXPECT_EQ(unknown.value("httpStatus", 0), 404);
+    EXPECT_EQ(unknown.value("statusDescription", ""), "Unknown authentication") << unknown.dump();
+}
+
+// The issuer takes the charge and its answer is lost on the way: the connection reset before any
+// byte of it, or halfway through its body. Asked again (a transport sending the GET again), the
+// page gives the paid redirect; with the plan spoiling the request sent again as well, the client
+// reads no answer at all. Either way the charge was taken once.
+TEST(GatewaySimulator, AnAccessPageAnswerLostAfterTheChargeWasTakenIsGivenAgainWhenAskedAgain) {
+    for (gatewaysim::Fault fault : {gatewaysim::Fault::ResetBeforeReply, gatewaysim::Fault::ResetMidReply}) {
+        for (int faultedRequests : {1, -1}) {
+            SCOPED_TRACE(gatewaysim::faultName(fault) + ", faulted requests " + std::to_string(faultedRequests));
+            Started s;
+            const double pointsBefore = monaPoints(s.sim);
+            s.sim.setFaultPlan({.probability = 1, .faults = {fault}, .faultedRequests = faultedRequests}, "/acs/authenticate");
+            const int front = portOf(s.sim.faultBaseURL());
+            json charge = secureCardCharge(s.sim, "3ds-lost");
+            ASSERT_TRUE(charge.contains("nextAction")) << charge.dump();
+
+            EXPECT_EQ(askAccessPage(front, charge).status, -1);
+            EXPECT_EQ(monaPoints(s.sim), pointsBefore - 100) << "taken before its answer was lost";
+            const PageAnswer resent = askAccessPage(front, charge);
+            if (faultedRequests == 1) {
+                EXPECT_TRUE(paidReturn(resent)) << resent.status << " " << resent.location;
+            } else {
+                EXPECT_EQ(resent.status, -1);
+            }
+            EXPECT_EQ(monaPoints(s.sim), pointsBefore - 100);
+            EXPECT_EQ(s.sim.injectedFaults()[fault], faultedRequests == 1 ? 1 : 2);
+        }
+    }
+}
+
+// A charge whose answer is slow in coming (late, or trickling over ten minutes) is taken as it
+// arrives: the account is debited while its answer is still on the way. Cutting delays (a
+// harness winding down) lets the rest of the answer go at once, whole.
+TEST(GatewaySimulator, AChargeAnsweredSlowlyIsTakenWhileItsAnswerIsOnTheWay) {
+    const std::pair<const char*, gatewaysim::FaultPlan> plans[] = {
+        {"late reply", {.probability = 1, .faults = {gatewaysim::Fault::LateReply}, .replyDelay = 600}},
+        {"slow body", {.probability = 1, .faults = {gatewaysim::Fault::SlowBody}, .slowSeconds = 600}},
+    };
+    for (const auto& [name, plan] : plans) {
+        SCOPED_TRACE(name);
+        Started s;
+        auto balance = [&] {
+            for (const auto& account : get(s.sim, "/dodeduvo-api/api/customers/auth-data").value("walletAccounts", json::array()))
+                if (account.value("accountTypeCode", "") == "SDA") return account.value("balance", -1.0);
+            return -1.0;
+        };
+        const double before = balance();
+        s.sim.setFaultPlan(plan, kChargePath);
+        json charge = signedCharge("CashAccount", 100.0, "cash-slow");
+        charge["cashAccount"] = {{"accountNumber", kMonaCashAccount}};
+        std::optional<json> answer;
+        std::atomic<bool> answered{false};
+        std::thread client([&, port = portOf(s.sim.faultBaseURL())] {
+            httplib::Client c("127.0.0.1", port);
+            c.set_read_timeout(std::chrono::seconds(900));
+            if (auto reply = c.Post(kChargePath.c_str(), gatewayHeaders(), charge.dump(), "application/json"))
+                answer = json::parse(reply->body, nullptr, false);
+            answered = true;
+        });
+        const bool takenFirst = eventually([&] { return balance() < before; });
+        const bool stillOnItsWay = !answered;
+        s.sim.setCutsDelays(true);
+        client.join();
+        s.sim.setCutsDelays(false);
+        EXPECT_TRUE(takenFirst);
+        EXPECT_TRUE(stillOnItsWay);
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(paid(*answer)) << answer->dump();
+        EXPECT_DOUBLE_EQ(balance(), before - 100);
+    }
+}
+
+// The controls: a page the issuer refuses before taking anything (a 403, once), and a page whose
+// connection is refused (nothing listens at its address). Neither takes anything, and the next
+// try pays.
+TEST(GatewaySimulator, AnAccessPageRefusedBeforeAnythingWasTakenLeavesTheChargeForTheNextTry) {
+    Started s;
+    const double pointsBefore = monaPoints(s.sim);
+    s.sim.setFaultPlan({.probability = 1, .faults = {gatewaysim::Fault::ServerError}, .errorStatus = 403, .faultedRequests = 1},
+                       "/acs/authenticate");
+    const int front = portOf(s.sim.faultBaseURL());
+    json refused = secureCardCharge(s.sim, "3ds-refused");
+    EXPECT_EQ(askAccessPage(front, refused).status, 403);
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore);
+    EXPECT_TRUE(paidReturn(askAccessPage(front, refused)));
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore - 100);
+
+    // The refused pages are kept as the gateway's state goes back to the seed.
+    s.sim.setRefusedAccessPages(1);
+    s.sim.restoreSeededState();
+    const std::string nowhere = s.sim.refusedBaseURL();
+    json away = secureCardCharge(s.sim, "3ds-away");
+    ASSERT_TRUE(away.contains("nextAction")) << away.dump();
+    const std::string page = away["nextAction"].value("redirectUrl", "");
+    EXPECT_EQ(page.rfind(nowhere + "acs/authenticate?", 0), 0u) << page;
+    httplib::Client client("127.0.0.1", portOf(nowhere));
+    EXPECT_EQ(client.Get(page.substr(page.find("/acs/")).c_str()).error(), httplib::Error::Connection);
+    EXPECT_EQ(monaPoints(s.sim), pointsBefore);
+    json next = secureCardCharge(s.sim, "3ds-next");
+    EXPECT_TRUE(paidReturn(askAccessPage(s.sim.port(), next)));
+
+    // Every page until the plans are cleared.
+    s.sim.restoreSeededState();
+    s.sim.setRefusedAccessPages(-1);
+    for (const char* reference : {"3ds-away-1", "3ds-away-2"})
+        EXPECT_EQ(secureCardCharge(s.sim, reference)["nextAction"].value("redirectUrl", "").rfind(nowhere, 0), 0u) << reference;
+    s.sim.clearFaultPlans();
+    const std::string own = secureCardCharge(s.sim, "3ds-own")["nextAction"].value("redirectUrl", "");
+    EXPECT_EQ(own.rfind("http://127.0.0.1:" + std::to_string(s.sim.port()) + "/acs/", 0), 0u) << own;
+}
+
+// A fault plan as a launch file writes it: every field read, faulting every request unless it
+// says otherwise; a field, fault name or value type it does not know refuses the plan.
+TEST(GatewaySimulator, AFaultPlanWrittenAsJsonReadsItsFieldsAndRefusesWhatItDoesNotKnow) {
+    std::string error;
+    auto plan = gatewaysim::faultPlanFromJson(json::parse(
+        R"({"faults": ["reset-mid-reply", "late-reply"], "replyDelay": 70, "slowSeconds": 61.5, "errorStatus": 403,
+            "faultedRequests": 1, "seed": 7})"), &error);
+    ASSERT_TRUE(plan) << error;
+    EXPECT_EQ(plan->faults, (std::vector{gatewaysim::Fault::ResetMidReply, gatewaysim::Fault::LateReply}));
+    EXPECT_EQ(plan->probability, 1);
+    EXPECT_EQ(plan->replyDelay, 70);
+    EXPECT_EQ(plan->slowSeconds, 61.5);
+    EXPECT_EQ(plan->errorStatus, 403);
+    EXPECT_EQ(plan->faultedRequests, 1);
+    EXPECT_EQ(plan->seed, 7u);
+    for (gatewaysim::Fault fault : gatewaysim::allFaults()) EXPECT_EQ(gatewaysim::faultNamed(gatewaysim::faultName(fault)), fault);
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"faults": ["slow"]})", R"(unknown fault "slow")"},
+        {R"({"delay": 70})", R"(unknown fault plan field "delay")"},
+        {R"({"replyDelay": "70"})", R"(fault plan field "replyDelay" has the wrong type)"},
+        {R"({"faultedRequests": 1.5})", R"(fault plan field "faultedRequests" has the wrong type)"},
+        {R"(["late-reply"])", "a fault plan is a JSON object"},
+    };
+    for (const auto& [written, reason] : refused) {
+        error.clear();
+        EXPECT_FALSE(gatewaysim::faultPlanFromJson(json::parse(written), &error)) << written;
+        EXPECT_EQ(error, reason) << written;
     }
 }

@@ -5,7 +5,8 @@
 // test whose transfers are still running 10 s after it ended fails. What a test spent or saved at
 // the gateway (balances, coupons, points, cards) is back as seeded for the next one. The simulator is stopped when
 // the tests end, before anything it reads is destroyed.
-// SimulatorTest clears its scripts and recordings before each test.
+// SimulatorTest clears its scripts, recordings and fault plans (refused access pages included)
+// before each test.
 #include "tools/gateway-sim/src/GatewaySimulator.hpp"
 
 #include <gtest/gtest.h>

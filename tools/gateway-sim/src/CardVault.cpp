@@ -1,6 +1,7 @@
 #include "tools/gateway-sim/src/CardVault.hpp"
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,12 @@ struct CardVault::Impl {
     std::mutex mutex;
     std::map<std::pair<std::string, std::string>, std::vector<VaultCard>> cards;
     std::map<std::string, PendingAuthentication> pending;
+    // The access page's answers to the steps it decided, oldest first in `decisionOrder`.
+    std::map<std::string, Reply> decided;
+    std::deque<std::string> decisionOrder;
+    // Access pages sent elsewhere: how many charges more (negative: all), and where.
+    int redirectedPages = 0;
+    std::string redirectedHost;
     long nextToken = 1;
     long nextTransaction = 1;
 };
@@ -103,13 +110,42 @@ std::string CardVault::holdForAuthentication(PendingAuthentication pending) {
     return id;
 }
 
-std::optional<PendingAuthentication> CardVault::takeAuthentication(const std::string& transactionId) {
+std::optional<Reply> CardVault::authenticate(const std::string& transactionId,
+                                             const std::function<Reply(PendingAuthentication&)>& decide) {
+    // Decided under the lock: a second request for the step while the first is being decided
+    // waits for that decision rather than finding the step gone.
     std::lock_guard lock(impl_->mutex);
+    if (auto done = impl_->decided.find(transactionId); done != impl_->decided.end()) return done->second;
     auto it = impl_->pending.find(transactionId);
     if (it == impl_->pending.end()) return std::nullopt;
     PendingAuthentication pending = std::move(it->second);
     impl_->pending.erase(it);
-    return pending;
+    Reply answer = decide(pending);
+    impl_->decided[transactionId] = answer;
+    impl_->decisionOrder.push_back(transactionId);
+    if (impl_->decisionOrder.size() > keptDecisions) {
+        impl_->decided.erase(impl_->decisionOrder.front());
+        impl_->decisionOrder.pop_front();
+    }
+    return answer;
+}
+
+void CardVault::redirectAccessPages(int charges, std::string host) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->redirectedPages = charges;
+    impl_->redirectedHost = std::move(host);
+}
+
+std::string CardVault::accessPageHost(const std::string& host) {
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->redirectedPages == 0) return host;
+    if (impl_->redirectedPages > 0) --impl_->redirectedPages;
+    return impl_->redirectedHost;
+}
+
+std::pair<int, std::string> CardVault::accessPageRedirection() {
+    std::lock_guard lock(impl_->mutex);
+    return {impl_->redirectedPages, impl_->redirectedHost};
 }
 
 std::string cardBrandFor(const std::string& cardNumber) {

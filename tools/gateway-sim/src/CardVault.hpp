@@ -1,7 +1,8 @@
 #pragma once
 // The simulator's saved cards, per merchant and customer, seeded from the fixture's "savedCards"
 // section and changed by the card-token endpoint; and the card charges waiting for their
-// 3-D Secure step. One vault per simulator (keyed by its seed), safe across server threads.
+// 3-D Secure step, with the access page's answers to the steps it has decided. One vault per
+// simulator (keyed by its seed), safe across server threads.
 #include "tools/gateway-sim/src/SeedData.hpp"
 #include "tools/gateway-sim/src/SimTypes.hpp"
 
@@ -49,8 +50,22 @@ public:
 
     /// Keeps a charge for its 3-D Secure step and returns the transaction id the access page takes.
     std::string holdForAuthentication(PendingAuthentication pending);
-    /// Takes a waiting charge out (each is answered once).
-    std::optional<PendingAuthentication> takeAuthentication(const std::string& transactionId);
+    /// The access page's answer for `transactionId`. The first request decides the step: the
+    /// waiting charge is taken out and `decide` makes the answer (taking what the charge takes).
+    /// A request for a step already decided gets that same answer and takes nothing, as a reload
+    /// of an issuer's page does: a GET sent again after its answer was lost on the way. The last
+    /// `keptDecisions` decisions are kept; none for a transaction the vault never held.
+    std::optional<Reply> authenticate(const std::string& transactionId,
+                                      const std::function<Reply(PendingAuthentication&)>& decide);
+    static constexpr std::size_t keptDecisions = 16;
+
+    /// The next `charges` 3-D Secure charges (negative: every one until set again) send the payer
+    /// to `host` ("127.0.0.1:PORT") for the access page in place of the address the charge came to.
+    void redirectAccessPages(int charges, std::string host);
+    /// Where this charge's access page is: `host` unless a redirection counts it.
+    std::string accessPageHost(const std::string& host);
+    /// The redirection still to come: charges left (0: none) and where.
+    std::pair<int, std::string> accessPageRedirection();
 
     ~CardVault();
     struct Impl;

@@ -1,6 +1,7 @@
 #include "tools/gateway-sim/src/FaultFront.hpp"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <httplib.h>
@@ -94,6 +95,24 @@ struct FaultFront::Impl {
         return stopping || (hooks.stopping && hooks.stopping());
     }
 
+    // Pauses `seconds`, or less when the front stops (or delays are cut); false when cut short.
+    bool pause(double seconds) {
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        while (!stopped()) {
+            const auto left = until - std::chrono::steady_clock::now();
+            if (left <= std::chrono::steady_clock::duration::zero()) return true;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(20)));
+        }
+        return false;
+    }
+
+    // Resets the connection as it closes: the peer reads no more of what was written.
+    static void resetOnClose(int fd) {
+        linger hard{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    }
+
     // Waits up to `seconds` for the peer to close (or the front to stop); true when it closed.
     bool waitForPeer(int fd, double seconds) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -115,8 +134,7 @@ struct FaultFront::Impl {
         switch (f) {
         case Fault::ResetBeforeReply: {
             hooks.answer(request, true);
-            linger hard{1, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            resetOnClose(fd);
             return false;
         }
         case Fault::CloseAfterReadingBody: hooks.answer(request, false); return false;
@@ -127,11 +145,29 @@ struct FaultFront::Impl {
         case Fault::SlowBody: {
             Reply reply = hooks.answer(request, true);
             std::string bytes = fullReply(reply, reply.contentType);
+            const std::size_t pieces = (bytes.size() + 15) / 16;
+            const double gap = plan.slowSeconds > 0 && pieces > 1 ? plan.slowSeconds / double(pieces - 1) : plan.slowPause;
+            // Once the front stops or delays are cut, the rest goes at once.
+            bool pausing = true;
             for (std::size_t at = 0; at < bytes.size(); at += 16) {
+                if (at > 0 && pausing) pausing = pause(gap);
                 if (!writeAll(fd, bytes.substr(at, 16))) return false;
-                std::this_thread::sleep_for(std::chrono::duration<double>(plan.slowPause));
             }
             return true;
+        }
+        case Fault::ResetMidReply: {
+            Reply reply = hooks.answer(request, true);
+            std::string bytes = fullReply(reply, reply.contentType);
+            // The head and half the body (half the head when there is no body).
+            const std::size_t cut = reply.body.empty() ? bytes.size() / 2 : bytes.size() - (reply.body.size() + 1) / 2;
+            writeAll(fd, bytes.substr(0, cut));
+            resetOnClose(fd);
+            return false;
+        }
+        case Fault::LateReply: {
+            Reply reply = hooks.answer(request, true);
+            if (waitForPeer(fd, plan.replyDelay)) return false;
+            return writeAll(fd, fullReply(reply, reply.contentType));
         }
         case Fault::ShortBody: {
             Reply reply = hooks.answer(request, true);
@@ -154,7 +190,9 @@ struct FaultFront::Impl {
         case Fault::ServerError: {
             hooks.answer(request, false);
             static const int statuses[] = {500, 502, 503};
-            Reply reply{statuses[request.body.size() % 3], "text/html", "<html><body>Server Error</body></html>"};
+            const int status = plan.errorStatus > 0 ? plan.errorStatus : statuses[request.body.size() % 3];
+            Reply reply{status, "text/html", "<html><body>" + std::string(status < 500 ? "Refused" : "Server Error") +
+                                                 "</body></html>"};
             return writeAll(fd, fullReply(reply, reply.contentType));
         }
         }

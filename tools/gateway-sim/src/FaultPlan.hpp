@@ -1,7 +1,13 @@
 #pragma once
 // Faults the simulator can inject into its replies, and a seeded plan that picks them per route.
+// A fault either serves the request first (the route runs: a charge is taken, a 3-D Secure step
+// decided) and then spoils its answer, or answers in place of the route, which then takes
+// nothing; each says which below. A plan's `faultedRequests` limits the faults to a route's first
+// requests: 1 spoils the first and answers a request sent again; -1 spoils that one too.
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,26 +15,38 @@
 namespace gatewaysim {
 
 enum class Fault {
-    /// The request is served, then the connection is reset before any reply byte.
+    /// Served, then the connection is reset before any reply byte. A client that sent the request
+    /// on a kept-alive connection may send it again on a fresh one.
     ResetBeforeReply,
-    /// The request is read whole, then the connection is closed unanswered.
+    /// Not served: the request is read whole, then the connection is closed unanswered.
     CloseAfterReadingBody,
-    /// The reply's body trickles out in small pieces with pauses (still complete).
+    /// Served; the reply trickles out in pieces of 16 bytes, `slowPause` apart (or spread over
+    /// `slowSeconds`), still complete.
     SlowBody,
-    /// Fewer body bytes than the Content-Length promises, then the connection closes.
+    /// Served; fewer body bytes than the Content-Length promises, then the connection closes.
     ShortBody,
-    /// Chunked reply whose chunk sizes are no hexadecimal numbers.
+    /// Served; a chunked reply whose chunk sizes are no hexadecimal numbers.
     BrokenChunking,
-    /// The body is labelled text/html.
+    /// Served; the body is labelled text/html.
     WrongContentType,
-    /// A 500, 502 or 503 in place of the reply.
+    /// Not served: a 500, 502 or 503 (or the plan's `errorStatus`, a 4xx refusal say) in place of
+    /// the reply.
     ServerError,
-    /// Nothing is sent until the client gives up (or the plan's hold runs out).
+    /// Not served: nothing is sent until the client gives up (or `noAnswerHold` runs out), then
+    /// the connection closes.
     NoAnswer,
+    /// Served; the reply's head and half its body are written, then the connection is reset: the
+    /// client reads a cut answer, and a client that got bytes of it does not send it again.
+    ResetMidReply,
+    /// Served at once; nothing is written for `replyDelay` seconds, then the whole reply (none if
+    /// the client has gone by then).
+    LateReply,
 };
 
 /// The fault's name ("reset-before-reply", ...).
 std::string faultName(Fault fault);
+/// The fault of that name, or none.
+std::optional<Fault> faultNamed(const std::string& name);
 /// Every fault, in declaration order.
 const std::vector<Fault>& allFaults();
 
@@ -40,12 +58,25 @@ struct FaultPlan {
     std::vector<Fault> faults = allFaults();
     /// The pause between the pieces of a slow body, in seconds.
     double slowPause = 0.005;
+    /// When above zero, how long a slow body takes from its first piece to its last, in seconds
+    /// (in place of `slowPause`): past a client's time-out, say.
+    double slowSeconds = 0;
     /// How long an unanswered request is held before the connection closes, in seconds.
     double noAnswerHold = 5;
+    /// How long a late reply waits before it is written, in seconds.
+    double replyDelay = 1;
+    /// The status a server error answers with (0: 500, 502 or 503 by turns).
+    int errorStatus = 0;
     /// How many requests of a route may be given a fault; the later ones are served as usual
     /// (a gateway that recovers). Negative: no limit.
     int faultedRequests = -1;
 };
+
+/// A plan written as JSON, the fields named as above, each optional: {"faults": ["late-reply"],
+/// "replyDelay": 70, "faultedRequests": 1}. Unlike a default plan, it faults every request it
+/// may (probability 1) unless it says otherwise. None, with the reason in `error`, for an unknown
+/// field or fault name or a value of the wrong type.
+std::optional<FaultPlan> faultPlanFromJson(const nlohmann::json& plan, std::string* error = nullptr);
 
 /// The run of draws of one plan on one route: the same seed gives the same faults.
 class FaultDraw {

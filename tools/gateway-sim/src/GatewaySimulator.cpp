@@ -5,9 +5,13 @@
 #include "tools/gateway-sim/src/Ledgers.hpp"
 #include "tools/gateway-sim/src/RouteRegistry.hpp"
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -90,6 +94,9 @@ struct GatewaySimulator::Impl {
     std::map<std::string, FaultDraw> faultDraws;
     std::map<Fault, int> injected;
     std::unique_ptr<FaultFront> front;
+    // A port bound and never listened on (connections to it are refused), made on first use.
+    int refusingFd = -1;
+    int refusingPort = 0;
 
     const FaultPlan* planFor(const std::string& route) const {
         auto it = faultPlans.find(route);
@@ -171,10 +178,38 @@ void GatewaySimulator::setFaultPlan(FaultPlan plan, const std::string& path) {
 }
 
 void GatewaySimulator::clearFaultPlans() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->faultPlans.clear();
+        impl_->faultDraws.clear();
+        impl_->injected.clear();
+    }
+    CardVault::of(impl_->seed).redirectAccessPages(0, {});
+}
+
+void GatewaySimulator::setRefusedAccessPages(int charges) {
+    const std::string base = refusedBaseURL();
+    CardVault::of(impl_->seed).redirectAccessPages(charges, base.substr(7, base.size() - 8));
+}
+
+std::string GatewaySimulator::refusedBaseURL() const {
     std::lock_guard lock(impl_->mutex);
-    impl_->faultPlans.clear();
-    impl_->faultDraws.clear();
-    impl_->injected.clear();
+    if (impl_->refusingFd < 0) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+            impl_->refusingFd = fd;
+            impl_->refusingPort = ntohs(addr.sin_port);
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    // Port 9 (discard) when no port could be held: nothing listens there on a test machine.
+    return "http://127.0.0.1:" + std::to_string(impl_->refusingFd >= 0 ? impl_->refusingPort : 9) + "/";
 }
 
 std::string GatewaySimulator::faultBaseURL() const {
@@ -226,6 +261,7 @@ GatewaySimulator::GatewaySimulator(std::string seedPath, std::optional<TlsIdenti
 GatewaySimulator::~GatewaySimulator() {
     stop();
     CardVault::forget(impl_->seed);
+    if (impl_->refusingFd >= 0) ::close(impl_->refusingFd);
 }
 
 bool GatewaySimulator::start(int port) {
@@ -311,7 +347,11 @@ void GatewaySimulator::clearRecordedRequests() {
 
 void GatewaySimulator::restoreSeededState() {
     impl_->ledgers->restore(impl_->seed);
+    // The cards and the 3-D Secure steps start again from the seed; refused pages are a fault
+    // setting, kept as fault plans are.
+    auto [refused, host] = CardVault::of(impl_->seed).accessPageRedirection();
     CardVault::forget(impl_->seed);
+    if (refused != 0) CardVault::of(impl_->seed).redirectAccessPages(refused, host);
 }
 
 void GatewaySimulator::script(const std::string& path, Reply reply) {

@@ -74,8 +74,17 @@ public:
     /// Injects faults into requests to `path` (empty: every route without a plan of its own) that
     /// arrive at `faultBaseURL()`; the plain address stays fault-free. Starts that listener.
     void setFaultPlan(FaultPlan plan, const std::string& path = "");
-    /// Drops every plan, draw and count (the listener stays, now fault-free).
+    /// Drops every plan, draw and count, and the refused access pages (the listener stays, now
+    /// fault-free).
     void clearFaultPlans();
+    /// The next `charges` 3-D Secure charges (negative: every one until set again, 0: none) send
+    /// the payer to an access page on 127.0.0.1 where nothing listens: its connection is refused,
+    /// so the page's request never goes out and nothing is taken (the charge waits, as one whose
+    /// step was closed). On either address; kept across `restoreSeededState`.
+    void setRefusedAccessPages(int charges);
+    /// "http://127.0.0.1:<port>/" where connections are refused: the port is held bound by this
+    /// simulator and never listened on, so nothing else takes it meanwhile.
+    std::string refusedBaseURL() const;
     /// The address of the fault-injecting listener (the plain address until a plan is set).
     std::string faultBaseURL() const;
     /// How often each fault was injected since the last clear.

@@ -8,7 +8,7 @@
 //                 amount cardNumber cardExpiryYear cardExpiryMonth cvv secureKey
 // With 3-D Secure asked for, the charge waits for the access page "acs/authenticate", which takes
 // the charge (spends its coupon, debits its points) and sends the payer on to the return URL with
-// the charge result in its query.
+// the charge result in its query; asked again for a step it decided, it answers the same.
 // A card number, expiry or CVV that no issuer would take is refused first (CardChecks.hpp).
 // Seeded "cardOutcomes" name card numbers that the issuer declines, or whose 3-D Secure step
 // fails (the charge still asks for the step; the return page then carries the failure).
@@ -89,26 +89,30 @@ std::string percentEncoded(const std::string& value) {
 // The access page: the payer authenticated, so the charge is taken now (its coupon spent, its
 // points debited), and the payer goes back to the return URL with the result, or with the
 // refusal of a charge that can no longer be taken (its coupon spent by another charge meanwhile).
+// A request for a step the page has already decided (its answer lost on the way, the GET sent
+// again) gets the same answer, and nothing more is taken.
 Reply authenticate(const RecordedRequest& request, const SeedData& seed, Ledgers& ledgers) {
-    auto pending = CardVault::of(seed).takeAuthentication(request.queryValue("transactionId").value_or(""));
-    if (!pending) return gatewayError(404, "Unknown authentication");
-    if (pending->settle) {
-        if (auto refused = pending->settle(ledgers, seed)) {
-            const auto answer = nlohmann::json::parse(refused->body, nullptr, false);
-            pending->result["statusCode"] = answer.is_object() ? answer.value("statusCode", refused->status) : refused->status;
-            pending->result["statusDescription"] = answer.is_object() ? answer.value("statusDescription", "") : "";
+    auto answer = CardVault::of(seed).authenticate(request.queryValue("transactionId").value_or(""),
+                                                   [&](PendingAuthentication& pending) {
+        if (pending.settle) {
+            if (auto refused = pending.settle(ledgers, seed)) {
+                const auto body = nlohmann::json::parse(refused->body, nullptr, false);
+                pending.result["statusCode"] = body.is_object() ? body.value("statusCode", refused->status) : refused->status;
+                pending.result["statusDescription"] = body.is_object() ? body.value("statusDescription", "") : "";
+            }
         }
-    }
-    std::string location = pending->returnUrl + (pending->returnUrl.find('?') == std::string::npos ? "?" : "&");
-    bool first = true;
-    for (const auto& [key, value] : pending->result.items()) {
-        if (!first) location += "&";
-        first = false;
-        location += key + "=" + percentEncoded(value.is_string() ? value.get<std::string>() : value.dump());
-    }
-    Reply reply{302, "text/html", "<html><body>Authenticated</body></html>"};
-    reply.headers.emplace_back("Location", location);
-    return reply;
+        std::string location = pending.returnUrl + (pending.returnUrl.find('?') == std::string::npos ? "?" : "&");
+        bool first = true;
+        for (const auto& [key, value] : pending.result.items()) {
+            if (!first) location += "&";
+            first = false;
+            location += key + "=" + percentEncoded(value.is_string() ? value.get<std::string>() : value.dump());
+        }
+        Reply reply{302, "text/html", "<html><body>Authenticated</body></html>"};
+        reply.headers.emplace_back("Location", location);
+        return reply;
+    });
+    return answer ? *answer : gatewayError(404, "Unknown authentication");
 }
 
 } // namespace
@@ -190,7 +194,7 @@ std::optional<Reply> cardCharge(const RecordedRequest& request, const nlohmann::
         };
     }
     const std::string transaction = CardVault::of(seed).holdForAuthentication(std::move(pending));
-    const std::string host = request.header("Host").value_or("127.0.0.1");
+    const std::string host = CardVault::of(seed).accessPageHost(request.header("Host").value_or("127.0.0.1"));
     nlohmann::json reply = result;
     reply["statusDescription"] = "Authentication required";
     reply["nextAction"] = {{"redirectUrl", "http://" + host + "/acs/authenticate?transactionId=" + transaction},
