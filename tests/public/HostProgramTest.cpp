@@ -657,7 +657,7 @@ bool issuerAsked() {
 
 /// Mona confirms her saved card with its CVV on the checkout `p` opens, through 3-D Secure, until
 /// the issuer has her authentication.
-void confirmSavedCardUntilTheIssuerIsAsked(platform::inspect::Driver& driver, LaunchParameters p) {
+void confirmSavedCardUntilTheIssuerIsAsked(platform::inspect::Driver& driver, LaunchParameters p, bool issuerAnswers = true) {
     p.enable3Ds = true;
     FrameworkHelper::shared()->launchAnonymousSDK(p);
     ASSERT_TRUE(driver.waitForText("Mirtal cash")) << platform::inspect::render();
@@ -666,7 +666,7 @@ void confirmSavedCardUntilTheIssuerIsAsked(platform::inspect::Driver& driver, La
                                "type Enter = 123"})
         ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
     ASSERT_TRUE(platform::inspect::tap("OK"));
-    ASSERT_TRUE(driver.waitUntil(issuerAsked));
+    if (issuerAnswers) ASSERT_TRUE(driver.waitUntil(issuerAsked));
 }
 
 } // namespace
@@ -1053,15 +1053,12 @@ TEST_F(HostProgramTest, APaymentWhoseAnswerNeverCameIsUnknownAndTheOrderIsCharge
         case Road::pageResetResendAnswered: faultOn("/acs/authenticate", gatewaysim::Fault::ResetBeforeReply, 1); break;
         case Road::pagePastTheBound: faultOn("/acs/authenticate", gatewaysim::Fault::SlowBody, -1, 0.2); break;
         case Road::pageRefused: faultOn("/acs/authenticate", gatewaysim::Fault::ServerError); break;
-        case Road::pageUnreachable:
-            simulator().script("dodeduvo-api/api/payments/charge",
-                               {200, "application/json",
-                                R"({"statusCode":200,"referenceNumber":"7000042","nextAction":{"redirectUrl":"http://127.0.0.1:1/acs/authenticate","type":"THREE_D_SECURE"}})"});
-            break;
+        case Road::pageUnreachable: simulator().setRefusedAccessPages(1); break;
         }
         if (page) {
             ASSERT_NO_FATAL_FAILURE(confirmSavedCardUntilTheIssuerIsAsked(
-                driver, parameters(monasOrder(true, true), callbacks, simulator().faultBaseURL())));
+                driver, parameters(monasOrder(true, true), callbacks, simulator().faultBaseURL()),
+                c.road != Road::pageUnreachable));
         } else {
             FrameworkHelper::shared()->launchAnonymousSDK(
                 parameters(monasOrder(true, true), callbacks, simulator().faultBaseURL()));
@@ -1070,6 +1067,8 @@ TEST_F(HostProgramTest, APaymentWhoseAnswerNeverCameIsUnknownAndTheOrderIsCharge
             ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
         }
         if (page && c.closesStep) {
+            ASSERT_TRUE(driver.waitUntil([] { return platform::inspect::find("auth-3ds-close") != nullptr; }));
+            if (c.road == Road::pageUnreachable) settle();
             ASSERT_TRUE(platform::inspect::tap("auth-3ds-close"));
             platform::MainQueue::shared().advance(0.5);
         }
@@ -1080,14 +1079,13 @@ TEST_F(HostProgramTest, APaymentWhoseAnswerNeverCameIsUnknownAndTheOrderIsCharge
             ASSERT_TRUE(runUntil([&] { return unknownOutcomes(callbacks) > 0; })) << platform::inspect::render();
         } else if (c.outcome == Outcome::paidByCard) {
             ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
-        } else {
-            settle();
-            if (!c.closesStep) continue;
         }
         settle();
         if (c.outcome != Outcome::paidByCard) {
             // She confirms again, by another method or the same card.
-            if (*c.next && page) ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+            if (*c.next && page) {
+                ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+            }
             if (!*c.next) {
                 for (const char* action : {"tap payment-method-PayUsingCC", "wait xxxx-1111", "select xxxx-1111", "tap choose-card-close"})
                     ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
