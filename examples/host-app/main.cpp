@@ -19,7 +19,9 @@
 // ({"PATH": SECONDS, ...}) has the simulator trickle its replies to PATH out, with a pause of
 // SECONDS between pieces of 16 bytes (a slow gateway); "heldReplies" ({"PATH": SECONDS, ...}) has
 // it hold the first request to PATH unanswered for SECONDS, then close its connection, and answer
-// the later ones (an issuer that recovers).
+// the later ones (an issuer that recovers); "gatewayAnswers" ({"PATH": {"status": STATUS, "body":
+// BODY}, ...}) has it answer PATH with STATUS and the JSON BODY from the start, before the launch
+// (as a script's gateway-answers does from its step on: a merchant answer of the run's own).
 //
 // The host's own screen has an "Order again" button: a touch on it launches again.
 //
@@ -1044,6 +1046,16 @@ int main(int argc, char** argv) {
                 simulator->setFaultPlan(plan, path);
             }
             url = simulator->faultBaseURL();
+        }
+        if (d.contains("gatewayAnswers") && d["gatewayAnswers"].is_object()) {
+            for (const auto& [path, answer] : d["gatewayAnswers"].items()) {
+                gatewaysim::Reply reply;
+                if (answer.is_object()) {
+                    if (answer.contains("status") && answer["status"].is_number_integer()) reply.status = answer["status"].get<int>();
+                    if (answer.contains("body")) reply.body = answer["body"].dump();
+                }
+                simulator->script(path, std::move(reply));
+            }
         }
     }
     printLine({{"host", "gateway"}, {"url", *url}, {"simulator", simulator != nullptr}});

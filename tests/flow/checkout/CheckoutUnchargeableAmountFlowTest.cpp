@@ -319,6 +319,24 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, AFeeThatTakesTheTotalBelowZeroSendsNo
     }
 }
 
+// A fee that is no finite number cannot be read at all: the merchant's answer is refused as it
+// arrives (102), and the checkout offers nothing to confirm.
+TEST_F(CheckoutUnchargeableAmountFlowTest, AFeeThatIsNoFiniteNumberRefusesTheMerchantsAnswer) {
+    sim().script("dodeduvo-api/api/merchant/info",
+                 gatewaysim::Reply{200, "application/json",
+                                   R"({"statusCode":200,"paymentMethods":[{"code":"CashOnDelivery","enable":true,"id":6,)"
+                                   R"("name":"Cash on delivery","fixedFees":1e999}]})"});
+    auto model = launchModel(false);
+    model->merchant()->setServiceType(std::string("DELIVERY"));
+    FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(model));
+    ASSERT_TRUE(waitForHostErrors(1)) << rendering();
+    ASSERT_TRUE(callbacks.errors[0]);
+    EXPECT_EQ(callbacks.errors[0]->errorCode(), rawValue(ErrorCode::responseCouldNotBeParsed));
+    EXPECT_FALSE(platform::inspect::find("Pay upon delivery")) << rendering();
+    EXPECT_EQ(charges(), 0u);
+    sim().clearScripts();
+}
+
 // The customer's name, e-mail and mobile and the merchant's order reference, when one is not UTF-8,
 // refuse each launch whose requests carry it (one "Invalid Request", nothing shown or sent), and
 // no other: the contact screen replaces the e-mail and mobile, the AVL transfer sends no name, a
