@@ -22,7 +22,10 @@
 // the later ones (an issuer that recovers); "faultPlans" ({"PATH": PLAN, ...}) sets any fault
 // plan, written as the simulator reads one (tools/gateway-sim/src/FaultPlan.hpp: {"faults":
 // ["reset-before-reply"], "faultedRequests": 1}); "refusedAccessPages" (N) has the next N 3-D
-// Secure charges (-1: every one) send the payer to an access page whose connection is refused.
+// Secure charges (-1: every one) send the payer to an access page whose connection is refused;
+// "gatewayAnswers" ({"PATH": {"status": STATUS, "body": BODY}, ...}) has it answer PATH with
+// STATUS and the JSON BODY from the start, before the launch (as a script's gateway-answers does
+// from its step on: a merchant answer of the run's own).
 //
 // The host's own screen has an "Order again" button: a touch on it launches again.
 //
@@ -1087,6 +1090,16 @@ int main(int argc, char** argv) {
         // access page whose connection is refused.
         if (d.contains("refusedAccessPages") && d["refusedAccessPages"].is_number_integer())
             simulator->setRefusedAccessPages(d["refusedAccessPages"].get<int>());
+        if (d.contains("gatewayAnswers") && d["gatewayAnswers"].is_object()) {
+            for (const auto& [path, answer] : d["gatewayAnswers"].items()) {
+                gatewaysim::Reply reply;
+                if (answer.is_object()) {
+                    if (answer.contains("status") && answer["status"].is_number_integer()) reply.status = answer["status"].get<int>();
+                    if (answer.contains("body")) reply.body = answer["body"].dump();
+                }
+                simulator->script(path, std::move(reply));
+            }
+        }
     }
     printLine({{"host", "gateway"}, {"url", *url}, {"simulator", simulator != nullptr}});
 

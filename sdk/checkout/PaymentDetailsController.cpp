@@ -299,8 +299,11 @@ std::shared_ptr<InstallmentsCellViewModel> PaymentDetailsController::getInstallm
     double total = viewModel->getSubTotal();
     auto row = std::make_shared<InstallmentsCellViewModel>(viewModel->installmentPlans.value(), total);
     std::weak_ptr<PaymentDetailsViewModel> weakVM = viewModel;
-    row->didSelectInstallmentPlan = [weakVM](const InstallmentPlans& plan) {
-        if (auto vm = weakVM.lock()) vm->selectedInstallmentPlan = plan;
+    row->didSelectInstallmentPlan = [weakVM, total](const InstallmentPlans& plan) {
+        auto vm = weakVM.lock();
+        if (!vm) return;
+        vm->selectedInstallmentPlan = plan;
+        vm->installmentPlanAmount = total;
     };
     return row;
 }

@@ -473,7 +473,12 @@ void PaymentDetailsViewController::confirmPaymentButtonAction(const std::shared_
     if (controller()->refusedPointsEntries != refusals || shownCharge() != confirmed) return;
     // The figures worked out afresh (the host keeps its cart lines and may have changed one since
     // the break-up was built): a figure that differs is shown first, and only the next tap pays it.
-    if (workedOutCharge() != confirmed) {
+    // What a look-up worked out for the old sub-total goes with it (also when its answer came
+    // after the change): the ValU verification and its tenures, whose code field shows again so
+    // that the customer verifies the figure shown, and the installment plan chosen from tiles
+    // priced for the old amount.
+    if (workedOutCharge() != confirmed || model->keepsFiguresOfAnotherAmount()) {
+        if (model->letGoOfFiguresOfAnotherAmount()) controller()->valuCustomerCodeRowVM = nullptr;
         rebuild();
         return;
     }

@@ -18,6 +18,7 @@
 #include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/OrderLedger.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/SendableLaunchData.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/LoyaltyInfo.hpp"
 #include "sdk/services/InstallmentPlansInfo.hpp"
@@ -370,6 +371,13 @@ void PaymentDetailsViewModel::validatePaymentMethod(const ValidationInput& input
             break;
         }
     } else if (code == rawValue(PaymentMethod::valu)) {
+        // A verification made for another sub-total would be refused by ValU, and its tenures
+        // were priced for that amount: the customer verifies again for the figure shown.
+        if (valUVerifiedAmount && *valUVerifiedAmount != getSubTotal()) {
+            letGoOfFiguresOfAnotherAmount();
+            toast("enter_valuCustomerCode");
+            return;
+        }
         const auto& row = input.valuCustomerCodeRowVM;
         const std::string customerCode = row && row->inputValue ? trim(*row->inputValue) : "";
         if (customerCode.empty() || !selectedValUInstallmentPlan) {
@@ -425,20 +433,59 @@ std::optional<SavedCard> PaymentDetailsViewModel::savedCardForCreditCardValidati
 
 // ---- Gateway operations ----
 
+namespace {
+std::shared_ptr<VorekError> refusedRequest() {
+    return VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest));
+}
+} // namespace
+
+std::shared_ptr<VorekError> PaymentDetailsViewModel::unsendableLaunchData() const {
+    // The host's objects are the run's: a text changed after the launch is read here as it is now.
+    // The AVL transfer carries its own line and no customer name.
+    auto run = SDKInitializeModel::shared();
+    auto sent = SentLaunchData::checkout(!avlMode);
+    if (avlMode) sent.customerName = false;
+    if (!holdsUnsendableData(run->chargeItems, run->customer, run->merchant, sent)) return nullptr;
+    // Refused as at the launch: nothing goes out, and the host hears why.
+    return refusedRequest();
+}
+
 std::shared_ptr<VorekError> PaymentDetailsViewModel::unchargeableAmount() {
+    if (auto refusal = unsendableLaunchData()) return refusal;
     bool chargeable = true;
     if (avlMode) {
         const auto fees = SDKInitializeModel::shared()->avlFees;
         chargeable = !fees || (std::isfinite(*fees) && *fees >= 0);
     } else {
         // A free order (a sub-total of 0) still pays its fees and delivery; below 0, or too large
-        // for a body to carry exactly, there is nothing to charge.
+        // for a body to carry exactly, there is nothing to charge; nor is there when the fees (a
+        // merchant's negative fixed fee) take the total below 0.
         const double subTotal = getSubTotal();
-        chargeable = isExactInMinorUnit(subTotal) && subTotal >= 0;
+        chargeable = isExactInMinorUnit(subTotal) && subTotal >= 0 && !(getTotalAmount() < 0);
     }
     if (chargeable) return nullptr;
     // Refused as a body with a number that is not finite is refused: nothing goes out.
-    return VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest));
+    return refusedRequest();
+}
+
+bool PaymentDetailsViewModel::keepsFiguresOfAnotherAmount() {
+    const double subTotal = getSubTotal();
+    return (valUVerifiedAmount && *valUVerifiedAmount != subTotal) ||
+           (selectedInstallmentPlan && installmentPlanAmount && *installmentPlanAmount != subTotal);
+}
+
+bool PaymentDetailsViewModel::letGoOfFiguresOfAnotherAmount() {
+    const double subTotal = getSubTotal();
+    if (selectedInstallmentPlan && installmentPlanAmount && *installmentPlanAmount != subTotal) {
+        selectedInstallmentPlan.reset();
+        installmentPlanAmount.reset();
+    }
+    if (!valUVerifiedAmount || *valUVerifiedAmount == subTotal) return false;
+    valUVerifiedAmount.reset();
+    selectedValUInstallmentPlan.reset();
+    otpForValUPayment.reset();
+    valUInstallmentsResponse.setValue(std::make_shared<valUInstallmentsPlans>());
+    return true;
 }
 
 std::string PaymentDetailsViewModel::orderKey() const {
@@ -681,17 +728,27 @@ void PaymentDetailsViewModel::payUsingValUInstallments(const std::string& valuCu
 }
 
 void PaymentDetailsViewModel::getValUInstallments(const std::string& valuCustomerCode) {
+    // The verification carries the customer's and the merchant's texts as a charge does.
+    if (auto refusal = unsendableLaunchData()) {
+        error.onNext(refusal);
+        return;
+    }
     isLoading.setValue(true);
     const double amount = getSubTotal();
     PaymentInfo::shared()->getValUInstallments(
         valuCustomerCode, amount,
-        [self = self()](std::shared_ptr<valUInstallmentsPlans> reply, std::shared_ptr<VorekError> failure) {
+        [self = self(), amount](std::shared_ptr<valUInstallmentsPlans> reply, std::shared_ptr<VorekError> failure) {
             self->isLoading.setValue(false);
             if (failure) {
                 self->error.onNext(failure);
                 return;
             }
-            if (reply) self->valUInstallmentsResponse.setValue(reply);
+            if (!reply) return;
+            // A new verification, for the amount it was asked for: a tenure of an earlier one
+            // is not among its own.
+            self->valUVerifiedAmount = amount;
+            self->selectedValUInstallmentPlan.reset();
+            self->valUInstallmentsResponse.setValue(reply);
         });
 }
 

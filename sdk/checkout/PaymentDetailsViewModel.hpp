@@ -124,6 +124,11 @@ public:
     /// The voucher code the customer typed.
     std::optional<std::string> promoCode;
     std::optional<TenureList> selectedValUInstallmentPlan;
+    /// The sub-total that the ValU verification held in `valUInstallmentsResponse` was made for,
+    /// and its tenures priced for; none while no verification is held.
+    std::optional<double> valUVerifiedAmount;
+    /// The sub-total whose plan tiles the customer chose `selectedInstallmentPlan` from.
+    std::optional<double> installmentPlanAmount;
     std::shared_ptr<AddressList> address;
     std::shared_ptr<Courier> courier;
     std::optional<ControllerType> controllerType = ControllerType::paymentMethods;
@@ -153,6 +158,16 @@ public:
     /// Sub-total, fees, delivery and tax; no discount taken off.
     virtual double getTotalAmount();
     virtual double getTax();
+
+    // ---- Figures a look-up worked out ----
+    /// Whether the checkout keeps figures worked out for a sub-total other than today's: a ValU
+    /// verification (with its tenures and the one chosen), or an installment plan chosen from
+    /// tiles priced for another amount.
+    bool keepsFiguresOfAnotherAmount();
+    /// Lets go of those figures, so that nothing is charged against them: the ValU verification,
+    /// its chosen tenure and a one-time code typed for it; the installment plan chosen. Returns
+    /// whether the ValU verification went (the customer verifies again for the figure shown).
+    bool letGoOfFiguresOfAnotherAmount();
 
     // ---- Validation ----
     /// Checks what the chosen method needs and ends in one toast, one call of `completion`, one
@@ -262,10 +277,15 @@ private:
     /// Starts a charge unless one is in flight or its amounts cannot be charged: sets the flags,
     /// hands the loyalty service the discounts the break-up shows, and returns the sub-total to send.
     std::optional<double> beginCharge();
-    /// Why the order's amounts cannot go out in a charge (a sub-total of 0 or below, one that is
-    /// not finite or has no amount text, a host AVL fee that is no number or below 0), or null.
-    /// The AVL amount the customer types is checked, with its own toast, where it is sent.
+    /// Why the order cannot go out in a charge, or null: its amounts (a sub-total below 0, one that
+    /// is not finite or has no amount text, a total below 0 once the fees are added, a host AVL fee
+    /// that is no number or below 0), or launch data a charge carries but no body can (see
+    /// `unsendableLaunchData`). The AVL amount the customer types is checked, with its own toast,
+    /// where it is sent.
     std::shared_ptr<VorekError> unchargeableAmount();
+    /// Why the host's data that this checkout's requests carry cannot be sent (changed since the
+    /// launch to a text that is not UTF-8, or a cart line that is not there), or null.
+    std::shared_ptr<VorekError> unsendableLaunchData() const;
     /// The loyalty service's voucher and points as the break-up shows them: the voucher only while
     /// its row shows, the points' value only as the discount shown without a voucher.
     void alignRedemptionWithBreakUp();

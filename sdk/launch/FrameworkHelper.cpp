@@ -11,13 +11,12 @@
 #include "sdk/card_manager/screens/SavedCardsViewController.hpp"
 #include "sdk/cart/screens/CartDetailsViewController.hpp"
 #include "sdk/checkout/PaymentDetailsViewController.hpp"
-#include "sdk/core/ChargeItemsParamsModel.hpp"
-#include "sdk/core/Extensions.hpp"
 #include "sdk/core/LibraryNames.hpp"
 #include "sdk/launch/CustomerInputViewController.hpp"
 #include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
+#include "sdk/core/SendableLaunchData.hpp"
 #include "sdk/core/ViewControllerIdentifier.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 #include "sdk/loyalty/screens/CreateVoucherViewController.hpp"
@@ -92,25 +91,24 @@ struct AccountValues {
     }
 };
 
-/// Whether every text a cart line carries to the gateway can be written into a request body.
-bool isWritable(const ChargeItemsParamsModel& line) {
-    auto fine = [](const std::optional<std::string>& text) { return !text || isValidUTF8(*text); };
-    if (!isValidUTF8(line.itemId) || !fine(line.charge_description) || !fine(line.imageUrl) ||
-        !fine(line.variantCode) || !fine(line.earningRuleId) || !fine(line.specialRequest))
-        return false;
-    if (line.reservationCodes)
-        for (const auto& code : *line.reservationCodes)
-            if (!isValidUTF8(code)) return false;
-    return true;
-}
-
-/// Whether a cart line, or an add-on of one at any depth, cannot be charged: absent (a null
-/// entry), or holding a text that is not UTF-8 (no request body could carry it).
-bool holdsUnchargeableLine(const std::optional<ChargeItems>& lines) {
-    if (!lines) return false;
-    return std::any_of(lines->begin(), lines->end(), [](const auto& line) {
-        return !line || !isWritable(*line) || holdsUnchargeableLine(line->addons);
-    });
+/// What the mode launcher's screen for `mode` sends of the host's data: the checkout and the
+/// shipping branch that leads to it send what every checkout sends; a card's tokenisation carries
+/// the customer's e-mail and mobile, a voucher purchase her mobile. The other screens send none
+/// of it in a body.
+SentLaunchData sentBy(SDKMode mode) {
+    switch (mode) {
+    case SDKMode::choosePaymentMethod:
+    case SDKMode::addressShipping:
+        return SentLaunchData::checkout(true);
+    case SDKMode::addCard:
+    case SDKMode::savedCards:
+        return {.customerEmail = true, .customerMobile = true};
+    case SDKMode::myPoints:
+    case SDKMode::createVoucher:
+        return {.customerMobile = true};
+    default:
+        return {};
+    }
 }
 
 /// Calls a host callback. Host code runs on the shared run, whatever launch the library works for
@@ -163,16 +161,19 @@ std::shared_ptr<VorekError> FrameworkHelper::refusal(const LaunchParameters&) co
     return nullptr;
 }
 
-bool FrameworkHelper::refused(const LaunchParameters& p, bool sendsCart) const {
+bool FrameworkHelper::refused(const LaunchParameters& p, const SentLaunchData& sent) const {
     if (auto reason = refusal(p)) {
         call(p.onPreCompletionHandler, reason);
         return true;
     }
-    // A cart line (or an add-on of one) that is not there, or whose text no body can carry,
-    // cannot be charged: a launch whose requests carry the cart is refused before anything shows
-    // or is sent, as an unchargeable amount is at Confirm. A launch that never sends the cart
-    // (saved cards, points, addresses, the AVL transfer's own line) has nothing to refuse.
-    if (sendsCart && p.launchModel && holdsUnchargeableLine(p.launchModel->chargeItems())) {
+    // A cart line (or an add-on of one) that is not there, or a text of the order that no body can
+    // carry (a line's, the customer's name, e-mail or mobile, the merchant's order reference),
+    // cannot be sent: a launch whose requests carry it is refused before anything shows or is
+    // sent, as an unchargeable amount is at Confirm. What a launch never sends (the cart of the
+    // saved cards, points and address screens, or of the AVL transfer, which is its own one line)
+    // has nothing to refuse.
+    const auto& model = p.launchModel;
+    if (model && holdsUnsendableData(model->chargeItems(), model->customer(), model->merchant(), sent)) {
         call(p.errorBlock, VorekError::make(rawValue(ErrorCode::invalidRequest), rawValue(ErrorMessages::invalidRequest)));
         return true;
     }
@@ -209,7 +210,11 @@ void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
     if (movedToMain([self = shared_from_this(), parameters] { self->launchAnonymousSDK(parameters); })) return;
     // An entry call acts on the shared run, whatever launch the caller's code works for.
     LaunchRun::Outside outside;
-    if (refused(parameters, true)) return;
+    // A contact screen first writes the e-mail and mobile the customer types over the launch's.
+    auto sent = SentLaunchData::checkout(true);
+    if (parameters.launchModel && !parameters.launchModel->skipCustomerInput())
+        sent.customerEmail = sent.customerMobile = false;
+    if (refused(parameters, sent)) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);
     // Without a launch model there is no answer to the question; go on as the launch model's
@@ -238,8 +243,11 @@ void FrameworkHelper::launchAnonymousSDK(LaunchParameters parameters) {
 void FrameworkHelper::launchAVL(LaunchParameters parameters) {
     if (movedToMain([self = shared_from_this(), parameters] { self->launchAVL(parameters); })) return;
     LaunchRun::Outside outside;
-    // The transfer is the order's one line, which its charge builds itself.
-    if (refused(parameters, false)) return;
+    // The transfer is the order's one line, which its charge builds itself; the charge carries
+    // no customer name.
+    auto sent = SentLaunchData::checkout(false);
+    sent.customerName = false;
+    if (refused(parameters, sent)) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);
     navigateToPaymentScreen(true, callbacks);
@@ -312,7 +320,7 @@ void FrameworkHelper::showController(SDKMode mode, LaunchParameters parameters) 
     LaunchRun::Outside outside;
     // Only the checkout's charges and look-ups carry the cart: the checkout itself, and the
     // shipping branch that leads to it.
-    if (refused(parameters, mode == SDKMode::choosePaymentMethod || mode == SDKMode::addressShipping)) return;
+    if (refused(parameters, sentBy(mode))) return;
     auto callbacks = callbacksOf(parameters);
     launchSetUp(parameters, callbacks);
     switch (mode) {

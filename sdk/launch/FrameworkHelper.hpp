@@ -20,6 +20,7 @@
 namespace vorek {
 
 class HostRoute;
+struct SentLaunchData;
 
 /// Called with `success` (200) when a launch's first screen shows: the checkout, or the mode
 /// launcher's screen. When the contact screen comes first, it is called at its Continue, once the
@@ -29,9 +30,10 @@ using CompletionBlock = std::function<void(std::optional<VorekSDKStatusCode>)>;
 /// Called when a screen cannot be created or shown (204), the mode launcher's account data are
 /// incomplete (203), or a launch comes while a screen of an earlier one still shows (205).
 using PreCompletionHandler = std::function<void(std::shared_ptr<VorekError>)>;
-/// Receives every failure the screens report, and the refusal (9944) of a checkout launch whose
-/// cart holds a line that is not there or a text that is not UTF-8. Every host callback runs on
-/// the main thread.
+/// Receives every failure the screens report, and the refusal (9944) of a launch whose requests
+/// would carry a cart line that is not there, or a text that is not UTF-8 (a line's, the
+/// customer's name, e-mail or mobile, the merchant's order reference). Every host callback runs
+/// on the main thread.
 using ErrorBlock = std::function<void(std::shared_ptr<VorekError>)>;
 /// Receives every result the screens report; an empty value stands for an absent one.
 using SuccessHandler = std::function<void(const std::any&)>;
@@ -106,10 +108,10 @@ private:
 
     /// Why a launch must change nothing, or none: a screen of the open run still shows.
     std::shared_ptr<VorekError> refusal(const LaunchParameters& parameters) const;
-    /// Reports `refusal(parameters)` to the launch's own pre-completion callback, and, for a launch
-    /// whose requests carry the host's cart (`sendsCart`), a cart that cannot be charged to its
-    /// error callback; true when the launch is refused.
-    bool refused(const LaunchParameters& parameters, bool sendsCart) const;
+    /// Reports `refusal(parameters)` to the launch's own pre-completion callback, and launch data
+    /// that its requests carry (`sent`) but no body can to its error callback; true when the
+    /// launch is refused.
+    bool refused(const LaunchParameters& parameters, const SentLaunchData& sent) const;
 
     /// The launch set-up; starts the launch's route, which `callbacks` then carries.
     void launchSetUp(const LaunchParameters& parameters, HostCallbacks& callbacks);

@@ -2,8 +2,9 @@
 // simulator in-process: a host that launches again from inside a callback, one that waits inside
 // completionBlock running the main queue itself, one that calls from a worker thread first, one
 // whose worker thread also asks to run the main queue (refused: the main thread, the process's
-// first, alone runs it), and one that closes the library while the issuer's 3-D Secure answer is
-// on its way.
+// first, alone runs it), one that closes the library while the issuer's 3-D Secure answer is on
+// its way, and hosts that change the order after the launch (its cart lines, its texts, the lists
+// and objects the launch model names) before the customer confirms.
 #include "platform/foundation/JsonCoding.hpp"
 #include "platform/foundation/MainQueue.hpp"
 #include "platform/foundation/RunReset.hpp"
@@ -17,6 +18,8 @@
 #include "sdk/card_manager/SavedCard.hpp"
 #include "sdk/core/AddressList.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/VorekLaunchModel.hpp"
 #include "sdk/launch/FrameworkHelper.hpp"
 #include "sdk/merchant/Merchant.hpp"
@@ -29,7 +32,9 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -666,7 +671,9 @@ void confirmSavedCardUntilTheIssuerIsAsked(platform::inspect::Driver& driver, La
                                "type Enter = 123"})
         ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
     ASSERT_TRUE(platform::inspect::tap("OK"));
-    if (issuerAnswers) ASSERT_TRUE(driver.waitUntil(issuerAsked));
+    if (issuerAnswers) {
+        ASSERT_TRUE(driver.waitUntil(issuerAsked));
+    }
 }
 
 } // namespace
@@ -1169,4 +1176,247 @@ TEST_F(HostProgramTest, APaidReturnWhoseCheckoutWasLeftShowsItsReceiptWhereTheCu
         EXPECT_EQ(chargeBodies().size(), 1u);
         TearDown();
     }
+}
+
+// The customer's name, e-mail and mobile and the merchant's order reference travel in every charge
+// body, and a body carries UTF-8 only: a launch whose text is not is refused before anything is
+// sent, and a text the host changes to such a one after the launch is refused at Confirm with an
+// error that says the request is invalid (not an answer that could not be read: nothing was sent).
+TEST_F(HostProgramTest, AnOrderTextThatIsNotUTF8IsRefusedAtTheLaunchAndAtConfirmWithNothingSent) {
+    struct Text {
+        const char* key;
+        std::function<std::optional<std::string>(VorekLaunchModel&)> get;
+        std::function<void(VorekLaunchModel&, std::optional<std::string>)> set;
+    };
+    const Text texts[] = {
+        {"customerName", [](VorekLaunchModel& m) { return m.customer()->customerName(); },
+         [](VorekLaunchModel& m, std::optional<std::string> v) { m.customer()->setCustomerName(std::move(v)); }},
+        {"customerEmail", [](VorekLaunchModel& m) { return m.customer()->customerEmail(); },
+         [](VorekLaunchModel& m, std::optional<std::string> v) { m.customer()->setCustomerEmail(std::move(v)); }},
+        {"customerMobile", [](VorekLaunchModel& m) { return m.customer()->customerMobile(); },
+         [](VorekLaunchModel& m, std::optional<std::string> v) { m.customer()->setCustomerMobile(std::move(v)); }},
+        {"merchantRefNum", [](VorekLaunchModel& m) { return m.merchant()->merchantRefNum(); },
+         [](VorekLaunchModel& m, std::optional<std::string> v) { m.merchant()->setMerchantRefNum(std::move(v)); }},
+    };
+    const std::string notUTF8 = "Mona \xc3(";
+    for (const auto& text : texts) {
+        for (bool atLaunch : {true, false}) {
+            SCOPED_TRACE(std::string(text.key) + (atLaunch ? ", at the launch" : ", after the launch"));
+            SetUp();
+            HostCallbacks callbacks;
+            auto model = monasOrder(true);
+            const auto kept = text.get(*model);
+            if (atLaunch) {
+                text.set(*model, notUTF8);
+                FrameworkHelper::shared()->launchAnonymousSDK(parameters(model, callbacks));
+                settle();
+                ASSERT_EQ(callbacks.errors.size(), 1u);
+                ASSERT_TRUE(callbacks.errors[0]);
+                EXPECT_EQ(callbacks.errors[0]->errorCode(), 9944);
+                EXPECT_EQ(callbacks.errors[0]->message(), "Invalid Request");
+                EXPECT_EQ(callbacks.total(), 1u);
+                EXPECT_EQ(host->presentedViewController(), nullptr);
+                EXPECT_TRUE(simulator().recordedRequests().empty());
+                TearDown();
+                continue;
+            }
+            FrameworkHelper::shared()->launchAnonymousSDK(parameters(model, callbacks));
+            ASSERT_TRUE(driver.waitForText("Pay upon delivery")) << platform::inspect::render();
+            ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
+            text.set(*model, notUTF8);
+            ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+            ASSERT_TRUE(runUntil([&] { return !callbacks.errors.empty(); })) << platform::inspect::render();
+            settle();
+            ASSERT_EQ(callbacks.errors.size(), 1u);
+            ASSERT_TRUE(callbacks.errors[0]);
+            EXPECT_EQ(callbacks.errors[0]->errorCode(), 9944);
+            EXPECT_EQ(callbacks.errors[0]->message(), "Invalid Request");
+            EXPECT_TRUE(chargeBodies().empty());
+            // The host puts the text right: the next Confirm pays, and the charge carries it.
+            text.set(*model, kept);
+            ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+            ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+            settle();
+            ASSERT_EQ(chargeBodies().size(), 1u);
+            EXPECT_EQ(chargeBodies()[0].value(text.key, ""), kept.value_or("?"));
+            EXPECT_EQ(callbacks.errors.size(), 1u);
+            TearDown();
+        }
+    }
+}
+
+namespace {
+
+/// The ValU charges among the charge bodies (a verification carries no bill).
+std::vector<nlohmann::json> valuCharges(const std::vector<nlohmann::json>& bodies) {
+    std::vector<nlohmann::json> out;
+    for (const auto& body : bodies)
+        if (body.value("paymentMethod", "") == "VALU" && body.contains("valUBillData")) out.push_back(body);
+    return out;
+}
+
+/// The ValU verifications among the charge bodies.
+std::vector<nlohmann::json> valuVerifications(const std::vector<nlohmann::json>& bodies) {
+    std::vector<nlohmann::json> out;
+    for (const auto& body : bodies)
+        if (body.value("paymentMethod", "") == "VALU" && !body.contains("valUBillData")) out.push_back(body);
+    return out;
+}
+
+} // namespace
+
+// Mona verifies her ValU code for her cake and picks 12 months; the host then doubles the cake,
+// after the plans showed or while the one-time code prompt shows. The Confirm that finds the new
+// figure lets go of the verification of the old one: its plans go, the code field shows again, and
+// nothing is sent. She verifies again where she stands and pays the figure shown; no ValU charge
+// goes out against the verification of the old amount.
+TEST_F(HostProgramTest, AValUVerificationOfTheOldFigureIsLetGoAndTheFigureShownIsPaid) {
+    for (bool atTheCodePrompt : {false, true}) {
+        SCOPED_TRACE(atTheCodePrompt ? "while the one-time code prompt shows" : "after the plans showed");
+        SetUp();
+        HostCallbacks callbacks;
+        auto model = orderOf(customerOf("Mona Adel", "mona@example.com", "01012345678", "cust-777",
+                                        "tok-mona-5d41402abc4b2a76", "Mona#2026"),
+                             kBakery, "9f1e2d3c4b5a69788796a5b4c3d2e1f0", "ORDER-1013",
+                             {{{"itemId", "wedding-cake"}, {"description", "Three-tier wedding cake"}, {"price", 1450.0},
+                               {"quantity", 1}}},
+                             true);
+        auto lines = *model->chargeItems();
+        FrameworkHelper::shared()->launchAnonymousSDK(parameters(model, callbacks));
+        auto verifyAndChoose = [&] {
+            for (const char* action : {"type text-input = VALU-5508", "tap text-input-right-button", "wait 12 Months",
+                                       "touch 12 Months"})
+                if (!driver.perform(action)) return ::testing::AssertionFailure() << action << "\n" << platform::inspect::render();
+            return ::testing::AssertionSuccess();
+        };
+        ASSERT_TRUE(driver.waitForText("ValU")) << platform::inspect::render();
+        ASSERT_TRUE(driver.perform("tap payment-method-VALU"));
+        ASSERT_TRUE(verifyAndChoose());
+        if (atTheCodePrompt) {
+            ASSERT_TRUE(driver.perform("tap checkout-confirm"));
+            ASSERT_TRUE(driver.perform("wait Enter"));
+            lines[0]->quantity = 2;
+            ASSERT_TRUE(driver.perform("type Enter = 482913"));
+            ASSERT_TRUE(driver.perform("tap OK"));
+        } else {
+            lines[0]->quantity = 2;
+            ASSERT_TRUE(driver.perform("tap checkout-confirm"));
+        }
+        ASSERT_TRUE(driver.waitForText("2900.00")) << platform::inspect::render();
+        settle();
+        EXPECT_TRUE(valuCharges(chargeBodies()).empty());
+        EXPECT_TRUE(platform::inspect::field("text-input")) << platform::inspect::render();
+        EXPECT_FALSE(platform::inspect::find("12 Months")) << platform::inspect::render();
+
+        ASSERT_TRUE(verifyAndChoose());
+        for (const char* action : {"tap checkout-confirm", "wait Enter", "type Enter = 482913", "tap OK"})
+            ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+        ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+        settle();
+        EXPECT_TRUE(callbacks.errors.empty()) << (callbacks.errors.empty() || !callbacks.errors[0]
+                                                      ? ""
+                                                      : callbacks.errors[0]->message().value_or(""));
+        const auto bodies = chargeBodies();
+        const auto paid = valuCharges(bodies);
+        const auto verified = valuVerifications(bodies);
+        ASSERT_EQ(paid.size(), 1u);
+        ASSERT_EQ(verified.size(), 2u);
+        EXPECT_DOUBLE_EQ(verified[0].value("amount", -1.0), 1450.0);
+        EXPECT_DOUBLE_EQ(verified[1].value("amount", -1.0), 2900.0);
+        EXPECT_DOUBLE_EQ(paid[0].value("amount", -1.0), 2900.0);
+        // The payment reaches the host as it is answered and again as it ends (the receipt skipped).
+        for (const auto& charge : chargesOf(callbacks)) {
+            EXPECT_EQ(charge->statusCode, 200);
+            EXPECT_DOUBLE_EQ(charge->orderAmount.value_or(-1), 2900.0);
+        }
+        TearDown();
+    }
+}
+
+// Hana picks 12 months for her sofa of 12,000; the host then makes it five sofas. The Confirm that
+// shows the new figure drops the plan chosen from tiles priced for the old one: she pays the
+// whole amount unless she chooses a plan again from the tiles for the figure shown.
+TEST_F(HostProgramTest, AnInstallmentPlanChosenBeforeACartChangeIsNotSentForTheNewFigure) {
+    struct Case {
+        const char* name;
+        const char* chosenAgain;  // the tile she touches after the change, if any
+        std::optional<int> planSent;
+    };
+    const Case cases[] = {{"chosen again", "6 Months", 9}, {"not chosen again", nullptr, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        HostCallbacks callbacks;
+        auto model = orderOf(customerOf("Hana Said", "hana@example.com", "01234567890", "cust-999",
+                                        "tok-hana-9b2c4e6a8d0f1357", "Hana#2026"),
+                             "Hq4sW8eLt2ZyUc6V", "5e6f7a8b9c0d1e2f3a4b5c6d7e8f9a0b", "ORDER-1005",
+                             {{{"itemId", "sofa-3"}, {"description", "Three-seat sofa"}, {"price", 12000.0}, {"quantity", 1}}},
+                             true);
+        auto lines = *model->chargeItems();
+        FrameworkHelper::shared()->launchAnonymousSDK(parameters(model, callbacks));
+        for (const char* action : {"wait Credit / Debit Card", "tap payment-method-PayUsingCC", "wait xxxx-4242",
+                                   "select xxxx-4242", "tap choose-card-close", "wait 12 Months", "touch 12 Months"})
+            ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+        lines[0]->quantity = 5;
+        ASSERT_TRUE(driver.perform("tap checkout-confirm"));
+        ASSERT_TRUE(driver.waitForText("60000.00")) << platform::inspect::render();
+        settle();
+        EXPECT_TRUE(chargeBodies().empty());
+        if (c.chosenAgain) {
+            ASSERT_TRUE(driver.perform(std::string("touch ") + c.chosenAgain));
+        }
+        for (const char* action : {"tap checkout-confirm", "wait Enter the CVV of your card", "type Enter = 424", "tap OK"})
+            ASSERT_TRUE(driver.perform(action)) << action << "\n" << platform::inspect::render();
+        ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+        settle();
+        ASSERT_EQ(chargeBodies().size(), 1u);
+        const auto body = chargeBodies()[0];
+        EXPECT_DOUBLE_EQ(body.value("amount", -1.0), 60000.0);
+        if (c.planSent) {
+            EXPECT_EQ(body.value("installmentPlanId", -1), *c.planSent) << body.dump();
+        } else {
+            EXPECT_FALSE(body.contains("installmentPlanId")) << body.dump();
+        }
+        TearDown();
+    }
+}
+
+// What the launch keeps (as the README says): the customer and merchant objects and each cart line
+// the host handed it, whose changes it sees; not the launch model's list or its choice of objects,
+// so a shorter list or another customer or merchant handed over after the launch is not seen. The
+// break-up shows what is charged.
+TEST_F(HostProgramTest, AListOrObjectHandedOverAfterTheLaunchIsNotSeenAChangedObjectIs) {
+    HostCallbacks callbacks;
+    auto model = monasOrder(true);
+    auto customer = model->customer();
+    auto lines = *model->chargeItems();
+    FrameworkHelper::shared()->launchAnonymousSDK(parameters(model, callbacks));
+    ASSERT_TRUE(driver.waitForText("Pay upon delivery")) << platform::inspect::render();
+    ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
+    ASSERT_TRUE(driver.waitForText("230.00")) << platform::inspect::render();
+
+    model->setChargeItems(ChargeItems{lines[0]});
+    model->setCustomer(std::make_shared<LaunchCustomerModel>("Karim Fathy", "karim@example.com", "01198765432"));
+    model->setMerchant(std::make_shared<LaunchMerchantModel>(kBooks, "ORDER-3001", "0a1b2c3d4e5f60718293a4b5c6d7e8f9"));
+    customer->setCustomerEmail(std::string("mona.adel@example.com"));
+    lines[1]->quantity = 2;
+
+    // The changed line is shown first; the list and the objects stay those of the launch.
+    ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+    ASSERT_TRUE(driver.waitForText("320.00")) << platform::inspect::render();
+    settle();
+    EXPECT_TRUE(chargeBodies().empty());
+    ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
+    ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
+    settle();
+    ASSERT_EQ(chargeBodies().size(), 1u);
+    const auto body = chargeBodies()[0];
+    EXPECT_DOUBLE_EQ(body.value("amount", -1.0), 320.0);
+    ASSERT_EQ(body.value("chargeItems", nlohmann::json::array()).size(), 2u) << body.dump();
+    EXPECT_EQ(body.value("customerName", ""), "Mona Adel");
+    EXPECT_EQ(body.value("customerEmail", ""), "mona.adel@example.com");
+    EXPECT_EQ(body.value("merchantCode", ""), kBakery);
+    EXPECT_EQ(body.value("merchantRefNum", ""), "ORDER-1001");
+    ASSERT_EQ(chargesOf(callbacks).size(), 1u);
+    EXPECT_DOUBLE_EQ(chargesOf(callbacks)[0]->orderAmount.value_or(-1), 320.0);
 }

@@ -1,18 +1,23 @@
 // Orders whose amounts cannot be charged, against the simulator: a sub-total below 0, one that is
-// no number or too large to charge exactly, and a host AVL fee that is no number or below 0. The
-// Confirm is refused with the host's error and a toast, nothing reaches the gateway, and no amount
-// reads "nan" or "inf"; a negative line in a cart still above 0 is charged as it stands, and so is
-// a free order (a sub-total of 0), whose fees are still due. A cart with a line that is not there,
-// or with a text that is not UTF-8, is refused at a launch whose requests carry the cart, before
-// anything shows or is sent; the launches that never send it open.
+// no number or too large to charge exactly, a total that the merchant's fee takes below 0, and a
+// host AVL fee that is no number or below 0. The Confirm is refused with the host's error and a
+// toast, nothing reaches the gateway, and no amount reads "nan" or "inf"; a negative line in a cart
+// still above 0 is charged as it stands, and so is a free order (a sub-total of 0), whose fees are
+// still due. A cart with a line that is not there, or with a text that is not UTF-8, is refused at a
+// launch whose requests carry the cart, before anything shows or is sent, and so is a customer's or
+// merchant's text that is not UTF-8 at a launch whose requests carry it; the launches that never
+// send them open.
 #include "tests/flow/checkout/CheckoutFlowFixture.hpp"
 
 #include "platform/foundation/Locale.hpp"
 #include "sdk/api/ErrorCode.hpp"
 #include "sdk/core/ChargeItemsParamsModel.hpp"
+#include "sdk/core/LaunchCustomerModel.hpp"
+#include "sdk/core/LaunchMerchantModel.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/VorekSDKConfigurationManager.hpp"
 
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -267,5 +272,128 @@ TEST_F(CheckoutUnchargeableAmountFlowTest, LaunchesThatNeverSendTheCartOpenWithA
         EXPECT_EQ(courierLookUps, c.serviceType ? 1u : 0u);
         host->dismiss(false);
         settle();
+    }
+}
+
+// The merchant's own fee for the method (a negative fixed fee for cash on delivery) takes Mona's
+// 230.00 below 0: refused like a sub-total below 0. A fee that leaves the total at 0 is charged.
+TEST_F(CheckoutUnchargeableAmountFlowTest, AFeeThatTakesTheTotalBelowZeroSendsNothing) {
+    struct Case {
+        const char* name;
+        double fixedFee;
+        const char* total;  // as the break-up shows it
+        bool sent;
+    };
+    const Case cases[] = {{"below 0", -500, "-270.00 EGP", false}, {"at 0", -230, "0.00 EGP", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callbacks = {};
+        sim().clearRecordedRequests();
+        const nlohmann::json merchant = {
+            {"statusCode", 200},
+            {"paymentMethods",
+             {{{"code", "CashOnDelivery"}, {"enable", true}, {"id", 6}, {"name", "Cash on delivery"}, {"fixedFees", c.fixedFee}},
+              {{"code", "PayAtVorek"}, {"enable", true}, {"id", 3}, {"name", "Pay at outlet"}, {"fixedFees", 3.0}}}}};
+        sim().script("dodeduvo-api/api/merchant/info", gatewaysim::Reply{200, "application/json", merchant.dump()});
+        auto model = launchModel(false);
+        model->merchant()->setServiceType(std::string("DELIVERY"));
+        FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(model));
+        settle();
+        ASSERT_TRUE(waitForText("Pay upon delivery")) << rendering();
+        act({"tap payment-method-CashOnDelivery"});
+        settle();
+        ASSERT_TRUE(waitForText(c.total)) << rendering();
+        act({"tap checkout-confirm"});
+        if (!c.sent) {
+            expectRefused();
+            // Another method, whose total is above 0, still pays.
+            act({"tap payment-method-PayAtVorek", "tap checkout-confirm"});
+        }
+        ASSERT_TRUE(driver.waitUntil([&] { return charges() == 1; })) << rendering();
+        EXPECT_EQ(chargeBodies()[0]["paymentMethod"], c.sent ? "CashOnDelivery" : "PayAtVorek");
+        EXPECT_EQ(chargeBodies()[0]["amount"], 230.0);
+        settleWithReplies();
+        host->dismiss(false);
+        settle();
+        sim().clearScripts();
+    }
+}
+
+// A fee that is no finite number cannot be read at all: the merchant's answer is refused as it
+// arrives (102), and the checkout offers nothing to confirm.
+TEST_F(CheckoutUnchargeableAmountFlowTest, AFeeThatIsNoFiniteNumberRefusesTheMerchantsAnswer) {
+    sim().script("dodeduvo-api/api/merchant/info",
+                 gatewaysim::Reply{200, "application/json",
+                                   R"({"statusCode":200,"paymentMethods":[{"code":"CashOnDelivery","enable":true,"id":6,)"
+                                   R"("name":"Cash on delivery","fixedFees":1e999}]})"});
+    auto model = launchModel(false);
+    model->merchant()->setServiceType(std::string("DELIVERY"));
+    FrameworkHelper::shared()->launchAnonymousSDK(launchParameters(model));
+    ASSERT_TRUE(waitForHostErrors(1)) << rendering();
+    ASSERT_TRUE(callbacks.errors[0]);
+    EXPECT_EQ(callbacks.errors[0]->errorCode(), rawValue(ErrorCode::responseCouldNotBeParsed));
+    EXPECT_FALSE(platform::inspect::find("Pay upon delivery")) << rendering();
+    EXPECT_EQ(charges(), 0u);
+    sim().clearScripts();
+}
+
+// The customer's name, e-mail and mobile and the merchant's order reference, when one is not UTF-8,
+// refuse each launch whose requests carry it (one "Invalid Request", nothing shown or sent), and
+// no other: the contact screen replaces the e-mail and mobile, the AVL transfer sends no name, a
+// card's tokenisation sends the e-mail and mobile, a voucher purchase the mobile, and the address
+// form none of them.
+TEST_F(CheckoutUnchargeableAmountFlowTest, ACustomerOrMerchantTextThatIsNotUTF8RefusesTheLaunchesThatSendIt) {
+    using Set = std::function<void(VorekLaunchModel&)>;
+    const std::string broken = "\xf0\x9f\x98";  // a character cut short
+    const std::pair<const char*, Set> texts[] = {
+        {"name", [&](VorekLaunchModel& m) { m.customer()->setCustomerName(broken); }},
+        {"e-mail", [&](VorekLaunchModel& m) { m.customer()->setCustomerEmail(broken); }},
+        {"mobile", [&](VorekLaunchModel& m) { m.customer()->setCustomerMobile(broken); }},
+        {"order reference", [&](VorekLaunchModel& m) { m.merchant()->setMerchantRefNum(broken); }},
+    };
+    struct Entry {
+        const char* name;
+        std::function<void(const LaunchParameters&)> launch;
+        bool contactFirst;
+        const char* refused;  // the texts that refuse it, by their first letters
+    };
+    auto mode = [](SDKMode m) { return [m](const LaunchParameters& p) { FrameworkHelper::shared()->showController(m, p); }; };
+    const Entry entries[] = {
+        {"checkout", [](const LaunchParameters& p) { FrameworkHelper::shared()->launchAnonymousSDK(p); }, false, "nemo"},
+        {"checkout after the contact screen", [](const LaunchParameters& p) { FrameworkHelper::shared()->launchAnonymousSDK(p); },
+         true, "no"},
+        {"AVL", [](const LaunchParameters& p) { FrameworkHelper::shared()->launchAVL(p); }, false, "emo"},
+        {"add card", mode(SDKMode::addCard), false, "em"},
+        {"my points", mode(SDKMode::myPoints), false, "m"},
+        {"add address", mode(SDKMode::addAddress), false, ""},
+    };
+    for (const auto& entry : entries) {
+        for (const auto& [text, set] : texts) {
+            const bool refused = std::string(entry.refused).find(text[0]) != std::string::npos;
+            SCOPED_TRACE(std::string(entry.name) + ", " + text + (refused ? ": refused" : ": opens"));
+            callbacks = {};
+            sim().clearRecordedRequests();
+            auto model = launchModel(true, !entry.contactFirst);
+            model->setBeneficiaryName(std::string("Omar Adel"));
+            model->setBeneficiaryWalletNumber(std::string("01098765432"));
+            set(*model);
+            entry.launch(launchParameters(model));
+            settle();
+            if (refused) {
+                ASSERT_EQ(callbacks.errors.size(), 1u);
+                ASSERT_TRUE(callbacks.errors[0]);
+                EXPECT_EQ(callbacks.errors[0]->errorCode(), rawValue(ErrorCode::invalidRequest));
+                EXPECT_EQ(callbacks.total(), 1u);
+                EXPECT_FALSE(host->presentedViewController());
+                EXPECT_TRUE(sim().recordedRequests().empty());
+                continue;
+            }
+            EXPECT_TRUE(callbacks.errors.empty());
+            EXPECT_TRUE(callbacks.preCompletions.empty());
+            EXPECT_TRUE(host->presentedViewController());
+            settleWithReplies();
+            host->dismiss(false);
+            settle();
+        }
     }
 }
