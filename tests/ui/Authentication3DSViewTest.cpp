@@ -230,7 +230,7 @@ TEST_F(Authentication3DSViewTest, APageWhoseAnswerNeverCameEndsTheStepUnknownOnc
             if (c.closesUnanswered) return testsupport::RawReply{"", true};
             // Held past anything the test waits for: the answer is still on its way.
             nextHopAsked = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3000));
             return testsupport::RawReply{testsupport::RawHttpServer::reply(200, "text/html", "<html></html>")};
         });
         panel = Authentication3DSView::fromNib();
@@ -242,7 +242,10 @@ TEST_F(Authentication3DSViewTest, APageWhoseAnswerNeverCameEndsTheStepUnknownOnc
                             .lost = [&lost](std::shared_ptr<VorekError> e) { lost.push_back(e); }});
         auto& queue = platform::MainQueue::shared();
         if (c.later > 0) {
-            ASSERT_TRUE(queue.runUntil([&] { return nextHopAsked.load(); }, 10));
+            // The server's thread sets the flag, which wakes no one: the loop looks every 10 ms.
+            for (int tries = 0; tries < 1000 && !nextHopAsked; ++tries) queue.runUntil([&] { return nextHopAsked.load(); }, 0.01);
+            ASSERT_TRUE(nextHopAsked);
+            ASSERT_TRUE(panel->webView->isLoading());
             // 35 s into the load nothing is lost yet; at 61 s the whole load is past its bound.
             queue.advance(35);
             EXPECT_TRUE(lost.empty());
