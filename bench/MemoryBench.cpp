@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -22,7 +23,10 @@ double heapInUse() {
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
-void LaunchPayCloseCycles(benchmark::State& state) {
+/// Runs `cycle` (one launch, payment and close; false when it did not complete) 1,000 times and
+/// reports the heap's growth between the 10th and the 1,000th as the goal `goal`.
+void heapOverCycles(benchmark::State& state, const char* goal, const char* what,
+                    const std::function<bool(bench::CheckoutHost&, int)>& cycle) {
     constexpr int kCycles = 1000, kWarmUp = 10;
     platform::Console::setMuted(true);
     double afterWarmUp = 0, afterAll = 0;
@@ -30,66 +34,46 @@ void LaunchPayCloseCycles(benchmark::State& state) {
     for (auto _ : state) {
         bench::CheckoutHost host;
         auto& queue = platform::MainQueue::shared();
-        for (int cycle = 1; cycle <= kCycles && !failed; ++cycle) {
-            failed = !host.launch() || !host.payAndClose();
+        for (int n = 1; n <= kCycles && !failed; ++n) {
+            failed = !cycle(host, n);
             // What the checkout started besides the charge (loyalty profile, courier) is answered.
             queue.runUntil([&] { return !queue.hasSourceWork(); }, 10);
             queue.advance(1);
             // The simulator runs in this process and records every request: its log is not the
             // library's memory.
             bench::simulator().clearRecordedRequests();
-            if (cycle == kWarmUp) afterWarmUp = heapInUse();
-            if (cycle == kCycles) afterAll = heapInUse();
+            if (n == kWarmUp) afterWarmUp = heapInUse();
+            if (n == kCycles) afterAll = heapInUse();
         }
         if (!failed && host.charges() != static_cast<std::size_t>(kCycles)) failed = true;
     }
     platform::Console::setMuted(false);
     if (failed) {
-        state.SkipWithError("a launch-pay-close cycle did not complete");
+        state.SkipWithError((std::string("a cycle did not complete: ") + what).c_str());
         return;
     }
-    std::printf("heap in use after %d cycles: %.0f bytes; after %d: %.0f bytes\n", kWarmUp, afterWarmUp, kCycles,
+    std::printf("heap in use after %d %s: %.0f bytes; after %d: %.0f bytes\n", kWarmUp, what, afterWarmUp, kCycles,
                 afterAll);
     state.counters["heap_after_10_MB"] = afterWarmUp / 1048576.0;
     state.counters["heap_after_1000_MB"] = afterAll / 1048576.0;
-    bench::reportGoal(state, "heap growth over 1,000 launch-pay-close cycles < 1 MB", (afterAll - afterWarmUp) / 1048576.0,
-                      1.0, "MB");
+    // The orders the library still keeps a payment of: those a launch begun before it may still ask.
+    state.counters["orders_kept"] = static_cast<double>(vorek::OrderLedger::shared().entries());
+    bench::reportGoal(state, goal, (afterAll - afterWarmUp) / 1048576.0, 1.0, "MB");
+}
+
+void LaunchPayCloseCycles(benchmark::State& state) {
+    heapOverCycles(state, "heap growth over 1,000 launch-pay-close cycles < 1 MB", "cycles",
+                   [](bench::CheckoutHost& host, int) { return host.launch() && host.payAndClose(); });
 }
 BENCHMARK(LaunchPayCloseCycles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same for 1,000 orders of their own, each paid by card through the issuer's 3-D Secure step:
 // what the library keeps of a paid order goes once no launch begun before its payment is left.
 void ThreeDSecureOrdersInOneProcess(benchmark::State& state) {
-    constexpr int kCycles = 1000, kWarmUp = 10;
-    platform::Console::setMuted(true);
-    double afterWarmUp = 0, afterAll = 0;
-    bool failed = false;
-    for (auto _ : state) {
-        bench::CheckoutHost host;
-        auto& queue = platform::MainQueue::shared();
-        for (int cycle = 1; cycle <= kCycles && !failed; ++cycle) {
-            failed = !host.launch("ORDER-3DS-" + std::to_string(cycle), true) || !host.payByCardAndClose();
-            queue.runUntil([&] { return !queue.hasSourceWork(); }, 10);
-            queue.advance(1);
-            bench::simulator().clearRecordedRequests();
-            if (cycle == kWarmUp) afterWarmUp = heapInUse();
-            if (cycle == kCycles) afterAll = heapInUse();
-        }
-        if (!failed && host.charges() != static_cast<std::size_t>(kCycles)) failed = true;
-    }
-    platform::Console::setMuted(false);
-    if (failed) {
-        state.SkipWithError("a 3-D Secure launch-pay-close cycle did not complete");
-        return;
-    }
-    std::printf("heap in use after %d 3-D Secure orders: %.0f bytes; after %d: %.0f bytes\n", kWarmUp, afterWarmUp,
-                kCycles, afterAll);
-    state.counters["heap_after_10_MB"] = afterWarmUp / 1048576.0;
-    state.counters["heap_after_1000_MB"] = afterAll / 1048576.0;
-    // The orders the library still keeps a payment of: those a launch begun before it may still ask.
-    state.counters["orders_kept"] = static_cast<double>(vorek::OrderLedger::shared().entries());
-    bench::reportGoal(state, "heap growth over 1,000 3-D Secure orders < 1 MB", (afterAll - afterWarmUp) / 1048576.0, 1.0,
-                      "MB");
+    heapOverCycles(state, "heap growth over 1,000 3-D Secure orders < 1 MB", "3-D Secure orders",
+                   [](bench::CheckoutHost& host, int n) {
+                       return host.launch("ORDER-3DS-" + std::to_string(n), true) && host.payByCardAndClose();
+                   });
 }
 BENCHMARK(ThreeDSecureOrdersInOneProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
