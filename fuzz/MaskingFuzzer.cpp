@@ -1,6 +1,7 @@
-// Secret masking on arbitrary text: it never crashes, and a card number or an address's password
-// (whatever the password holds, however the address is written, whatever e-mail address follows
-// it) planted anywhere in the text never survives it.
+// Secret masking on arbitrary text: it never crashes, and a card number (in groups, unbroken,
+// mistyped, with digits run on, under any name) or an address's password (whatever the password
+// holds, however the address is written, whatever e-mail address follows it) planted anywhere in
+// the text never survives it.
 #include "platform/foundation/JsonCoding.hpp"
 #include "sdk/api/SecretMasking.hpp"
 
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)vorek::SecretMasking::text(text);
     (void)vorek::SecretMasking::url(text);
     platform::Json json = platform::coding::parseJson(text);
-    if (!json.is_discarded()) (void)vorek::SecretMasking::jsonText(json);
+    const std::string jsonMasked = json.is_discarded() ? std::string() : vorek::SecretMasking::jsonText(json);
     // A planted card number, cut off from its neighbours by letters, is always masked: no more of
     // its groups show than the input itself held (a shorter run of digits is no card number).
     std::string planted = text.substr(0, size / 2) + " x4111 1111 1111 1111x " + text.substr(size / 2);
@@ -37,6 +38,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text.substr(0, size / 2) + " x4111111111111111x =4111111111111111 " + text.substr(size / 2);
     if (occurrences(vorek::SecretMasking::text(unbroken), "4111111111111111") > occurrences(text, "4111111111111111"))
         std::abort();
+    // So is every other shape of a card number, under whatever name it stands: mistyped (one digit
+    // wrong) in a field that names no secret and in free text, a valid one under an account's or
+    // a date's name, and one with its CVV run on (19 digits) or one digit before it (17).
+    struct Card {
+        const char* before;
+        const char* digits;
+        const char* after;
+    };
+    const std::string head = text.substr(0, size / 2), tail = text.substr(size / 2);
+    for (const Card& card : {Card{" voucher=", "4111111111111112", " "}, Card{R"( "couponValidationRequest":")", "4111111111111112", "\" "},
+                             Card{" paid with ", "4111111111111112", " "}, Card{" account: ", "4111111111111112", " "},
+                             Card{R"( "accountNumber":)", "4111111111111111", ","}, Card{" account=", "4111111111111111", "&"},
+                             Card{R"( "creationDate":)", "4222222222222", ","},
+                             Card{R"( "accountNumber":")", "4111111111111111737", "\" "},
+                             Card{R"( "sourceAccount":")", "74111111111111111", "\" "},
+                             Card{" beneficiaryAccount=", "3782822463100051234", "&"}}) {
+        // ("at " keeps the line from reading as JSON, whose strings' escapes could spell the digits.)
+        const std::string masked = vorek::SecretMasking::text("at " + head + card.before + card.digits + card.after + tail);
+        if (occurrences(masked, card.digits) > occurrences(text, card.digits)) std::abort();
+    }
+    // Parsed, an object with such fields added masks them too.
+    if (json.is_object()) {
+        json["couponValidationRequest"] = "4111111111111112";
+        json["sourceAccount"] = "74111111111111111";
+        json["beneficiaryAccount"] = 4111111111111111737ULL;
+        json["creationDate"] = 4222222222222LL;
+        const std::string masked = vorek::SecretMasking::jsonText(json);
+        for (const char* digits : {"4111111111111112", "74111111111111111", "4111111111111111737", "4222222222222"})
+            if (occurrences(masked, digits) > occurrences(jsonMasked, digits)) std::abort();
+    }
     // So is a password in an address, whatever it holds and however the address is written: the
     // password is the input's first bytes, any bytes at all, planted in each shape of address, and
     // the rest of the input stands around it. Masked on its own the address shows exactly its shape

@@ -25,7 +25,8 @@ std::string normalized(const std::string& name) {
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // Parts of a lower-case name that mark its value secret.
-constexpr const char* secretNameParts[] = {"token", "password", "passwd", "passcode", "pwd", "pincode", "cvv", "cvc", "cvn", "cardnumber",
+constexpr const char* secretNameParts[] = {"token", "password", "passwd", "passcode", "pwd", "pincode", "cvv", "cvc", "cvn",
+                                           "securitycode", "verificationcode", "authcode", "cardnumber",
                                            "card_number", "securekey", "secure_key", "secretkey", "secret", "apikey",
                                            "api_key", "mapskey", "maps_key", "otp", "authorization", "cookie", "signature",
                                            "privatekey", "private_key"};
@@ -56,15 +57,17 @@ std::size_t separatorAt(const std::string& text, std::size_t i) {
 
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 
-// Whether a number of `digits` digits (its whole part) in a field of this name is not a card's:
-// an account's number (a wallet's or cash account's `accountNumber`), or a date or time in
-// milliseconds since 1970, which has 13 digits (`creationDate`, `expirationTime`, `couponExpiry`).
-// A card's own fields stay card numbers.
-bool namesNumberOtherThanCard(const std::string& name, std::size_t digits) {
-    const std::string n = normalized(name);
-    if (n.empty() || contains(n, "card")) return false;
-    if (contains(n, "account")) return true;
-    return digits == 13 && (contains(n, "date") || contains(n, "time") || contains(n, "expir"));
+// What a number's own name says it is, when not a card's: an account's number (a wallet's or
+// cash account's `accountNumber`, `sourceAccount`), or a date or time (`creationDate`,
+// `expirationTime`, `couponExpiry`). A card's own fields (`cardExpiryDate`) say neither.
+enum class NumberName { other, account, date };
+
+NumberName numberNameOf(std::string_view name) {
+    const std::string n = normalized(std::string(name));
+    if (n.empty() || contains(n, "card")) return NumberName::other;
+    if (contains(n, "account")) return NumberName::account;
+    if (contains(n, "date") || contains(n, "time") || contains(n, "expir")) return NumberName::date;
+    return NumberName::other;
 }
 
 // The Luhn check digit every payment card number ends with.
@@ -80,37 +83,68 @@ bool passesLuhn(std::string_view digits) {
     return sum % 10 == 0;
 }
 
-// Whether 13 to 19 digits are a card number, by what a card number is. Written in groups (a
-// card as people write it, "4111 1111 1111 1111"), they are, their check digit right or
-// mistyped. Unbroken, they are when their check digit holds; and no scheme issues 13 digits
-// starting with 1 (the airlines' digit, whose cards have 15): that is a time in milliseconds
-// since 1970, from 2001 to 2033.
-bool readsAsCardNumber(std::string_view digits, bool grouped) {
-    if (grouped) return true;
+// Whether digits are a valid card number: 13 to 19 of them whose Luhn check digit holds. No
+// scheme issues 13 digits starting with 1 (the airlines' digit, whose cards have 15): that is a
+// time in milliseconds since 1970, from 2001 to 2033.
+bool isValidCardNumber(std::string_view digits) {
+    if (digits.size() < 13 || digits.size() > 19) return false;
     if (digits.size() == 13 && digits[0] == '1') return false;
     return passesLuhn(digits);
 }
 
-// The name a value at `i` is given, when it is the value of a pair: "name": 1, "name":"1",
-// name=1, name: 1, {\"name\":1} (quotes escaped in a logged string). Empty when none.
+// Whether a run of digits holds a valid card number: it is one, or one with its CVV (3 or 4
+// digits) run on after it, or with one digit before it.
+bool holdsValidCardNumber(std::string_view digits) {
+    const std::size_t n = digits.size();
+    return isValidCardNumber(digits) || (n > 3 && isValidCardNumber(digits.substr(0, n - 3))) ||
+           (n > 4 && isValidCardNumber(digits.substr(0, n - 4))) || (n > 1 && isValidCardNumber(digits.substr(1)));
+}
+
+// Whether a run of digits (a decimal number's whole part) under its own name `name` (empty when it
+// is no pair's whole value) is masked. A run of 13 to 19 digits is, when it holds a valid card
+// number, whatever its name; otherwise too (a card number typed with a wrong digit is still the
+// customer's card number), unless its name says it is an account's number, or, with 13 digits, a
+// date or a time in milliseconds since 1970. A longer run is masked when written in groups (it may
+// hold a card number beside other digits); unbroken it is an identifier.
+bool masksDigits(std::string_view digits, bool grouped, std::string_view name) {
+    if (digits.size() > 19) return grouped;
+    if (digits.size() < 13) return false;
+    if (holdsValidCardNumber(digits)) return true;
+    switch (numberNameOf(name)) {
+    case NumberName::account: return false;
+    case NumberName::date: return digits.size() != 13;
+    case NumberName::other: break;
+    }
+    return true;
+}
+
+// The name of the pair whose value starts at `i`, its own: a quoted name before a colon
+// ("name": 1, "name":"1", {\"name\":1} with quotes escaped in a logged string, 'name': 1) or a
+// bare name right before an equals sign (name=1, name="1", a query's or a form's). Empty when
+// none: a word and a colon in free text ("account: 1") are no pair, and decide nothing.
 std::string_view nameOfValueAt(std::string_view text, std::size_t i) {
     std::size_t k = i;
     auto skipBlanks = [&] {
         while (k > 0 && (text[k - 1] == ' ' || text[k - 1] == '\t')) --k;
     };
     auto skipQuote = [&] {
-        if (k > 0 && (text[k - 1] == '"' || text[k - 1] == '\'')) --k;
+        if (k == 0 || (text[k - 1] != '"' && text[k - 1] != '\'')) return false;
+        --k;
         while (k > 0 && text[k - 1] == '\\') --k;
+        return true;
     };
-    skipBlanks();
-    skipQuote();
+    skipQuote();  // the value's own quote
+    const std::size_t valueStart = k;
     skipBlanks();
     if (k == 0 || (text[k - 1] != ':' && text[k - 1] != '=')) return {};
-    --k;
-    skipBlanks();
-    skipQuote();
+    const bool colon = text[--k] == ':';
+    if (!colon && k + 1 != valueStart) return {};  // name = 1: words of free text
+    if (colon) skipBlanks();
+    const bool quotedName = skipQuote();
+    if (colon != quotedName) return {};
     const std::size_t end = k;
     while (k > 0 && isNameCharacter(text[k - 1])) --k;
+    if (quotedName && (k == 0 || (text[k - 1] != '"' && text[k - 1] != '\''))) return {};
     return text.substr(k, end - k);
 }
 
@@ -122,12 +156,10 @@ bool endsValueAt(std::string_view text, std::size_t end) {
     return std::isspace(static_cast<unsigned char>(c)) || isOneOf(c, "\"'\\,;&)}]");
 }
 
-// Card numbers: 13 to 19 digits, whatever separators (up to three in a row) stand between them,
-// that read as a card number (readsAsCardNumber). A longer run that has separators may hold a card
-// number beside other digits and is masked whole; a longer unbroken run is an identifier, not a
-// card number. A decimal number (one ".", and its fraction however long: an amount written as
-// 235.10000000000002) is judged by its whole part alone. The whole value of a pair whose name
-// says it is a date, a time or an account's number is none either.
+// Card numbers: runs of digits, whatever separators (up to three in a row) stand between them,
+// masked as masksDigits says. A decimal number (one ".", and its fraction however long: an amount
+// written as 235.10000000000002) is judged by its whole part alone. A run's name is its pair's own
+// when the run is that pair's whole value.
 std::string maskCardNumbers(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -162,10 +194,8 @@ std::string maskCardNumbers(const std::string& text) {
         const bool decimal = gaps == 1 && pointsOnly;
         const std::string_view judged = decimal ? std::string_view(wholeDigits) : std::string_view(digits);
         const bool grouped = gaps > 0 && !decimal;
-        bool card = judged.size() >= 13 && judged.size() <= 19 ? readsAsCardNumber(judged, grouped) : judged.size() > 19 && grouped;
-        if (card && endsValueAt(text, lastDigitEnd) && namesNumberOtherThanCard(std::string(nameOfValueAt(text, i)), judged.size()))
-            card = false;
-        if (card) out += SecretMasking::mask;
+        const std::string_view name = endsValueAt(text, lastDigitEnd) ? nameOfValueAt(text, i) : std::string_view();
+        if (masksDigits(judged, grouped, name)) out += SecretMasking::mask;
         else out.append(text, i, lastDigitEnd - i);
         i = lastDigitEnd;
     }
@@ -569,9 +599,10 @@ bool isPlainNumber(std::string_view text) {
     return point == std::string_view::npos ? digitsOnly(text) : digitsOnly(text.substr(0, point)) && digitsOnly(text.substr(point + 1));
 }
 
-// How many digits the whole part of a plain number has.
-std::size_t wholeDigits(std::string_view number) {
-    return static_cast<std::size_t>(std::count_if(number.begin(), std::find(number.begin(), number.end(), '.'), isDigit));
+// The digits of a plain number's whole part.
+std::string_view wholePart(std::string_view number) {
+    if (!number.empty() && number[0] == '-') number.remove_prefix(1);
+    return number.substr(0, number.find('.'));
 }
 
 // `json` masked, as the value of a field named `name` (an array's elements take their array's).
@@ -598,18 +629,17 @@ platform::Json maskedJson(const platform::Json& json, const std::string& name) {
         for (const auto& element : json) out.push_back(maskedJson(element, name));
         return out;
     }
-    // A date, a time or an account's number, written as a number or as a text of one, is no card
-    // number. A string may itself hold JSON or name=value text with secrets in it; it is one line,
-    // however many line breaks it holds.
+    // A number, or a text of one, is judged under its field's name: a date or an account's number
+    // shows unless it holds a card number. A string may itself hold JSON or name=value text with
+    // secrets in it; it is one line, however many line breaks it holds.
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
-        const bool otherThanCard = isPlainNumber(text) && namesNumberOtherThanCard(name, wholeDigits(text));
-        return otherThanCard ? json : platform::Json(maskedText(text, false));
+        const bool shown = isPlainNumber(text) && !masksDigits(wholePart(text), false, name);
+        return shown ? json : platform::Json(maskedText(text, false));
     }
-    if (json.is_number_integer() || json.is_number_unsigned()) {
-        std::string digits = json.dump();
-        if (!namesNumberOtherThanCard(name, wholeDigits(digits)) && maskCardNumbers(digits) != digits)
-            return platform::Json(SecretMasking::mask);
+    if (json.is_number()) {
+        const std::string number = json.dump();
+        if (isPlainNumber(number) && masksDigits(wholePart(number), false, name)) return platform::Json(SecretMasking::mask);
     }
     return json;
 }

@@ -40,8 +40,8 @@ TEST(SecretMasking, MasksHeadersUrlsAndPlainText) {
 }
 
 TEST(SecretMasking, RecognisesSecretNames) {
-    for (const char* name : {"Authorization", "cardNumber", "card_number", "cvv", "CVC", "secureKey", "token",
-                             "customerToken", "password", "otp", "key", "apiKey", "signature", "mapsKey"})
+    for (const char* name : {"Authorization", "cardNumber", "card_number", "cvv", "CVC", "secureKey", "token", "customerToken",
+                             "password", "otp", "key", "apiKey", "signature", "mapsKey", "securityCode", "verificationCode", "authCode"})
         EXPECT_TRUE(SecretMasking::isSecretName(name)) << name;
     for (const char* name : {"merchantCode", "amount", "shippingAddress", "Accept", "keyboard"})
         EXPECT_FALSE(SecretMasking::isSecretName(name)) << name;
@@ -292,14 +292,13 @@ TEST(SecretMasking, ShowsDatesAccountsAndAddressesBeforeAnEmail) {
         R"(JSONNNN: {"couponExpiry":1737072000000,"expiryDate":"1737072000003","expirationTime":1734652800000.0})",
         R"(JSONNNN: {"accountNumber":"300001012345678","balance":750.5})",
         R"(Params: {"accountNumber":"100001012345678"})",
-        "GET /api/loyalty?from=1734480000000&accountNumber=300001012345678",
+        "GET /api/loyalty?fromDate=1734480000000&accountNumber=300001012345678",
         R"(body={\"creationDate\":1734480000007})",
         "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com",
         "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com.",
         "url: https://gw.test/x?next=/y for <mona.adel+shop@mail.example.eg>",
         "Request: GET http://127.0.0.1:9/api/points?email=mona@example.com&x=1",
         "http://gw.test/x?mail=mona@example.com",
-        "the voucher of 1734480000000 expires at 1737072000000",
     };
     for (const char* text : kept)
         EXPECT_EQ(SecretMasking::text(text), text);
@@ -348,4 +347,84 @@ TEST(SecretMasking, ShowsDatesAccountsAndAddressesBeforeAnEmail) {
     EXPECT_EQ(SecretMasking::text(
                   "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com token=tk-7"),
               "redirect http://127.0.0.1:9/acs/authenticate?transactionId=3ds-1 for mona@example.com token=***");
+}
+
+// A run of 13 to 19 digits that holds a valid card number is masked under every name, an
+// account's and a date's included; one that holds none is masked too unless its own pair's name
+// says it is an account's number or a date (a card number typed with a wrong digit is still the
+// customer's). Only a pair's own name decides: a word before a colon in free text is no name.
+TEST(SecretMasking, MasksEveryCardNumberWhateverItsName) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // A valid card number under an account's name, in free text after "account:", in a query.
+        {R"(Params: {"accountNumber":"4111111111111111"})", R"(Params: {"accountNumber":"***"})"},
+        {R"(Params: {"accountNumber":4111111111111111})", R"(Params: {"accountNumber":***})"},
+        {R"(Params: {"sourceAccount":"4111111111111111","beneficiaryAccount":"5500000000000004"})",
+         R"(Params: {"sourceAccount":"***","beneficiaryAccount":"***"})"},
+        {"pay from account: 4111111111111111 now", "pay from account: *** now"},
+        {"GET /api/transfer?account=4111111111111111&x=1", "GET /api/transfer?account=***&x=1"},
+        {R"(body={\"accountNumber\":\"4111111111111111\"})", R"(body={\"accountNumber\":\"***\"})"},
+        // A 13-digit valid card number under a date's name.
+        {R"(JSONNNN: {"creationDate":4222222222222})", R"(JSONNNN: {"creationDate":***})"},
+        {"expiryDate=4222222222222", "expiryDate=***"},
+        // A card number with its CVV run on (19 digits, Amex with 4), or one digit before it (17).
+        {R"(Params: {"accountNumber":"4111111111111111737"})", R"(Params: {"accountNumber":"***"})"},
+        {R"(Params: {"accountNumber":"3782822463100051234"})", R"(Params: {"accountNumber":"***"})"},
+        {R"(Params: {"sourceAccount":"74111111111111111"})", R"(Params: {"sourceAccount":"***"})"},
+        {R"(JSONNNN: {"transactionDate":"4111111111111111737"})", R"(JSONNNN: {"transactionDate":"***"})"},
+        {"card 4111111111111111737 ok", "card *** ok"},
+        {"card 74111111111111111 ok", "card *** ok"},
+        // A card number with a digit mistyped, in a field that names no secret (the voucher's).
+        {R"(Params: {"couponValidationRequest":"4111111111111112"})", R"(Params: {"couponValidationRequest":"***"})"},
+        {R"(Params: {"note":4111111111111112})", R"(Params: {"note":***})"},
+        {"voucher=4111111111111112&x=1", "voucher=***&x=1"},
+        {"paid with 4111111111111112", "paid with ***"},
+        {"the voucher of 1734480000000 expires at 1737072000000", "the voucher of *** expires at ***"},
+        // Free text before a value decides nothing; the value's own pair's name does.
+        {"pay from account: 300001012345678", "pay from account: ***"},
+        {R"(Params: {"note":"account: 300001012345678"})", R"(Params: {"note":"account: ***"})"},
+        {"creationDate: 1734480000000", "creationDate: ***"},
+        {R"(Params: {"accountNumber":"AC 4111111111111112"})", R"(Params: {"accountNumber":"AC ***"})"},
+        // A 16-digit number is no time in milliseconds: under a date's name it is masked.
+        {R"(JSONNNN: {"expirationTime":4111111111111112})", R"(JSONNNN: {"expirationTime":***})"},
+        // The secret names of a card's other codes.
+        {R"(Params: {"securityCode":"737","verificationCode":"482913","authCode":"A1B2C3"})",
+         R"(Params: {"securityCode":"***","verificationCode":"***","authCode":"***"})"},
+        // What an account's or a date's own name keeps showing: a 15-digit account number that is
+        // no card, with or without digits around it, and dates in milliseconds since 1970.
+        {R"(JSONNNN: {"accountNumber":"300001012345678","creationDate":1734480000000,"expiryDate":"1737072000003"})",
+         R"(JSONNNN: {"accountNumber":"300001012345678","creationDate":1734480000000,"expiryDate":"1737072000003"})"},
+        {R"(Params: {"sourceAccount":300001012345678,"beneficiaryAccount":"100001012345678"})",
+         R"(Params: {"sourceAccount":300001012345678,"beneficiaryAccount":"100001012345678"})"},
+        {"GET /api/transfer?account=300001012345678&creationDate=1734480000000",
+         "GET /api/transfer?account=300001012345678&creationDate=1734480000000"},
+        {R"(JSONNNN: {"creationDate":4222222222220,"expirationTime":1734652800000.0})",
+         R"(JSONNNN: {"creationDate":4222222222220,"expirationTime":1734652800000.0})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SecretMasking::text(c.text), c.expected) << c.text;
+        // The same body parsed masks alike (a masked number becomes the text "***").
+        const std::string line = c.text;
+        if (line.rfind("Params: {", 0) != 0 && line.rfind("JSONNNN: {", 0) != 0) continue;
+        const std::size_t brace = line.find('{');
+        std::string expected = std::string(c.expected).substr(brace);
+        for (std::size_t at = expected.find(":***"); at != std::string::npos; at = expected.find(":***", at))
+            expected.replace(at, 4, ":\"***\"");
+        EXPECT_EQ(SecretMasking::jsonText(platform::coding::parseJson(line.substr(brace))), expected) << line;
+    }
+    EXPECT_EQ(SecretMasking::url("https://gw.test/api/transfer?account=4111111111111111&from=74111111111111111"),
+              "https://gw.test/api/transfer?account=***&from=***");
+    EXPECT_EQ(SecretMasking::url("https://gw.test/api/transfer?account=300001012345678"),
+              "https://gw.test/api/transfer?account=300001012345678");
+    // A key-value record's value is named by its "key".
+    const platform::Json record = {{"customProperties",
+                                    {{{"key", "sourceAccount"}, {"value", "300001012345678"}},
+                                     {{"key", "sourceAccount"}, {"value", "4111111111111111"}},
+                                     {{"key", "voucher"}, {"value", "4111111111111112"}}}}};
+    EXPECT_EQ(SecretMasking::jsonText(record),
+              R"({"customProperties":[{"key":"sourceAccount","value":"300001012345678"},{"key":"sourceAccount","value":"***"},)"
+              R"({"key":"voucher","value":"***"}]})");
 }
