@@ -13,9 +13,9 @@
 #include "sdk/core/ChargeItemsParamsModel.hpp"
 #include "sdk/core/DecimalAmount.hpp"
 #include "sdk/core/Extensions.hpp"
+#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/Localized.hpp"
 #include "sdk/core/MinorUnit.hpp"
-#include "sdk/core/LaunchRun.hpp"
 #include "sdk/core/OrderLedger.hpp"
 #include "sdk/core/SDKInitializeModel.hpp"
 #include "sdk/core/SendableLaunchData.hpp"
@@ -33,7 +33,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <utility>
 
 namespace vorek {

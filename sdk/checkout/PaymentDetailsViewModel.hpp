@@ -16,6 +16,7 @@
 #include "sdk/charge_requests/PromoCodeResponseModel.hpp"
 #include "sdk/core/AddressList.hpp"
 #include "sdk/core/Constants.hpp"
+#include "sdk/core/OrderLedger.hpp"
 #include "sdk/installments/InstallmentPlansData.hpp"
 #include "sdk/installments/valUInstallmentsPlans.hpp"
 #include "sdk/loyalty/CustomerLoyaltyInfo.hpp"
@@ -26,8 +27,6 @@
 #include "sdk/ui_base/HostRoute.hpp"
 #include "sdk/ui_base/Observable.hpp"
 #include "sdk/ui_base/SectionViewModel.hpp"
-
-#include "sdk/core/OrderLedger.hpp"
 
 #include <cstdint>
 #include <functional>
