@@ -693,7 +693,9 @@ TEST_F(HostProgramTest, AClosedThreeDSecureStepWhosePageStillLoadsIsTheOrdersOne
             platform::MainQueue::shared().advance(0.5);
         }
         // The order's payment is on its way: the customer is told so and nothing more is charged.
-        if (*c.next) ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+        if (*c.next) {
+            ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+        }
         ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
         EXPECT_TRUE(driver.waitForText(kStillBeingConfirmed)) << platform::inspect::render();
         EXPECT_EQ(chargeBodies().size(), 1u);
