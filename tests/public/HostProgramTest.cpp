@@ -847,6 +847,7 @@ TEST_F(HostProgramTest, ACartLinesTaxIsShownInTheBreakUpAndNeverSent) {
     ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
     const auto shown = platform::inspect::render();
     EXPECT_NE(shown.find("3.14"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"Total\" | \"44.66 EGP\""), std::string::npos) << "the total counts the tax: " << shown;
     ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
     ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
     ASSERT_EQ(chargeBodies().size(), 1u);
