@@ -4,13 +4,14 @@
 # or a declaration of a neighbour in its batch; this names each such source with the compiler's
 # first complaint. Syntax and semantics only (-fsyntax-only: no code generated), on every core.
 #   scripts/check-sources-alone.sh [FOLDER...]
-# Default folders: the libraries, the simulator, the examples and the tests. CXX picks the
-# compiler, VOREK_CHECK_JOBS the number of compilers at a time (else JOBS, else every core).
+# Default folders: the libraries, the simulator, the examples, the tests and the fuzzing harnesses.
+# CXX picks the compiler (scripts/test.sh: clang++, the one its build does not use),
+# VOREK_CHECK_JOBS the number of compilers at a time (else JOBS, else every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 folders=("$@")
-[ ${#folders[@]} -gt 0 ] || folders=(platform sdk tools/gateway-sim/src examples tests)
+[ ${#folders[@]} -gt 0 ] || folders=(platform sdk tools/gateway-sim/src examples tests fuzz)
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -41,7 +42,7 @@ for mark in "$out"/*.failed; do
   grep -m1 -E 'error' "${mark%.failed}" | sed 's/^/    /' || true
 done
 if [ "$failed" -gt 0 ]; then
-  echo "$failed of $count sources do not compile on their own"
+  echo "$failed of $count sources do not compile on their own ($VOREK_CXX)"
   exit 1
 fi
-echo "all $count sources compile on their own"
+echo "all $count sources compile on their own ($VOREK_CXX)"

@@ -43,7 +43,7 @@ for lang in "${langs[@]}"; do
   fi
   mkdir -p "$logs"
   [ ${#langs[@]} -gt 1 ] && printf '\n%s\n' "$title"
-  printf '%-31s %-8s %8s  %s\n' "method" "result" "time" "outcome"
+  printf '%-31s %-8s %8s  %s\n' "run" "result" "time" "outcome"
   for name in "${names[@]}"; do
     args=(examples/host-app/launches/$name.json --script examples/host-app/scripts/$name.txt "${language[@]}")
     # The one run against a gateway that does not answer: a closed loopback port.

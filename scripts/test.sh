@@ -29,9 +29,16 @@ if command -v ccache >/dev/null 2>&1 && [ -z "${CCACHE_DISABLE:-}" ]; then
   ccache --print-stats 2>/dev/null | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
     $1 == "cache_miss" { misses = $2 } END { printf "ccache during the build: %d hits, %d misses\n", hits, misses }' || true
 fi
-# Every source compiles on its own, not only inside its unity batch.
-TIMEFORMAT='file-by-file compile check took %Rs wall, %Us user + %Ss system CPU'
-time scripts/check-sources-alone.sh
+# Every source compiles on its own, not only inside its unity batch, and with the other of the
+# two compilers the code is written for: the build has compiled each source with g++, the check
+# compiles each with clang++ (with g++ when the build is clang's), so that a source only one of
+# them refuses fails the run. Both read the same standard library (libstdc++), so a source that
+# leans on a neighbour's include fails with either, and one check costs what one compiler's does.
+built_with=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/CMakeCache.txt)
+check_cxx=clang++
+"$built_with" --version 2>/dev/null | grep -qi clang && check_cxx=g++
+TIMEFORMAT="file-by-file compile check ($check_cxx) took %Rs wall, %Us user + %Ss system CPU"
+time CXX="$check_cxx" scripts/check-sources-alone.sh
 cd build
 TIMEFORMAT='tests took %Rs wall'
 time ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300

@@ -1,7 +1,10 @@
 #pragma once
 // The JSON value type of the platform and the library, light enough for any header. Keys keep
-// the order in which a record writes them. Only .cpp files include JsonCoding.hpp (the full
-// JSON library and the strict coding helpers).
+// the order in which a record writes them. JsonCoding.hpp (the full JSON library and the strict
+// coding helpers) is for .cpp files and for five coding headers that only .cpp files and one
+// another include: DateCoding.hpp beside it and the library's ServiceDecoding.hpp,
+// EncodableDictionary.hpp, RawValueCoding.hpp and ShippingCall.hpp (PaymentInfoRoad.hpp has it
+// through two of them). docs/CONVENTIONS.md keeps that list.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 

@@ -8,7 +8,7 @@
 
 namespace vorek {
 
-struct ChargeItemsParamsModel;
+class ChargeItemsParamsModel;
 
 struct CartAmounts {
     using Lines = std::optional<std::vector<std::shared_ptr<ChargeItemsParamsModel>>>;

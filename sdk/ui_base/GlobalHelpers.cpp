@@ -53,8 +53,10 @@ void dropWhatClosedLaunchesShow(const std::vector<std::shared_ptr<const LaunchRu
     // A closed launch's toast keeps its time over the host's screen (the customer's last message,
     // also when she closed the library herself); it goes once another launch's screen shows.
     auto toasts = std::exchange(shown.toasts, {});
-    for (auto& [weak, run] : toasts) {
-        auto view = weak.lock();
+    for (const auto& entry : toasts) {
+        // A variable of its own, not a structured binding: clang 14 lets no lambda capture one.
+        const auto& run = entry.second;
+        auto view = entry.first.lock();
         if (!view || !view->isShowing()) continue;
         const bool anotherLaunchShows = std::any_of(launchesShowing.begin(), launchesShowing.end(),
                                                     [&run](const auto& showing) { return showing != run; });

@@ -720,7 +720,9 @@ TEST_F(HostProgramTest, AClosedThreeDSecureStepWhosePageStillLoadsIsTheOrdersOne
             platform::MainQueue::shared().advance(0.5);
         }
         // The order's payment is on its way: the customer is told so and nothing more is charged.
-        if (*c.next) ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+        if (*c.next) {
+            ASSERT_TRUE(driver.perform(std::string("tap payment-method-") + c.next));
+        }
         ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
         EXPECT_TRUE(driver.waitForText(kStillBeingConfirmed)) << platform::inspect::render();
         EXPECT_EQ(chargeBodies().size(), 1u);
@@ -872,6 +874,7 @@ TEST_F(HostProgramTest, ACartLinesTaxIsShownInTheBreakUpAndNeverSent) {
     ASSERT_TRUE(driver.perform("tap payment-method-CashOnDelivery"));
     const auto shown = platform::inspect::render();
     EXPECT_NE(shown.find("3.14"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"Total\" | \"44.66 EGP\""), std::string::npos) << "the total counts the tax: " << shown;
     ASSERT_TRUE(platform::inspect::tap("checkout-confirm"));
     ASSERT_TRUE(runUntil([&] { return !chargesOf(callbacks).empty(); })) << platform::inspect::render();
     ASSERT_EQ(chargeBodies().size(), 1u);

@@ -511,12 +511,15 @@ TEST_F(RelaunchAtTheTapFlowTest, TheNextCustomerFinishesWithNothingOfTheFirstLau
             EXPECT_EQ(firstHeard(), touch.records) << "the first launch hears its record once";
             // What the next launch hears is its own: Karim's charge or card, nothing of Mona's.
             for (const auto& heard : second.successes) {
-                if (auto charge = std::any_cast<std::shared_ptr<PaymentChargeResponse>>(&heard))
+                if (auto charge = std::any_cast<std::shared_ptr<PaymentChargeResponse>>(&heard)) {
                     EXPECT_EQ((*charge)->merchantRefNumber, "ORDER-3003");
+                }
                 EXPECT_EQ(std::any_cast<std::shared_ptr<AddressList>>(&heard), nullptr);
                 EXPECT_EQ(std::any_cast<std::vector<SavedCard>>(&heard), nullptr);
             }
-            if (opening == Opening::addCard) EXPECT_EQ(countOf<SavedCard>(second.successes), 1u);
+            if (opening == Opening::addCard) {
+                EXPECT_EQ(countOf<SavedCard>(second.successes), 1u);
+            }
             EXPECT_TRUE(callbacks.errors.empty()) << callbacks.errors.front()->message().value_or("");
             host->dismiss(false);
             settleWithReplies();
