@@ -3,6 +3,7 @@
 #include "platform/foundation/TextCase.hpp"
 #include "platform/uikit/ClassRegistry.hpp"
 #include "platform/uikit/NavigationController.hpp"
+#include "platform/uikit/Window.hpp"
 #include "sdk/checkout/CheckoutConstants.hpp"
 #include "sdk/checkout/CheckoutHeaderView.hpp"
 #include "sdk/core/Extensions.hpp"
@@ -588,12 +589,7 @@ void PaymentDetailsViewController::showPayByReferenceNumberResponse(const std::s
 }
 
 void PaymentDetailsViewController::showReceiptScreen(const std::shared_ptr<PaymentChargeResponse>& response) {
-    if (SDKInitializeModel::shared()->skipReceipt.value_or(true)) {
-        hostRoute->success(response ? std::any(response) : std::any());
-        popToRootController();
-        return;
-    }
-    presentReceipt(response);
+    endPaymentOver(sharedAs<platform::ViewController>(), hostRoute, response);
 }
 
 // ---- Card sub-flows and other actions ----
@@ -803,46 +799,42 @@ bool PaymentDetailsViewController::ThreeDSStep::isPaidBy(const PaymentChargeResp
     return !present(sent) || !present(result.referenceNumber) || *sent == *result.referenceNumber;
 }
 
-void PaymentDetailsViewController::presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response) {
-    auto receipt = instantiateScene<PaymentReceiptViewController>(StoryBoard::merchant, kReceiptScene);
-    if (!receipt) return;
-    receipt->viewModel()->paymentChargeResponse = response;
-    receipt->hostRoute = hostRoute;
-    present(receipt, true);
-    if (receipt->isBeingPresented()) return;
-    // The receipt cannot show (the checkout presents another screen): the payment ends as a
-    // skipped receipt ends it, so it still reaches the host, once.
-    hostRoute->success(response ? std::any(response) : std::any());
-    popToRootController();
+void PaymentDetailsViewController::endPaymentOver(const std::shared_ptr<platform::ViewController>& over,
+                                                  const std::shared_ptr<HostRoute>& route,
+                                                  const std::shared_ptr<PaymentChargeResponse>& response) {
+    if (!SDKInitializeModel::shared()->skipReceipt.value_or(true)) {
+        if (auto receipt = instantiateScene<PaymentReceiptViewController>(StoryBoard::merchant, kReceiptScene)) {
+            receipt->viewModel()->paymentChargeResponse = response;
+            receipt->hostRoute = route;
+            over->present(receipt, true);
+            if (receipt->isBeingPresented()) return;
+        }
+        // The receipt cannot show (`over` presents another screen): the payment ends as a
+        // skipped receipt ends it, so it still reaches the host, once.
+    }
+    route->success(response ? std::any(response) : std::any());
+    auto view = over->viewIfLoaded();
+    auto window = view ? view->window() : nullptr;
+    auto root = window ? window->rootViewController() : nullptr;
+    if (root && root->presentedViewController()) root->dismiss(true);
 }
 
 void PaymentDetailsViewController::endPaymentWhereCustomerStands(const std::shared_ptr<HostRoute>& route,
                                                                  const std::shared_ptr<PaymentChargeResponse>& response) {
     // The launch's top screen: what its first screen presents, and a navigation's top screen.
-    std::shared_ptr<platform::ViewController> top = route->isLive() ? route->firstScreen() : nullptr;
-    for (auto screen = top; screen;) {
-        top = screen;
-        if (auto presented = screen->presentedViewController()) screen = presented;
-        else if (auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(screen))
-            screen = navigation->topViewController();
-        else screen = nullptr;
-        if (screen == top) break;
+    auto top = route->isLive() ? route->firstScreen() : nullptr;
+    while (top) {
+        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(top);
+        auto next = top->presentedViewController();
+        if (!next && navigation) next = navigation->topViewController();
+        if (!next) break;
+        top = next;
     }
-    auto root = route->isLive() ? route->firstScreen() : nullptr;
-    if (!top || !root || SDKInitializeModel::shared()->skipReceipt.value_or(true)) {
+    if (!top) {
         route->success(std::any(response));
-        if (root && root->presentingViewController()) root->presentingViewController()->dismiss(true);
         return;
     }
-    auto receipt = instantiateScene<PaymentReceiptViewController>(StoryBoard::merchant, kReceiptScene);
-    if (receipt) {
-        receipt->viewModel()->paymentChargeResponse = response;
-        receipt->hostRoute = route;
-        top->present(receipt, true);
-        if (receipt->isBeingPresented()) return;
-    }
-    route->success(std::any(response));
-    if (root->presentingViewController()) root->presentingViewController()->dismiss(true);
+    endPaymentOver(top, route, response);
 }
 
 void PaymentDetailsViewController::showQRCodeScreen(const std::shared_ptr<PaymentChargeResponse>& response) {

@@ -113,7 +113,10 @@ private:
     void threeDSResult(const ThreeDSStep& step, const PaymentChargeResponse& result);
     /// A 3-D Secure return that names no charge: the step is over, and it paid nothing.
     void threeDSUnreadable(const std::shared_ptr<VorekError>& failure);
-    void presentReceipt(const std::shared_ptr<PaymentChargeResponse>& response);
+    /// Ends a payment over `over`: its receipt, whose Done hands it to the host; the host hears it
+    /// at once, and the library's screens close, when the receipt is skipped or cannot show there.
+    static void endPaymentOver(const std::shared_ptr<platform::ViewController>& over, const std::shared_ptr<HostRoute>& route,
+                               const std::shared_ptr<PaymentChargeResponse>& response);
     /// A 3-D Secure payment whose checkout has gone (the customer went back, or closed the step
     /// and left): it ends where she stands now, with the receipt over the launch's top screen
     /// (the host hears it at once when the receipt is skipped, or when none can show).

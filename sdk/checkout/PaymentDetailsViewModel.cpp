@@ -506,8 +506,6 @@ OrderLedger::Standing PaymentDetailsViewModel::orderStanding() const {
     return OrderLedger::shared().standing(orderKey(), launchMark());
 }
 
-bool PaymentDetailsViewModel::isPaymentOnItsWay() const { return orderStanding() == OrderLedger::Standing::onItsWay; }
-
 std::shared_ptr<void> PaymentDetailsViewModel::holdChargesForStep() {
     // The charge that asked for the step held the order until now: the step takes its hold over.
     if (auto carried = std::exchange(stepHold_, nullptr)) return carried;

@@ -203,16 +203,13 @@ public:
 
     /// Whether a charge started here is waiting for its answer.
     bool isChargeInFlight() const { return chargeInFlight_; }
-    /// Whether a charge or a 3-D Secure step of this order (of this checkout, or of another launch's
-    /// for the same merchant and order reference) may still be taking its money: the charge is
-    /// unanswered, the step's panel shows, or its page still loads after the panel closed. No
-    /// charge starts meanwhile.
-    bool isPaymentOnItsWay() const;
     /// The checkout opens a 3-D Secure step: this order's payment is on its way until the
     /// returned hold is let go by its last owner (the step's panel, once its page no longer loads).
     std::shared_ptr<void> holdChargesForStep();
-    /// The order as this checkout's launch sees it (OrderLedger): on its way, paid or left unknown
-    /// since the host made the launch call (by any launch), or free. Only a free order is charged.
+    /// The order as this checkout's launch sees it (OrderLedger): on its way (a charge or a 3-D
+    /// Secure step of it, of this checkout or another launch's for the same merchant and order
+    /// reference, may still be taking its money), paid or left unknown since the host made the
+    /// launch call (by any launch), or free. Only a free order is charged.
     OrderLedger::Standing orderStanding() const;
     /// What the checkout calls when its 3-D Secure step ends the payment (wherever the end lands):
     /// paid, or unknown when the issuer's page took the request and its answer never came. Every

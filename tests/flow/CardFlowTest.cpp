@@ -12,7 +12,7 @@
 #include "sdk/services/PaymentInfo.hpp"
 #include "tests/support/SimulatorFixture.hpp"
 
-#include <httplib.h>
+#include "tools/gateway-sim/src/HttpLib.hpp"
 
 using namespace vorek;
 

@@ -5,7 +5,7 @@
 #include "tools/gateway-sim/src/SimDigest.hpp"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
+#include "tools/gateway-sim/src/HttpLib.hpp"
 #include <nlohmann/json.hpp>
 
 #include <atomic>

@@ -8,7 +8,7 @@
 #include "sdk/api/ErrorMessages.hpp"
 #include "sdk/core/Constants.hpp"
 #include "sdk/core/FrameworkBundle.hpp"
-#include "sdk/core/Localized.hpp"
+#include "sdk/services/PaymentInfo.hpp"
 #include "sdk/ui_base/GlobalHelpers.hpp"
 
 #include <set>
@@ -115,8 +115,7 @@ void Authentication3DSView::loadWebView(Authentication3DSRequest request) {
 void Authentication3DSView::answerLost() {
     if (ended_) return;
     ended_ = true;
-    if (lostBlock)
-        lostBlock(VorekError::make(rawValue(ErrorCode::paymentOutcomeUnknown), Localized::getString("payment_outcome_unknown")));
+    if (lostBlock) lostBlock(PaymentInfo::outcomeUnknownError());
     dismissAuthenticationView();
     holdWhileLoading();
 }

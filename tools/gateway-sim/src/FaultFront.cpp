@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <httplib.h>
+#include "tools/gateway-sim/src/HttpLib.hpp"
 #include <mutex>
 #include <netinet/in.h>
 #include <netinet/tcp.h>

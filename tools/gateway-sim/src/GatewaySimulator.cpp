@@ -8,7 +8,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
-#include <httplib.h>
+#include "tools/gateway-sim/src/HttpLib.hpp"
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
